@@ -1,0 +1,49 @@
+#pragma once
+#include <string_view>
+
+namespace wopple {
+
+class GameObject;
+class Transform;
+class World;
+
+// Anything attached to a scene object. The world calls the life hooks in the order written down
+// in docs/architecture.md; components that only hold data or talk to an engine service
+// (colliders, images, audio sources) use these and nothing else.
+class Component {
+ public:
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  World& world() const;
+
+  // A disabled component gets no per-frame calls; enabling and disabling raise OnEnable/OnDisable
+  // while its object is active.
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  bool isActiveAndEnabled() const;
+
+  // The registered content name of the component's type ("Diamond"), or its C++ name if unregistered.
+  std::string_view TypeName() const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ protected:
+  Component() = default;
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enableCalled_ = false;  // OnEnable delivered and OnDisable not yet
+};
+
+}  // namespace wopple
