@@ -1,0 +1,212 @@
+#include "platform/content/ContentLibrary.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "platform/content/ContentError.h"
+#include "platform/content/FieldParser.h"
+
+namespace wopple {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+const std::set<std::string> kObjectKeys{"name", "tag", "layer", "active", "position", "rotation", "scale",
+                                        "components", "children"};
+
+// Reads one content file, or records why it cannot be read.
+std::optional<json> ReadJson(const fs::path& file, const std::string& shown, std::vector<std::string>& problems) {
+  std::ifstream in(file);
+  if (!in) {
+    problems.push_back(shown + ": cannot be read");
+    return std::nullopt;
+  }
+  try {
+    return json::parse(in);
+  } catch (const json::parse_error& e) {
+    problems.push_back(shown + ": not valid JSON: " + e.what());
+    return std::nullopt;
+  }
+}
+
+std::vector<fs::path> JsonFiles(const fs::path& folder) {
+  std::vector<fs::path> files;
+  if (!fs::is_directory(folder)) return files;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// Builds prototypes from JSON, collecting every problem instead of stopping at the first.
+class Reader {
+ public:
+  Reader(std::string file, const ComponentRegistry& registry, FieldParser& fields, std::vector<std::string>& problems)
+      : file_(std::move(file)), registry_(registry), fields_(fields), problems_(problems) {}
+
+  void ReadObject(const json& j, Prototype& out, const std::string& where) {
+    if (!j.is_object()) return Problem(where, "an object must be a JSON object");
+    for (auto& [key, value] : j.items())
+      if (!kObjectKeys.count(key)) Problem(where, "unknown key \"" + key + "\"");
+    if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
+      Problem(where, "\"name\" must be a non-empty string");
+    else
+      out.name = j["name"];
+    const std::string path = where.empty() ? out.name : where + "/" + out.name;
+    if (j.contains("tag")) {
+      if (j["tag"].is_string()) out.tag = j["tag"];
+      else Problem(path, "\"tag\" must be a string");
+    }
+    if (j.contains("layer")) {
+      if (j["layer"].is_number_integer() && j["layer"] >= 0 && j["layer"] <= 31) out.layer = j["layer"];
+      else Problem(path, "\"layer\" must be an integer 0..31");
+    }
+    if (j.contains("active")) {
+      if (j["active"].is_boolean()) out.active = j["active"];
+      else Problem(path, "\"active\" must be true or false");
+    }
+    if (j.contains("position")) ReadVec3(j["position"], out.position, path, "position");
+    if (j.contains("rotation")) {
+      Vec3 euler(0);
+      if (ReadVec3(j["rotation"], euler, path, "rotation")) out.rotation = EulerDegrees(euler);
+    }
+    if (j.contains("scale")) {
+      if (j["scale"].is_number()) out.scale = Vec3(j["scale"].get<float>());
+      else ReadVec3(j["scale"], out.scale, path, "scale");
+    }
+    if (j.contains("components")) {
+      if (!j["components"].is_array()) Problem(path, "\"components\" must be an array");
+      else
+        for (const json& c : j["components"]) ReadComponent(c, out, path);
+    }
+    if (j.contains("children")) {
+      if (!j["children"].is_array()) return Problem(path, "\"children\" must be an array");
+      for (const json& c : j["children"]) {
+        out.children.emplace_back();
+        ReadObject(c, out.children.back(), path);
+      }
+    }
+  }
+
+ private:
+  void Problem(const std::string& where, const std::string& what) {
+    problems_.push_back(file_ + ": " + (where.empty() ? "" : where + ": ") + what);
+  }
+
+  bool ReadVec3(const json& j, Vec3& out, const std::string& path, const char* key) {
+    if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number()) {
+      Problem(path, std::string("\"") + key + "\" must be three numbers");
+      return false;
+    }
+    out = Vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+    return true;
+  }
+
+  void ReadComponent(const json& j, Prototype& owner, const std::string& path) {
+    if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
+      return Problem(path, "a component needs a \"type\" name");
+    const std::string type = j["type"];
+    const ComponentRegistry::Entry* entry = registry_.Find(type);
+    if (!entry) return Problem(path, "unknown component \"" + type + "\"");
+    const std::string where = path + ": component " + type;
+    std::vector<std::pair<FieldDecl, FieldInput>> values;
+    fields_.SetWhere(path + ": component " + type);
+    for (auto& [key, value] : j.items()) {
+      if (key == "type") continue;
+      const FieldDecl* decl = entry->Field(key);
+      if (!decl) {
+        Problem(where, "unknown field \"" + key + "\"");
+        continue;
+      }
+      std::string error;
+      FieldInput input;
+      if (fields_.Parse(*decl, value, input, error)) values.emplace_back(*decl, std::move(input));
+      else Problem(where, "field \"" + key + "\": " + error);
+    }
+    ComponentPrototype cp;
+    cp.typeName = type;
+    cp.create = entry->create;
+    cp.apply = [values = std::move(values)](Component& c, const InstanceContext& ctx) {
+      for (const auto& [decl, input] : values) decl.set(c, input, ctx);
+    };
+    owner.components.push_back(std::move(cp));
+  }
+
+  std::string file_;
+  const ComponentRegistry& registry_;
+  FieldParser& fields_;
+  std::vector<std::string>& problems_;
+};
+
+}  // namespace
+
+ContentLibrary::ContentLibrary(fs::path root, const ComponentRegistry& registry, AssetLibrary& assets)
+    : root_(std::move(root)) {
+  std::vector<std::string> problems;
+  if (!fs::is_directory(root_)) throw ContentError({"content folder " + root_.string() + " does not exist"});
+
+  // Every template exists (empty) before any is read, so templates can name each other.
+  const auto templateFiles = JsonFiles(root_ / "templates");
+  for (const fs::path& f : templateFiles) templates_[f.stem().string()] = std::make_unique<Prototype>();
+  auto findTemplate = [this](const std::string& name) { return Template(name); };
+
+  for (const fs::path& f : templateFiles) {
+    const std::string shown = "templates/" + f.filename().string();
+    auto j = ReadJson(f, shown, problems);
+    if (!j) continue;
+    FieldParser fields(assets, findTemplate);
+    Reader reader(shown, registry, fields, problems);
+    if (!j->is_object() || !j->contains("object")) {
+      problems.push_back(shown + ": needs one \"object\"");
+      continue;
+    }
+    Prototype& p = *templates_[f.stem().string()];
+    reader.ReadObject((*j)["object"], p, "");
+    fields.CheckReferences({&p}, false, shown, problems);
+  }
+  for (const fs::path& f : JsonFiles(root_ / "scenes")) {
+    const std::string shown = "scenes/" + f.filename().string();
+    auto j = ReadJson(f, shown, problems);
+    if (!j) continue;
+    if (!j->is_object() || !j->contains("objects") || !(*j)["objects"].is_array()) {
+      problems.push_back(shown + ": needs an \"objects\" array");
+      continue;
+    }
+    FieldParser fields(assets, findTemplate);
+    Reader reader(shown, registry, fields, problems);
+    std::vector<Prototype>& roots = scenes_[f.stem().string()];
+    roots.resize((*j)["objects"].size());
+    for (size_t i = 0; i < roots.size(); ++i) reader.ReadObject((*j)["objects"][i], roots[i], "");
+    std::vector<const Prototype*> rootPtrs;
+    for (const Prototype& r : roots) rootPtrs.push_back(&r);
+    fields.CheckReferences(rootPtrs, true, shown, problems);
+  }
+  if (!problems.empty()) throw ContentError(std::move(problems));
+}
+
+const Prototype* ContentLibrary::Template(std::string_view name) const {
+  auto it = templates_.find(name);
+  return it == templates_.end() ? nullptr : it->second.get();
+}
+
+const std::vector<Prototype>* ContentLibrary::Scene(std::string_view name) const {
+  auto it = scenes_.find(name);
+  return it == scenes_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> ContentLibrary::TemplateNames() const {
+  std::vector<std::string> out;
+  for (auto& [n, p] : templates_) out.push_back(n);
+  return out;
+}
+
+std::vector<std::string> ContentLibrary::SceneNames() const {
+  std::vector<std::string> out;
+  for (auto& [n, p] : scenes_) out.push_back(n);
+  return out;
+}
+
+}  // namespace wopple
