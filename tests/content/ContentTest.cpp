@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/content/ContentError.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/engine/World.h"
+#include "testing/Frames.h"
+#include "testing/TempDir.h"
+
+using namespace wopple;
+using namespace wopple::testing;
+
+namespace {
+
+struct Picture {
+  static constexpr const char* kAssetKind = "sprite";
+  std::string text;
+};
+
+class Spinner : public Behaviour {
+ public:
+  float speed = 0;
+  static void DeclareFields(FieldList<Spinner>& f) { f.Add("speed", &Spinner::speed); }
+};
+
+// Carries one field of every kind content can set.
+class Everything : public Behaviour {
+ public:
+  float number = 0;
+  int count = 0;
+  bool flag = false;
+  std::string label;
+  Vec2 size{0};
+  Vec3 offset{0};
+  Color tint;
+  ObjectRef target;
+  Ref<Spinner> spinner;
+  std::shared_ptr<Picture> picture;
+  const Prototype* spawn = nullptr;
+  std::vector<ObjectRef> points;
+  std::vector<float> weights;
+  bool awokeWithFields = false;
+
+  void Awake() override { awokeWithFields = target && spinner; }
+  static void DeclareFields(FieldList<Everything>& f) {
+    f.Add("number", &Everything::number)
+        .Add("count", &Everything::count)
+        .Add("flag", &Everything::flag)
+        .Add("label", &Everything::label)
+        .Add("size", &Everything::size)
+        .Add("offset", &Everything::offset)
+        .Add("tint", &Everything::tint)
+        .Add("target", &Everything::target)
+        .Add("spinner", &Everything::spinner)
+        .Add("picture", &Everything::picture)
+        .Add("spawn", &Everything::spawn)
+        .Add("points", &Everything::points)
+        .Add("weights", &Everything::weights);
+  }
+};
+
+class ContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ComponentRegistry::Instance().Register<Spinner>("Spinner");
+    ComponentRegistry::Instance().Register<Everything>("Everything");
+    std::filesystem::create_directories(dir.path() / "templates");
+    std::filesystem::create_directories(dir.path() / "scenes");
+    std::filesystem::create_directories(dir.path() / "sprites");
+    Write("sprites/star.svg", "<svg/>");
+    assets.RegisterKind("sprite", "sprites", {".svg", ".png"},
+                        [](const std::filesystem::path& f, std::string& error) -> std::shared_ptr<void> {
+                          std::ifstream in(f);
+                          std::string text((std::istreambuf_iterator<char>(in)), {});
+                          if (text.empty()) { error = "empty file"; return nullptr; }
+                          return std::make_shared<Picture>(Picture{text});
+                        });
+  }
+  void Write(const std::string& relative, const std::string& text) {
+    std::ofstream(dir.path() / relative) << text;
+  }
+  std::vector<std::string> Problems() {
+    try {
+      ContentLibrary library(dir.path(), ComponentRegistry::Instance(), assets);
+    } catch (const ContentError& e) {
+      return e.problems();
+    }
+    return {};
+  }
+
+  TempDir dir;
+  AssetLibrary assets{dir.path()};
+};
+
+const char* kGoodTemplate = R"({"object": {
+  "name": "Segment", "tag": "Platform", "layer": 8, "position": [0, 0, 300], "rotation": [0, 90, 0],
+  "components": [{"type": "Everything", "number": 2.5, "count": 3, "flag": true, "label": "hi",
+    "size": [1, 2], "offset": [1, 2, 3], "tint": "#FF000080", "target": "Obstacles/Cube",
+    "spinner": "Obstacles/Cube", "picture": "star", "spawn": "Diamond",
+    "points": ["Obstacles", "Obstacles/Cube"], "weights": [0.5, 1]}],
+  "children": [{"name": "Obstacles", "active": true, "children": [
+    {"name": "Cube", "tag": "Obstacle", "scale": 2, "components": [{"type": "Spinner", "speed": 90}]}]}]
+}})";
+
+TEST_F(ContentTest, TemplateFieldsOfEveryKindReachTheCopyBeforeAwake) {
+  Write("templates/Segment.json", kGoodTemplate);
+  Write("templates/Diamond.json", R"({"object": {"name": "Diamond"}})");
+  ContentLibrary library(dir.path(), ComponentRegistry::Instance(), assets);
+  World world;
+  GameObject& a = world.Instantiate(*library.Template("Segment"));
+  GameObject& b = world.Instantiate(*library.Template("Segment"), Vec3(0, 0, 600), Quat(1, 0, 0, 0));
+
+  auto* e = a.GetComponent<Everything>();
+  ASSERT_NE(e, nullptr);
+  EXPECT_TRUE(e->awokeWithFields) << "references are set before Awake";
+  EXPECT_EQ(e->number, 2.5f);
+  EXPECT_EQ(e->count, 3);
+  EXPECT_TRUE(e->flag);
+  EXPECT_EQ(e->label, "hi");
+  EXPECT_EQ(e->size, Vec2(1, 2));
+  EXPECT_EQ(e->offset, Vec3(1, 2, 3));
+  EXPECT_NEAR(e->tint.a, 128 / 255.0f, 1e-6f);
+  EXPECT_EQ(e->picture->text, "<svg/>");
+  EXPECT_EQ(e->spawn, library.Template("Diamond"));
+  ASSERT_EQ(e->points.size(), 2u);
+  EXPECT_EQ(e->weights, (std::vector<float>{0.5f, 1.0f}));
+  EXPECT_EQ(e->spinner->speed, 90);
+  EXPECT_EQ(a.layer(), 8);
+  EXPECT_EQ(a.transform().position(), Vec3(0, 0, 300));
+
+  // Each copy's references point inside that copy.
+  GameObject* cubeB = &b.transform().Find("Obstacles/Cube")->gameObject();
+  EXPECT_EQ(b.GetComponent<Everything>()->target.Get(), cubeB);
+  EXPECT_NE(e->target.Get(), cubeB);
+  EXPECT_EQ(b.transform().position(), Vec3(0, 0, 600));
+  EXPECT_EQ(cubeB->transform().localScale, Vec3(2));
+}
+
+struct BadCase {
+  const char* name;
+  const char* file;
+  const char* text;
+  const char* expected;  // a piece of the one problem reported
+};
+
+class BadContent : public ContentTest, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(BadContent, NamesTheFileTheObjectAndTheField) {
+  const BadCase& c = GetParam();
+  Write(c.file, c.text);
+  const std::vector<std::string> problems = Problems();
+  ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? "no problem reported" : problems[0]);
+  EXPECT_NE(problems[0].find(c.expected), std::string::npos) << problems[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadContent,
+    ::testing::Values(
+        BadCase{"UnknownComponent", "templates/T.json",
+                R"({"object": {"name": "T", "children": [{"name": "Pad", "components": [{"type": "Jumper"}]}]}})",
+                "templates/T.json: T/Pad: unknown component \"Jumper\""},
+        BadCase{"UnknownField", "templates/T.json",
+                R"({"object": {"name": "T", "components": [{"type": "Spinner", "sped": 1}]}})",
+                "templates/T.json: T: component Spinner: unknown field \"sped\""},
+        BadCase{"WrongType", "templates/T.json",
+                R"({"object": {"name": "T", "components": [{"type": "Spinner", "speed": "fast"}]}})",
+                "T: component Spinner: field \"speed\": expected a number, got a string"},
+        BadCase{"WrongTypeInArray", "templates/T.json",
+                R"({"object": {"name": "T", "components": [{"type": "Everything", "weights": [1, true]}]}})",
+                "field \"weights\": item 1: expected a number, got a bool"},
+        BadCase{"DanglingReference", "templates/T.json",
+                R"({"object": {"name": "T", "components": [{"type": "Everything", "target": "Nope/Cube"}]}})",
+                "templates/T.json: T: component Everything: field \"target\": dangling reference \"Nope/Cube\""},
+        BadCase{"ReferenceWithoutTheComponent", "templates/T.json",
+                R"({"object": {"name": "T", "components": [{"type": "Everything", "spinner": ""}]}})",
+                "field \"spinner\": \"\" has no Spinner"},
+        BadCase{"MissingAssetFile", "templates/T.json",
+                R"({"object": {"name": "T", "components": [{"type": "Everything", "picture": "moon"}]}})",
+                "field \"picture\": missing file sprites/moon.svg or moon.png"},
+        BadCase{"AssetNameLeavingTheFolder", "templates/T.json",
+                R"({"object": {"name": "T", "components": [{"type": "Everything", "picture": "../secret"}]}})",
+                "bad sprite name '../secret'"},
+        BadCase{"MissingTemplate", "templates/T.json",
+                R"({"object": {"name": "T", "components": [{"type": "Everything", "spawn": "Ghost"}]}})",
+                "no template \"Ghost\""},
+        BadCase{"BadLayer", "scenes/Game.json", R"({"objects": [{"name": "Cam", "layer": 40}]})",
+                "scenes/Game.json: Cam: \"layer\" must be an integer 0..31"},
+        BadCase{"UnknownObjectKey", "scenes/Game.json", R"({"objects": [{"name": "Cam", "colour": 1}]})",
+                "scenes/Game.json: unknown key \"colour\""},
+        BadCase{"BadColour", "scenes/Game.json",
+                R"({"objects": [{"name": "Cam", "components": [{"type": "Everything", "tint": "#12"}]}]})",
+                "field \"tint\": expected a colour"},
+        BadCase{"NotJson", "scenes/Game.json", R"({"objects": [)", "scenes/Game.json: not valid JSON"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContentTest, EveryProblemIsReportedNotOnlyTheFirst) {
+  Write("templates/A.json", R"({"object": {"name": "A", "components": [{"type": "Nope"}, {"type": "Spinner", "x": 1}]}})");
+  Write("scenes/Game.json", R"({"objects": [{"name": "Cam", "layer": -1}]})");
+  EXPECT_EQ(Problems().size(), 3u);
+}
+
+TEST_F(ContentTest, SceneReferencesResolveAcrossRootsByName) {
+  Write("scenes/Game.json", R"({"objects": [
+    {"name": "Main Camera", "components": [{"type": "Everything", "target": "Canvas/HUD", "spinner": "Canvas"}]},
+    {"name": "Canvas", "components": [{"type": "Spinner"}], "children": [{"name": "HUD", "active": false}]}]})");
+  ContentLibrary library(dir.path(), ComponentRegistry::Instance(), assets);
+  World world;
+  auto roots = world.LoadScene(*library.Scene("Game"));
+  ASSERT_EQ(roots.size(), 2u);
+  auto* e = roots[0]->GetComponent<Everything>();
+  EXPECT_EQ(e->target.Get(), world.Find("Canvas/HUD"));
+  EXPECT_FALSE(e->target->activeSelf());
+}
+
+}  // namespace
