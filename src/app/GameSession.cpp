@@ -1,0 +1,40 @@
+#include "app/GameSession.h"
+
+#include <cstdlib>
+#include <spdlog/spdlog.h>
+
+#include "app/StoreService.h"
+
+namespace wopple {
+
+std::filesystem::path FindContentDir(const std::filesystem::path& given) {
+  if (!given.empty()) return given;
+  if (const char* env = std::getenv("WOPPLE_CONTENT"); env && *env) return env;
+  return WOPPLE_BUILT_CONTENT_DIR;
+}
+
+void RegisterEverything(ComponentRegistry& /*registry*/, AssetLibrary& /*assets*/) {}
+
+GameSession::GameSession(const SessionOptions& options) {
+  const std::filesystem::path root = FindContentDir(options.contentDir);
+  assets_ = std::make_unique<AssetLibrary>(root);
+  RegisterEverything(ComponentRegistry::Instance(), *assets_);
+  content_ = std::make_unique<ContentLibrary>(root, ComponentRegistry::Instance(), *assets_);
+  world_ = std::make_unique<World>(options.seed);
+  if (options.withStore) {
+    const std::filesystem::path dir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    world_->AddService(std::make_unique<StoreService>(PrefStore::Open(dir / "prefs.sqlite3")));
+  }
+}
+
+bool GameSession::LoadScene(const std::string& name) {
+  const std::vector<Prototype>* scene = content_->Scene(name);
+  if (!scene) {
+    spdlog::error("no scene \"{}\" in {}", name, content_->root().string());
+    return false;
+  }
+  world_->LoadScene(*scene);
+  return true;
+}
+
+}  // namespace wopple

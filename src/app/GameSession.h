@@ -1,0 +1,43 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/content/AssetLibrary.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/engine/World.h"
+
+namespace wopple {
+
+struct SessionOptions {
+  std::filesystem::path contentDir;  // empty: FindContentDir()
+  std::filesystem::path dataDir;     // empty: the per-user data folder
+  uint64_t seed = 0;
+  bool withStore = true;
+};
+
+// Everything a run of the game needs besides drawing: the registered components, the checked
+// content, the world with its seed and the progress store. The app, the headless harness and the
+// tests all boot through this one path.
+class GameSession {
+ public:
+  // Throws ContentError (bad content) or PrefStoreError (no usable store).
+  explicit GameSession(const SessionOptions& options);
+  World& world() { return *world_; }
+  ContentLibrary& content() { return *content_; }
+  AssetLibrary& assets() { return *assets_; }
+  // Builds a scene of the content into the world; false (and a log line) when there is none.
+  bool LoadScene(const std::string& name);
+
+ private:
+  std::unique_ptr<AssetLibrary> assets_;
+  std::unique_ptr<ContentLibrary> content_;
+  std::unique_ptr<World> world_;
+};
+
+// --content, else $WOPPLE_CONTENT, else the content folder the program was built from.
+std::filesystem::path FindContentDir(const std::filesystem::path& given);
+// Registers every component type and asset kind of the engine and the game.
+void RegisterEverything(ComponentRegistry& registry, AssetLibrary& assets);
+
+}  // namespace wopple

@@ -1,0 +1,60 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <regex>
+
+namespace wopple {
+
+std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& exitCode) {
+  AppOptions o;
+  CLI::App app{"Wopple: roll, steer, jump, and do not hit anything.", "wopple"};
+  app.set_version_flag("--version", std::string("wopple ") + WOPPLE_VERSION);
+  app.add_flag("--headless", o.headless, "no window and no sound device; fixed 1/60 s frames as fast as possible");
+  app.add_flag("--offscreen", o.offscreen, "draw without a display (for screenshots)");
+  app.add_flag("--check-content", o.checkContent, "check every content file and exit 0 (good) or 1");
+  app.add_option("--seed", o.seed, "seed for every random draw (a seed and an input script repeat a run)")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--seconds", o.seconds, "stop after this many seconds of game time")->check(CLI::PositiveNumber);
+  app.add_option("--data-dir", o.dataDir, "folder of the progress store (default: the per-user data folder)");
+  app.add_option("--content", o.contentDir, "load content from this folder")->check(CLI::ExistingDirectory);
+  app.add_option("--scene", o.scene, "scene to start with (default: Game, or Demo when there is no Game)");
+  std::string window;
+  app.add_option("--window", window, "window size in pixels, WxH (default 540x960)")
+      ->check(CLI::Validator(
+          [](std::string& v) {
+            return std::regex_match(v, std::regex("[1-9][0-9]{1,4}x[1-9][0-9]{1,4}")) ? std::string()
+                                                                                       : "expected WxH, e.g. 540x960";
+          },
+          "WxH"));
+  app.add_option("--screenshot", o.screenshotFile, "save one picture of the screen as PNG and exit");
+  app.add_option("--screenshot-at", o.screenshotAt, "game seconds at which --screenshot is taken (default 0)")
+      ->check(CLI::NonNegativeNumber);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    exitCode = app.exit(e);
+    return std::nullopt;
+  } catch (const CLI::CallForVersion& e) {
+    exitCode = app.exit(e);
+    return std::nullopt;
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "wopple: " << e.what() << "\n\n" << app.help();
+    exitCode = 2;
+    return std::nullopt;
+  }
+  if (!window.empty()) {
+    o.width = std::stoi(window.substr(0, window.find('x')));
+    o.height = std::stoi(window.substr(window.find('x') + 1));
+  }
+  o.seedGiven = app.count("--seed") > 0;
+  if (o.headless && (o.offscreen || !o.screenshotFile.empty())) {
+    std::cerr << "wopple: --headless draws nothing; use --offscreen for screenshots\n\n" << app.help();
+    exitCode = 2;
+    return std::nullopt;
+  }
+  exitCode = 0;
+  return o;
+}
+
+}  // namespace wopple

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace wopple {
+
+// What the command line asks for.
+struct AppOptions {
+  bool headless = false;
+  bool offscreen = false;
+  bool checkContent = false;
+  uint64_t seed = 0;
+  bool seedGiven = false;
+  double seconds = -1;  // game seconds to run; < 0 runs until the player quits
+  std::string dataDir;  // empty: the per-user data folder
+  std::string contentDir;
+  std::string scene;
+  int width = 540;
+  int height = 960;
+  std::string screenshotFile;
+  double screenshotAt = 0;
+};
+
+// Parses argv. On --help or --version prints and returns the exit code 0 in `exitCode`;
+// on a bad option or value prints the usage to stderr and sets `exitCode` to 2.
+std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& exitCode);
+
+}  // namespace wopple

@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+
+#include "platform/engine/EngineService.h"
+#include "platform/prefs/PrefStore.h"
+
+namespace wopple {
+
+// The progress store as a service of the frame: writes commit as they happen, and every frame
+// ends with a flush, so nothing written in a frame outlives it unsaved.
+class StoreService : public EngineService {
+ public:
+  explicit StoreService(std::unique_ptr<PrefStore> store) : store_(std::move(store)) {}
+  PrefStore& store() { return *store_; }
+  void EndFrame(World&) override { store_->Flush(); }
+
+ private:
+  std::unique_ptr<PrefStore> store_;
+};
+
+}  // namespace wopple
