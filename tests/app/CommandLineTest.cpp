@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sys/wait.h>
+
+#include "testing/TempDir.h"
+
+namespace {
+
+struct Result {
+  int code;
+  std::string output;  // stdout and stderr together
+};
+
+Result RunWopple(const std::string& arguments) {
+  const std::string command = std::string(WOPPLE_BINARY) + " " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  std::array<char, 4096> buffer{};
+  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+struct Case {
+  const char* arguments;
+  int code;
+  const char* says;
+};
+
+TEST(CommandLine, ExitCodesAndWhatItSays) {
+  const std::vector<Case> cases{
+      {"--help", 0, "--check-content"},
+      {"--version", 0, "wopple 0."},
+      {"--frobnicate", 2, "Usage: wopple"},
+      {"--seed -3", 2, "Usage: wopple"},
+      {"--seconds zero", 2, "Usage: wopple"},
+      {"--window 540", 2, "expected WxH"},
+      {"--content /nonexistent-folder-of-wopple", 2, "Usage: wopple"},
+      {"--headless --screenshot a.png", 2, "--offscreen"},
+  };
+  for (const Case& c : cases) {
+    const Result r = RunWopple(c.arguments);
+    EXPECT_EQ(r.code, c.code) << c.arguments << "\n" << r.output;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << c.arguments << "\n" << r.output;
+  }
+}
+
+TEST(CommandLine, CheckContentPassesOnTheGamesContentAndNamesTheFaultInBrokenContent) {
+  const Result good = RunWopple("--check-content");
+  EXPECT_EQ(good.code, 0) << good.output;
+
+  wopple::testing::TempDir dir;
+  std::filesystem::create_directories(dir / "templates");
+  std::ofstream(dir / "templates" / "Broken.json") << R"({"object": {"name": "B", "components": [{"type": "NoSuchThing"}]}})";
+  const Result bad = RunWopple("--check-content --content " + dir.path().string());
+  EXPECT_EQ(bad.code, 1);
+  EXPECT_NE(bad.output.find("templates/Broken.json: B: unknown component \"NoSuchThing\""), std::string::npos)
+      << bad.output;
+}
+
+TEST(CommandLine, HeadlessRunStopsAfterTheGameSecondsAndKeepsItsStore) {
+  wopple::testing::TempDir dir;
+  const Result r = RunWopple("--headless --seed 3 --seconds 1.5 --data-dir " + dir.path().string());
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("after 90 frames"), std::string::npos) << r.output;
+  EXPECT_TRUE(std::filesystem::exists(dir / "prefs.sqlite3"));
+}
+
+}  // namespace
