@@ -1,0 +1,81 @@
+#pragma once
+
+// The preference store: integers and strings under text keys, kept in one SQLite database file
+// (the app uses "<data dir>/prefs.sqlite3").
+//
+// - One namespace of keys; a key holds either an int or a string. Setting one kind replaces the
+//   other, and reading a key as the wrong kind returns the default.
+// - Every Set/Delete is its own committed transaction (WAL journal, synchronous=NORMAL), so a crash
+//   or SIGKILL at any moment leaves the last committed values readable. Flush() additionally makes
+//   them durable against power loss (it syncs the write-ahead log, and only if something was written).
+// - Keys and values are passed to SQLite as bound parameters only, so they may hold any text.
+// - A failing write or read at run time (disk full, I/O error) is logged with spdlog::error and the
+//   call does nothing / returns the default: preferences are never worth crashing the game for.
+// - Not thread-safe: use one PrefStore from one thread (the frame loop). Several processes may open
+//   the same file (SQLite's locking plus a busy timeout).
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace wopple {
+
+class PrefStore {
+public:
+  // Opens or creates the store at `file` (its folder is created if missing). A file that is not
+  // a database, or fails its integrity check, is reported with one clear log line (spdlog::error
+  // naming the file and where it was moved), renamed aside to "<name>.corrupt-YYYYMMDD-HHMMSS"
+  // (with its -wal/-shm companions), and a fresh store is created. Never silently overwritten.
+  // Throws PrefStoreError only when even a fresh store cannot be created (e.g. unwritable folder).
+  static std::unique_ptr<PrefStore> Open(const std::filesystem::path& file);
+  ~PrefStore();
+  void SetInt(std::string_view key, int value);
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  void SetString(std::string_view key, std::string_view value);
+  std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  // Makes every write so far durable. Writes are already committed one by one; the frame loop calls
+  // this at the end of each frame so "durable by the end of the frame" holds whatever the write path.
+  void Flush();
+  const std::filesystem::path& File() const;
+  // Where the store was moved aside on open, if it was (empty otherwise) — for the caller to report.
+  const std::filesystem::path& MovedAsideTo() const;
+
+private:
+  PrefStore(const PrefStore&) = delete;
+  PrefStore& operator=(const PrefStore&) = delete;
+
+  enum class Probe { Usable, Unusable };
+
+  explicit PrefStore(std::filesystem::path file);
+  Probe OpenAndCheck(std::string& reason);
+  void MoveAside(const std::string& reason);
+  void Configure();
+  void Close();
+  bool Step(sqlite3_stmt* stmt, std::string_view what, std::string_view key) const;
+  void Write(sqlite3_stmt* stmt, std::string_view what, std::string_view key);
+
+  std::filesystem::path file_;
+  std::filesystem::path movedAsideTo_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* select_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* delete_ = nullptr;
+  bool dirty_ = false;  // written since the last Flush()
+  unsigned companionsBefore_ = 0;  // bit i: companion kCompanions[i] existed before the probe opened the file
+};
+
+struct PrefStoreError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The per-user data folder: $XDG_DATA_HOME/wopple, else $HOME/.local/share/wopple. (--data-dir overrides it in the app.)
+std::filesystem::path DefaultDataDir();
+
+}  // namespace wopple
