@@ -20,8 +20,8 @@ Log Drain(Log& log) {
 }
 
 TEST(Lifecycle, OrderOfOneObjectOverItsLife) {
+  Log log;  // outlives the world, whose end still reports OnDisable and OnDestroy
   World world;
-  Log log;
   GameObject& o = world.CreateObject("A");
   AddRecorder(o, log, "A");
   EXPECT_EQ(Drain(log), (Log{"A:Awake", "A:OnEnable"}));
@@ -57,8 +57,8 @@ class MidFrame : public ::testing::TestWithParam<MidFrameCase> {};
 
 TEST_P(MidFrame, ChangesInsideCallbacksFollowTheWrittenOrder) {
   const MidFrameCase& c = GetParam();
+  Log log;  // outlives the world, whose end still reports OnDisable and OnDestroy
   World world;
-  Log log;
   GameObject& a = world.CreateObject("A");
   GameObject& b = world.CreateObject("B");
   Recorder& ra = AddRecorder(a, log, "A");
@@ -113,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Lifecycle, ChildrenFollowTheirParentsActivation) {
+  Log log;  // outlives the world, whose end still reports OnDisable and OnDestroy
   World world;
-  Log log;
   GameObject& parent = world.CreateObject("P");
   GameObject& child = world.CreateObject("C", &parent.transform());
   GameObject& off = world.CreateObject("Off", &parent.transform());
@@ -138,8 +138,8 @@ TEST(Lifecycle, ChildrenFollowTheirParentsActivation) {
 }
 
 TEST(Lifecycle, ReparentingUnderAnInactiveParentDisables) {
+  Log log;  // outlives the world, whose end still reports OnDisable and OnDestroy
   World world;
-  Log log;
   GameObject& hidden = world.CreateObject("Hidden");
   hidden.SetActive(false);
   GameObject& o = world.CreateObject("O");
@@ -152,8 +152,8 @@ TEST(Lifecycle, ReparentingUnderAnInactiveParentDisables) {
 }
 
 TEST(Lifecycle, DestroyingAParentTakesItsChildrenAndInvalidatesHandles) {
+  Log log;  // outlives the world, whose end still reports OnDisable and OnDestroy
   World world;
-  Log log;
   GameObject& parent = world.CreateObject("P");
   GameObject& child = world.CreateObject("C", &parent.transform());
   AddRecorder(parent, log, "P");
@@ -188,8 +188,8 @@ TEST(Lifecycle, DelayedDestructionCountsGameTime) {
 }
 
 TEST(Lifecycle, DisabledComponentGetsNoFrameCallsButKeepsItsObject) {
+  Log log;  // outlives the world, whose end still reports OnDisable and OnDestroy
   World world;
-  Log log;
   GameObject& o = world.CreateObject("O");
   Recorder& r = AddRecorder(o, log, "O");
   world.Frame(kStepFrame);
