@@ -1,5 +1,5 @@
 #pragma once
-#include <string_view>
+#include <string>
 
 namespace wopple {
 
@@ -27,7 +27,7 @@ class Component {
   bool isActiveAndEnabled() const;
 
   // The registered content name of the component's type ("Diamond"), or its C++ name if unregistered.
-  std::string_view TypeName() const;
+  std::string TypeName() const;
 
   virtual void Awake() {}
   virtual void OnEnable() {}

@@ -62,10 +62,6 @@ std::string RegisteredNameOf(const std::type_info& type) {
   return n.empty() ? type.name() : n;
 }
 
-std::string_view Component::TypeName() const {
-  thread_local std::string name;
-  name = RegisteredNameOf(typeid(*this));
-  return name;
-}
+std::string Component::TypeName() const { return RegisteredNameOf(typeid(*this)); }
 
 }  // namespace wopple

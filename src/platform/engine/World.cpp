@@ -21,8 +21,12 @@ World::World(uint64_t seed) : random_(seed) {}
 
 World::~World() {
   // Every object gets its OnDisable and OnDestroy, then services go (colliders leave physics first).
-  for (GameObject* root : Roots()) Destroy(*root);
-  RemoveDestroyed();
+  // Objects made by those calls go the same way, a few rounds at most.
+  for (int round = 0; round < 4 && liveCount_ > 0; ++round) {
+    for (GameObject* root : Roots()) Destroy(*root);
+    RemoveDestroyed();
+  }
+  slots_.clear();
   services_.clear();
 }
 
@@ -237,11 +241,9 @@ void World::Remove(GameObject& root) {
     for (const Behaviour* b : gone) routines_.StopAll(*b);
   }
   if (Transform* p = root.transform_.parent_) std::erase(p->children_, &root.transform_);
-  tweens_.KillTweensOf(root);
   // Children first, so no freed transform is ever reached through a parent.
   for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
-    GameObject& o = **it;
-    tweens_.KillTweensOf(o);
+    GameObject& o = **it;  // its tweens drop out at their next advance
     Slot& slot = slots_[o.index_];
     freeSlots_.push_back(o.index_);
     --liveCount_;
