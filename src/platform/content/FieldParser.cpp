@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/ObjectPath.h"
+
 namespace wopple {
 
 using nlohmann::json;
@@ -118,29 +120,19 @@ bool FieldParser::ParseOne(const FieldDecl& decl, const json& v, FieldInput& out
 const Prototype* ResolvePrototype(const std::vector<const Prototype*>& roots, bool rootsByName,
                                   std::string_view path) {
   if (roots.empty()) return nullptr;
-  const Prototype* at = nullptr;
-  if (!rootsByName) {
-    at = roots.front();
-  } else {
-    const size_t slash = path.find('/');
-    const std::string_view rootName = path.substr(0, slash);
+  const Prototype* root = roots.front();
+  if (rootsByName) {
+    const auto [rootName, rest] = SplitFirst(path);
+    root = nullptr;
     for (const Prototype* r : roots)
-      if (r->name == rootName) { at = r; break; }
-    if (!at) return nullptr;
-    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+      if (r->name == rootName) { root = r; break; }
+    path = rest;
   }
-  while (!path.empty()) {
-    const size_t slash = path.find('/');
-    const std::string_view name = path.substr(0, slash);
-    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    if (name.empty() || name == ".") continue;
-    const Prototype* next = nullptr;
+  return FollowPath(root, path, [](const Prototype* at, std::string_view name) -> const Prototype* {
     for (const Prototype& c : at->children)
-      if (c.name == name) { next = &c; break; }
-    if (!next) return nullptr;
-    at = next;
-  }
-  return at;
+      if (c.name == name) return &c;
+    return nullptr;
+  });
 }
 
 void FieldParser::CheckReferences(const std::vector<const Prototype*>& roots, bool rootsByName,

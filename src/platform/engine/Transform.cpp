@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectPath.h"
 
 namespace wopple {
 
@@ -89,23 +90,12 @@ int Transform::GetSiblingIndex() const {
 }
 
 Transform* Transform::Find(std::string_view path) const {
-  const Transform* at = this;
-  while (!path.empty()) {
-    const size_t slash = path.find('/');
-    const std::string_view name = path.substr(0, slash);
-    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    if (name.empty() || name == ".") continue;
-    const Transform* next = nullptr;
-    if (name == "..") {
-      next = at->parent_;
-    } else {
-      for (const Transform* c : at->children_)
-        if (c->owner_.name() == name) { next = c; break; }
-    }
-    if (!next) return nullptr;
-    at = next;
-  }
-  return const_cast<Transform*>(at);
+  return FollowPath(const_cast<Transform*>(this), path, [](Transform* at, std::string_view name) -> Transform* {
+    if (name == "..") return at->parent_;
+    for (Transform* c : at->children_)
+      if (c->owner_.name() == name) return c;
+    return nullptr;
+  });
 }
 
 }  // namespace wopple

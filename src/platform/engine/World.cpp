@@ -274,14 +274,7 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
 }
 
 GameObject* World::Find(std::string_view path) const {
-  const size_t slash = path.find('/');
-  const std::string_view rootName = path.substr(0, slash);
-  for (GameObject* root : Roots()) {
-    if (root->name() != rootName) continue;
-    if (slash == std::string_view::npos) return root;
-    if (Transform* t = root->transform_.Find(path.substr(slash + 1))) return &t->gameObject();
-  }
-  return nullptr;
+  return InstanceContext(Roots(), true).Resolve(path);
 }
 
 void World::RunPendingStarts() {
