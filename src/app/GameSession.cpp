@@ -4,6 +4,9 @@
 #include <spdlog/spdlog.h>
 
 #include "app/StoreService.h"
+#include "core/RegisterCore.h"
+#include "core/SealedPrefs.h"
+#include "core/StoreSecrets.h"
 
 namespace wopple {
 
@@ -13,18 +16,25 @@ std::filesystem::path FindContentDir(const std::filesystem::path& given) {
   return WOPPLE_BUILT_CONTENT_DIR;
 }
 
-void RegisterEverything(ComponentRegistry& /*registry*/, AssetLibrary& /*assets*/) {}
+void RegisterEverything(ComponentRegistry& registry, AssetLibrary& /*assets*/) { RegisterCoreComponents(registry); }
 
 GameSession::GameSession(const SessionOptions& options) {
   const std::filesystem::path root = FindContentDir(options.contentDir);
   assets_ = std::make_unique<AssetLibrary>(root);
   RegisterEverything(ComponentRegistry::Instance(), *assets_);
   content_ = std::make_unique<ContentLibrary>(root, ComponentRegistry::Instance(), *assets_);
+  SealedPrefs::Secrets secrets = LoadStoreSecrets(root);
   world_ = std::make_unique<World>(options.seed);
   if (options.withStore) {
     const std::filesystem::path dir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
-    world_->AddService(std::make_unique<StoreService>(PrefStore::Open(dir / "prefs.sqlite3")));
+    auto& service = world_->AddService(std::make_unique<StoreService>(PrefStore::Open(dir / "prefs.sqlite3")));
+    SealedPrefs::Install(service.store(), world_->random(), std::move(secrets));
   }
+}
+
+GameSession::~GameSession() {
+  world_.reset();
+  SealedPrefs::Uninstall();
 }
 
 bool GameSession::LoadScene(const std::string& name) {

@@ -23,6 +23,9 @@ class GameSession {
  public:
   // Throws ContentError (bad content) or PrefStoreError (no usable store).
   explicit GameSession(const SessionOptions& options);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
   World& world() { return *world_; }
   ContentLibrary& content() { return *content_; }
   AssetLibrary& assets() { return *assets_; }
