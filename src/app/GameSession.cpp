@@ -7,6 +7,8 @@
 #include "core/RegisterCore.h"
 #include "core/SealedPrefs.h"
 #include "core/StoreSecrets.h"
+#include "platform/content/ContentAssets.h"
+#include "platform/engine/RegisterEngine.h"
 
 namespace wopple {
 
@@ -16,7 +18,11 @@ std::filesystem::path FindContentDir(const std::filesystem::path& given) {
   return WOPPLE_BUILT_CONTENT_DIR;
 }
 
-void RegisterEverything(ComponentRegistry& registry, AssetLibrary& /*assets*/) { RegisterCoreComponents(registry); }
+void RegisterEverything(ComponentRegistry& registry, AssetLibrary& assets) {
+  RegisterEngineComponents(registry);
+  RegisterContentAssetKinds(assets);
+  RegisterCoreComponents(registry);
+}
 
 GameSession::GameSession(const SessionOptions& options) {
   const std::filesystem::path root = FindContentDir(options.contentDir);

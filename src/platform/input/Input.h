@@ -1,0 +1,105 @@
+#pragma once
+#include <array>
+#include <deque>
+#include <vector>
+
+#include "platform/engine/EngineService.h"
+#include "platform/engine/Math.h"
+#include "platform/input/Key.h"
+#include "platform/input/Touch.h"
+
+namespace wopple {
+
+enum class PointerAction { Down, Up, Move };
+
+// Touches, the pointer (mouse or first touch), keys and the screen size, as they are this frame.
+//
+// Screen coordinates everywhere are pixels with the origin at the bottom-left corner, +y up (the
+// window flips SDL's top-left positions with ScreenFromTopLeft). Events are injected at any time
+// (by the window's event pump, or by tests) and become this frame's state in BeginFrame, stage 1
+// of the frame, so every behaviour sees the same state for the whole frame:
+//  - a touch held without movement reports Stationary on later frames; Ended and Canceled touches
+//    are reported for one frame and then dropped;
+//  - a release that follows its press within the same frame is delivered in the next frame, so
+//    every press is seen down (GetKeyDown, GetMouseButtonDown, Began) and held for one frame;
+//  - a left-button mouse drag is the first touch on a desktop: InjectMouse gives both.
+class Input : public EngineService {
+ public:
+  static constexpr int kMouseButtons = 3;
+
+  // --- State of the current frame (what game code reads) ---
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  // The i-th touch in the order the fingers went down; out of range logs and gives a Canceled touch.
+  Touch GetTouch(int index) const;
+  const std::vector<Touch>& touches() const { return touches_; }
+
+  // Button 0 is the primary pointer (left mouse button); 1 right, 2 middle.
+  bool GetMouseButtonDown(int button) const;  // pressed in this frame
+  bool GetMouseButton(int button) const;      // held in this frame
+  bool GetMouseButtonUp(int button) const;    // released in this frame
+  Vec2 mousePosition() const { return mousePosition_; }
+
+  bool GetKey(Key key) const { return keys_[Index(key)].held; }
+  bool GetKeyDown(Key key) const { return keys_[Index(key)].down; }
+  bool GetKeyUp(Key key) const { return keys_[Index(key)].up; }
+  // The back key (Escape, or a phone's back button) was pressed in this frame.
+  bool BackPressed() const { return GetKeyDown(Key::Escape); }
+
+  Vec2 screenSize() const { return screenSize_; }
+  int screenWidth() const { return static_cast<int>(screenSize_.x); }
+  int screenHeight() const { return static_cast<int>(screenSize_.y); }
+  // Screen pixels to 0..1 across the screen, origin bottom-left.
+  Vec2 ScreenToViewport(Vec2 screen) const;
+  // A position measured from the top-left corner (as SDL gives it) in screen coordinates.
+  Vec2 ScreenFromTopLeft(Vec2 topLeft) const { return {topLeft.x, screenSize_.y - topLeft.y}; }
+
+  // --- Injection (the window's event pump and tests) ---
+  void InjectTouch(TouchPhase phase, Vec2 position, int fingerId = 0);
+  // Button 0 unless told; Move only moves the pointer.
+  void InjectPointer(PointerAction action, Vec2 position, int button = 0);
+  // The desktop rule: the left mouse button is also finger 0 (down = Began, a move while held =
+  // Moved, up = Ended); other buttons and moves with no button held only drive the pointer.
+  // From SDL, feed either the mouse events or the finger events of a touch screen, not both
+  // (SDL makes mouse events out of touches: skip those with which == SDL_TOUCH_MOUSEID).
+  void InjectMouse(PointerAction action, Vec2 position, int button = 0);
+  void InjectKey(Key key, bool down);
+  // A phone's back button: a press and release of Escape.
+  void InjectBack();
+  // Takes effect at once (the interface lays out against it when drawing). Non-positive sizes
+  // are refused with a log line.
+  void SetScreenSize(int width, int height);
+
+  // Stage 1 of the frame: queued events become this frame's state.
+  void BeginFrame(World&) override;
+  // The same, for code that drives an Input without a World.
+  void Advance();
+
+ private:
+  enum class EventKind { Touch, Pointer, Key };
+  struct Event {
+    EventKind kind;
+    TouchPhase phase = TouchPhase::Began;
+    PointerAction action = PointerAction::Move;
+    Vec2 position{0};
+    int id = 0;  // finger, button or key
+    bool down = false;
+  };
+  struct Button {
+    bool held = false, down = false, up = false;
+  };
+  static size_t Index(Key key) { return static_cast<size_t>(key); }
+  // Applies one event; false when it must wait for the next frame.
+  bool Apply(const Event& e);
+  bool ApplyTouch(const Event& e);
+  static bool ApplyButton(Button& b, bool down);
+  Touch* FindTouch(int fingerId);
+
+  std::deque<Event> queue_;
+  std::vector<Touch> touches_;
+  std::array<Button, kMouseButtons> mouse_{};
+  std::array<Button, static_cast<size_t>(Key::Count)> keys_{};
+  Vec2 mousePosition_{0};
+  Vec2 screenSize_{540, 960};
+};
+
+}  // namespace wopple

@@ -1,0 +1,15 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+namespace wopple {
+
+// The keys the game reads. Escape is also the back key of a phone.
+enum class Key { Left, Right, Up, Down, A, D, W, S, Space, Return, Escape, Count };
+
+// The key of a name as SDL_GetKeyName spells it ("Left", "A", "Escape", "Space", "Return"),
+// case-insensitive, so the window can translate events without this library knowing SDL.
+std::optional<Key> KeyFromName(std::string_view name);
+const char* KeyName(Key key);
+
+}  // namespace wopple
