@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/engine/EngineService.h"
+
+struct Mix_Chunk;
+
+namespace wopple {
+
+class AudioSource;
+
+// Sound output through SDL_mixer. On creation it opens the audio device; when there is none it
+// falls back to SDL's dummy driver, so playing works silently. If even that fails, available()
+// is false and sources keep time as if there were no service.
+class Audio : public EngineService {
+ public:
+  Audio();
+  ~Audio() override;
+  Audio(const Audio&) = delete;
+  Audio& operator=(const Audio&) = delete;
+
+  bool available() const { return open_; }
+  // The SDL audio driver in use ("pulseaudio", "alsa", "dummy"), or "" when not available.
+  const char* driver() const;
+
+  // Scales every sound, 0..1.
+  void SetMasterVolume(float volume);
+  float masterVolume() const { return masterVolume_; }
+
+  // Starts `clip` on a free channel; returns the channel and fills the play id, or -1.
+  int Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop, uint64_t& playId);
+  void Stop(int channel, uint64_t playId);
+  bool IsPlaying(int channel, uint64_t playId) const;
+  // Channels sounding now.
+  int PlayingCount() const;
+
+ private:
+  Mix_Chunk* ChunkOf(const std::shared_ptr<AudioClip>& clip);
+  bool open_ = false;
+  float masterVolume_ = 1;
+  uint64_t nextPlayId_ = 1;
+  std::vector<uint64_t> channelPlay_;  // play id owning each channel
+  std::vector<float> channelVolume_;
+  struct Cached {
+    std::shared_ptr<AudioClip> clip;  // keeps the samples the chunk points into alive
+    Mix_Chunk* chunk = nullptr;
+  };
+  std::unordered_map<const AudioClip*, Cached> chunks_;
+};
+
+}  // namespace wopple

@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/engine/Component.h"
+
+namespace wopple {
+
+// An interface control the player clicks: a press and a release over the same control. The
+// pointer finds it through the topmost hit-testable graphic on its object or below it.
+class Selectable : public Component {
+ public:
+  bool interactable = true;
+  bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
+  // The player's click (UIInput calls it; tests may too). Does nothing when not interactable.
+  void Click() {
+    if (IsInteractable()) OnClick();
+  }
+
+ protected:
+  virtual void OnClick() = 0;
+};
+
+}  // namespace wopple
