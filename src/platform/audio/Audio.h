@@ -37,6 +37,11 @@ class Audio : public EngineService {
   bool IsPlaying(int channel, uint64_t playId) const;
   // Channels sounding now.
   int PlayingCount() const;
+  // Clips cached for playing.
+  size_t CachedClips() const { return chunks_.size(); }
+
+  // Drops cached chunks of clips nobody holds any more.
+  void EndFrame(World&) override;
 
  private:
   Mix_Chunk* ChunkOf(const std::shared_ptr<AudioClip>& clip);

@@ -31,7 +31,7 @@ class Text : public Graphic {
  public:
   const std::string& text() const { return text_; }
   void SetText(std::string text);
-  int fontSize() const { return fontSize_; }
+  int fontSize() const { return fontSize_ < 1 ? 1 : fontSize_; }
   void SetFontSize(int size);  // at least 1
   TextAlignment alignment = TextAlignment::UpperLeft;
 

@@ -14,12 +14,17 @@ class World;
 // One laid-out object of a canvas, as the walk meets it.
 struct UIElement {
   GameObject* object = nullptr;
-  const UIRect* rect = nullptr;  // null for the canvas object itself when it has none
+  const UIRect* rect = nullptr;  // null for the canvas object and objects without a UIRect
   const Canvas* canvas = nullptr;
   Mat3 toScreen{1.0f};  // own space to screen pixels (origin bottom-left, +y up)
   Rect local;           // own rectangle in own space
   int depth = 0;        // 0 for the canvas object
 };
+
+// The canvas's own object: the whole screen in reference units, origin at the bottom-left.
+UIElement CanvasElement(const Canvas& canvas, Vec2 screenPixels);
+// A child laid out by its UIRect inside its laid-out parent (object and depth are the caller's).
+UIElement PlaceChild(const UIElement& parent, const UIRect& rect);
 
 // Canvases to draw, lowest sortOrder first, ties in hierarchy order; only active canvases that
 // are not inside another canvas.

@@ -1,0 +1,98 @@
+#include "platform/audio/Audio.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "platform/audio/MixerDevice.h"
+
+namespace wopple {
+
+namespace {
+constexpr int kStartChannels = 16;
+int MixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+}  // namespace
+
+Audio::Audio() {
+  open_ = detail::AcquireMixer();
+  if (!open_) return;
+  const int n = Mix_AllocateChannels(kStartChannels);
+  channelPlay_.assign(static_cast<size_t>(n), 0);
+  channelVolume_.assign(static_cast<size_t>(n), 1.0f);
+}
+
+Audio::~Audio() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (auto& [key, cached] : chunks_) Mix_FreeChunk(cached.chunk);
+  detail::ReleaseMixer();
+}
+
+const char* Audio::driver() const { return open_ ? detail::MixerDriver() : ""; }
+
+void Audio::SetMasterVolume(float volume) {
+  masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  if (!open_) return;
+  for (size_t ch = 0; ch < channelPlay_.size(); ++ch)
+    if (channelPlay_[ch]) Mix_Volume(static_cast<int>(ch), MixVolume(channelVolume_[ch] * masterVolume_));
+}
+
+Mix_Chunk* Audio::ChunkOf(const std::shared_ptr<AudioClip>& clip) {
+  auto it = chunks_.find(clip.get());
+  if (it != chunks_.end()) return it->second.chunk;
+  // The chunk plays straight from the clip's samples, which are already in the device format.
+  Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->samples.data()),
+                                       static_cast<Uint32>(clip->samples.size() * sizeof(int16_t)));
+  if (chunk) chunks_[clip.get()] = Cached{clip, chunk};
+  return chunk;
+}
+
+int Audio::Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop, uint64_t& playId) {
+  playId = 0;
+  if (!open_ || !clip || clip->samples.empty()) return -1;
+  Mix_Chunk* chunk = ChunkOf(clip);
+  if (!chunk) return -1;
+  int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (ch < 0) {  // every channel busy: make more
+    const int n = Mix_AllocateChannels(static_cast<int>(channelPlay_.size()) * 2);
+    channelPlay_.resize(static_cast<size_t>(n), 0);
+    channelVolume_.resize(static_cast<size_t>(n), 1.0f);
+    ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (ch < 0) return -1;
+  }
+  const auto c = static_cast<size_t>(ch);
+  channelVolume_[c] = std::clamp(volume, 0.0f, 1.0f);
+  Mix_Volume(ch, MixVolume(channelVolume_[c] * masterVolume_));
+  playId = channelPlay_[c] = nextPlayId_++;
+  return ch;
+}
+
+void Audio::Stop(int channel, uint64_t playId) {
+  if (!IsPlaying(channel, playId)) return;
+  Mix_HaltChannel(channel);
+  channelPlay_[static_cast<size_t>(channel)] = 0;
+}
+
+bool Audio::IsPlaying(int channel, uint64_t playId) const {
+  return open_ && playId != 0 && channel >= 0 && static_cast<size_t>(channel) < channelPlay_.size() &&
+         channelPlay_[static_cast<size_t>(channel)] == playId && Mix_Playing(channel);
+}
+
+int Audio::PlayingCount() const { return open_ ? Mix_Playing(-1) : 0; }
+
+void Audio::EndFrame(World&) {
+  // Clips nobody else holds leave the cache once no channel sounds them.
+  for (auto it = chunks_.begin(); it != chunks_.end();) {
+    bool sounding = false;
+    for (size_t ch = 0; ch < channelPlay_.size() && !sounding; ++ch)
+      sounding = Mix_Playing(static_cast<int>(ch)) && Mix_GetChunk(static_cast<int>(ch)) == it->second.chunk;
+    if (it->second.clip.use_count() == 1 && !sounding) {
+      Mix_FreeChunk(it->second.chunk);
+      it = chunks_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace wopple

@@ -1,0 +1,175 @@
+#include "platform/ui/Sprite.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace wopple {
+
+namespace {
+
+struct HandleFree {
+  void operator()(RsvgHandle* h) const { g_object_unref(h); }
+};
+using Handle = std::unique_ptr<RsvgHandle, HandleFree>;
+struct SurfaceFree {
+  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceFree>;
+
+Handle ParseSvg(const std::string& bytes, std::string& error) {
+  GError* gerror = nullptr;
+  RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &gerror);
+  if (!h) {
+    error = std::string("not a readable SVG: ") + (gerror ? gerror->message : "unknown reason");
+    if (gerror) g_error_free(gerror);
+    return nullptr;
+  }
+  return Handle(h);
+}
+
+// The SVG's own size: width and height in absolute units, else its viewBox.
+bool SvgSize(RsvgHandle* h, Vec2& size) {
+  double w = 0, hgt = 0;
+  if (rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &hgt) && w > 0 && hgt > 0) {
+    size = Vec2(static_cast<float>(w), static_cast<float>(hgt));
+    return true;
+  }
+  gboolean hasW = false, hasH = false, hasBox = false;
+  RsvgLength lw{}, lh{};
+  RsvgRectangle box{};
+  rsvg_handle_get_intrinsic_dimensions(h, &hasW, &lw, &hasH, &lh, &hasBox, &box);
+  if (hasBox && box.width > 0 && box.height > 0) {
+    size = Vec2(static_cast<float>(box.width), static_cast<float>(box.height));
+    return true;
+  }
+  return false;
+}
+
+// cairo reads PNGs from a stream; this one walks the bytes in memory.
+struct PngReader {
+  const std::string* bytes;
+  size_t at = 0;
+  static cairo_status_t Read(void* self, unsigned char* out, unsigned int length) {
+    auto* r = static_cast<PngReader*>(self);
+    if (r->at + length > r->bytes->size()) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(out, r->bytes->data() + r->at, length);
+    r->at += length;
+    return CAIRO_STATUS_SUCCESS;
+  }
+};
+
+Surface ParsePng(const std::string& bytes, std::string& error) {
+  PngReader reader{&bytes};
+  Surface s(cairo_image_surface_create_from_png_stream(&PngReader::Read, &reader));
+  if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) {
+    error = std::string("not a readable PNG: ") + cairo_status_to_string(cairo_surface_status(s.get()));
+    return nullptr;
+  }
+  return s;
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> SpriteFromBytes(std::string bytes, Sprite::Format format, std::filesystem::path path,
+                                        std::string& error) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->path = std::move(path);
+  sprite->format = format;
+  if (format == Sprite::Format::Svg) {
+    Handle h = ParseSvg(bytes, error);
+    if (!h) return nullptr;
+    if (!SvgSize(h.get(), sprite->naturalSize)) {
+      error = "the SVG gives no size (no width and height, no viewBox)";
+      return nullptr;
+    }
+  } else {
+    Surface s = ParsePng(bytes, error);
+    if (!s) return nullptr;
+    sprite->naturalSize = Vec2(static_cast<float>(cairo_image_surface_get_width(s.get())),
+                               static_cast<float>(cairo_image_surface_get_height(s.get())));
+  }
+  sprite->bytes = std::move(bytes);
+  return sprite;
+}
+
+std::shared_ptr<void> LoadSprite(const std::filesystem::path& file, std::string& error) {
+  std::string ext = file.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  Sprite::Format format;
+  if (ext == ".svg") format = Sprite::Format::Svg;
+  else if (ext == ".png") format = Sprite::Format::Png;
+  else {
+    error = "a sprite must be .svg or .png, not '" + ext + "'";
+    return nullptr;
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot open " + file.string();
+    return nullptr;
+  }
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) {
+    error = "cannot read " + file.string();
+    return nullptr;
+  }
+  return SpriteFromBytes(std::move(bytes).str(), format, file, error);
+}
+
+std::vector<uint8_t> RasterizeSprite(const Sprite& sprite, int width, int height, std::string& error) {
+  if (width <= 0 || height <= 0 || sprite.naturalSize.x <= 0 || sprite.naturalSize.y <= 0) {
+    error = "nothing to draw at " + std::to_string(width) + "x" + std::to_string(height);
+    return {};
+  }
+  Surface target(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  cairo_t* cr = cairo_create(target.get());
+  // Stretched to the whole target, as the element's rectangle asks.
+  cairo_scale(cr, width / static_cast<double>(sprite.naturalSize.x), height / static_cast<double>(sprite.naturalSize.y));
+  bool ok = true;
+  if (sprite.format == Sprite::Format::Svg) {
+    Handle h = ParseSvg(sprite.bytes, error);
+    const RsvgRectangle viewport{0, 0, sprite.naturalSize.x, sprite.naturalSize.y};
+    GError* gerror = nullptr;
+    ok = h && rsvg_handle_render_document(h.get(), cr, &viewport, &gerror);
+    if (gerror) {
+      error = std::string("cannot draw the SVG: ") + gerror->message;
+      g_error_free(gerror);
+    }
+  } else {
+    Surface png = ParsePng(sprite.bytes, error);
+    ok = png != nullptr;
+    if (ok) {
+      cairo_set_source_surface(cr, png.get(), 0, 0);
+      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+      cairo_paint(cr);
+    }
+  }
+  cairo_destroy(cr);
+  if (!ok) return {};
+  cairo_surface_flush(target.get());
+  // cairo keeps premultiplied native-endian ARGB words; the drawer wants straight RGBA bytes.
+  std::vector<uint8_t> out(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  const unsigned char* data = cairo_image_surface_get_data(target.get());
+  const int stride = cairo_image_surface_get_stride(target.get());
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+    for (int x = 0; x < width; ++x) {
+      const uint32_t p = row[x];
+      const uint32_t a = p >> 24;
+      uint8_t* o = &out[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+      auto straight = [a](uint32_t c) { return static_cast<uint8_t>(a ? std::min<uint32_t>(255, (c * 255 + a / 2) / a) : 0); };
+      o[0] = straight((p >> 16) & 0xff);
+      o[1] = straight((p >> 8) & 0xff);
+      o[2] = straight(p & 0xff);
+      o[3] = static_cast<uint8_t>(a);
+    }
+  }
+  return out;
+}
+
+}  // namespace wopple
