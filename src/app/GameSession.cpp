@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "app/StoreService.h"
+#include "platform/input/Input.h"
 #include "core/RegisterCore.h"
 #include "core/SealedPrefs.h"
 #include "core/StoreSecrets.h"
@@ -31,6 +32,8 @@ GameSession::GameSession(const SessionOptions& options) {
   content_ = std::make_unique<ContentLibrary>(root, ComponentRegistry::Instance(), *assets_);
   SealedPrefs::Secrets secrets = LoadStoreSecrets(root);
   world_ = std::make_unique<World>(options.seed);
+  // Input comes first: every later service and behaviour reads this frame's state.
+  world_->AddService(std::make_unique<Input>());
   if (options.withStore) {
     const std::filesystem::path dir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     auto& service = world_->AddService(std::make_unique<StoreService>(PrefStore::Open(dir / "prefs.sqlite3")));
