@@ -1,0 +1,73 @@
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Scene.h"
+
+namespace wopple {
+
+namespace {
+// Rays longer than this lose all precision in single floats; nothing in a level is that far.
+constexpr float kLongestRay = 1e6f;
+// Bullet misses a surface the ray starts on, or within a centimetre of. Rays start this far back,
+// so a ground ray from a ball's bottom resting on the floor finds it (at distance 0).
+constexpr float kBackoff = 0.05f;
+
+// The nearest hit on a collider the mask and the trigger rule accept. Bullet's own closest-hit
+// callback filters by broadphase group, not by the layer of each collider inside a body.
+struct NearestAccepted : btCollisionWorld::RayResultCallback {
+  NearestAccepted(const physics::Scene& s, uint32_t m, bool t) : scene(s), mask(m), triggers(t) {}
+  const physics::Scene& scene;
+  uint32_t mask;
+  bool triggers;
+  Collider* collider = nullptr;
+  btVector3 normal{0, 1, 0};
+
+  bool Accepts(const physics::ColliderProxy* p) const {
+    if (!p) return false;
+    if (p->spec.isTrigger && !triggers) return false;
+    return (mask >> p->collider->gameObject().layer()) & 1u;
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (o->getUserIndex() == physics::kColliderObject)
+      return Accepts(static_cast<const physics::ColliderProxy*>(o->getUserPointer()));
+    return true;  // a body: its children are told apart per hit
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    const physics::ColliderProxy* p = scene.Resolve(r.m_collisionObject, child);
+    if (!Accepts(p)) return m_closestHitFraction;
+    m_closestHitFraction = r.m_hitFraction;
+    m_collisionObject = r.m_collisionObject;
+    collider = p->collider;
+    normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    return r.m_hitFraction;
+  }
+};
+
+bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
+                                                bool hitTriggers) const {
+  const float length = glm::length(direction);
+  if (!Finite(origin) || !std::isfinite(length) || length < 1e-12f || !(maxDistance > 0)) return std::nullopt;
+  const Vec3 dir = direction / length;
+  const float reach = std::min(maxDistance, kLongestRay);
+  const btVector3 from = physics::ToBt(origin - dir * kBackoff);
+  const btVector3 to = physics::ToBt(origin + dir * reach);
+  NearestAccepted cb(*scene_, layerMask, hitTriggers);
+  scene_->world.rayTest(from, to, cb);
+  if (!cb.collider) return std::nullopt;
+  RaycastHit hit;
+  hit.distance = std::max(0.0f, cb.m_closestHitFraction * (reach + kBackoff) - kBackoff);
+  hit.point = origin + dir * hit.distance;
+  hit.normal = glm::normalize(physics::ToVec3(cb.normal));
+  hit.collider = cb.collider;
+  return hit;
+}
+
+}  // namespace wopple
