@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "app/StoreService.h"
+#include "platform/engine/Application.h"
 #include "platform/input/Input.h"
 #include "core/RegisterCore.h"
 #include "core/SealedPrefs.h"
@@ -17,6 +18,12 @@ std::filesystem::path FindContentDir(const std::filesystem::path& given) {
   if (!given.empty()) return given;
   if (const char* env = std::getenv("WOPPLE_CONTENT"); env && *env) return env;
   return WOPPLE_BUILT_CONTENT_DIR;
+}
+
+std::filesystem::path DefaultCacheDir() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "wopple";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".cache" / "wopple";
+  return std::filesystem::temp_directory_path() / "wopple-cache";
 }
 
 void RegisterEverything(ComponentRegistry& registry, AssetLibrary& assets) {
@@ -34,6 +41,9 @@ GameSession::GameSession(const SessionOptions& options) {
   world_ = std::make_unique<World>(options.seed);
   // Input comes first: every later service and behaviour reads this frame's state.
   world_->AddService(std::make_unique<Input>());
+  world_->AddService(std::make_unique<Application>(
+      options.dataDir.empty() ? DefaultCacheDir() : options.dataDir / "cache",
+      [this](const std::string& name) { return LoadScene(name); }));
   if (options.withStore) {
     const std::filesystem::path dir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     auto& service = world_->AddService(std::make_unique<StoreService>(PrefStore::Open(dir / "prefs.sqlite3")));
@@ -53,6 +63,7 @@ bool GameSession::LoadScene(const std::string& name) {
     return false;
   }
   world_->LoadScene(*scene);
+  if (auto* app = world_->GetService<Application>()) app->SetActiveScene(name);
   return true;
 }
 

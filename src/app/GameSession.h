@@ -40,6 +40,8 @@ class GameSession {
 
 // --content, else $WOPPLE_CONTENT, else the content folder the program was built from.
 std::filesystem::path FindContentDir(const std::filesystem::path& given);
+// $XDG_CACHE_HOME/wopple, else ~/.cache/wopple: short-lived files such as shared screenshots.
+std::filesystem::path DefaultCacheDir();
 // Registers every component type and asset kind of the engine and the game.
 void RegisterEverything(ComponentRegistry& registry, AssetLibrary& assets);
 

@@ -6,6 +6,7 @@
 
 #include "app/GameSession.h"
 #include "app/Options.h"
+#include "platform/engine/Application.h"
 #include "platform/content/ContentError.h"
 #include "platform/prefs/PrefStore.h"
 
@@ -24,7 +25,9 @@ int RunHeadless(wopple::GameSession& session, const wopple::AppOptions& o) {
   std::signal(SIGINT, [](int) { interrupted = true; });
   std::signal(SIGTERM, [](int) { interrupted = true; });
   wopple::World& world = session.world();
-  while (!interrupted && (o.seconds < 0 || world.time().time < o.seconds)) world.Frame(1.0 / 60.0);
+  const auto* app = world.GetService<wopple::Application>();
+  while (!interrupted && !app->quitRequested() && (o.seconds < 0 || world.time().time < o.seconds))
+    world.Frame(1.0 / 60.0);
   spdlog::info("headless run ended after {} frames, {:.2f} s of game time", world.time().frameCount,
                world.time().time);
   return 0;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/engine/Application.h"
 #include "testing/Harness.h"
 
 using namespace wopple;
@@ -81,6 +82,45 @@ TEST_F(HarnessTest, StoreLivesInItsOwnTemporaryFolder) {
   Harness h(options);
   h.Step();
   EXPECT_TRUE(std::filesystem::exists(h.dataDir() / "prefs.sqlite3"));
+}
+
+}  // namespace
+
+namespace {
+
+// The first scene of the game only hands over to the next one.
+class HandOver : public Behaviour {
+ public:
+  std::string next;
+  bool quit = false;
+  static void DeclareFields(FieldList<HandOver>& f) { f.Add("next", &HandOver::next).Add("quit", &HandOver::quit); }
+  void Start() override {
+    auto* app = world().GetService<Application>();
+    app->SetSleepTimeout(Application::kNeverSleep);
+    if (quit) app->Quit();
+    else app->LoadSceneAsync(next);
+  }
+};
+
+TEST_F(HarnessTest, LoadingASceneReplacesTheCurrentOneAtTheFrameBoundary) {
+  ComponentRegistry::Instance().Register<HandOver>("HandOver");
+  std::ofstream(content / "scenes" / "Loading.json")
+      << R"({"objects": [{"name": "Loader", "components": [{"type": "HandOver", "next": "Probe"}]}]})";
+  Harness::Options options;
+  options.scene = "Loading";
+  options.contentDir = content.path();
+  Harness h(options);
+  auto* app = h.world().GetService<Application>();
+  EXPECT_EQ(app->activeScene(), "Loading");
+  h.Step();  // Start asks for the next scene; the loader goes at the end of this frame
+  EXPECT_EQ(h.Find("Loader"), nullptr);
+  EXPECT_EQ(app->sleepTimeout(), Application::kNeverSleep);
+  h.Step();
+  EXPECT_NE(h.Find("Probe"), nullptr);
+  EXPECT_EQ(app->activeScene(), "Probe");
+  EXPECT_FALSE(app->quitRequested());
+  EXPECT_TRUE(std::filesystem::is_directory(app->temporaryCachePath()));
+  EXPECT_EQ(app->temporaryCachePath().parent_path(), h.dataDir());
 }
 
 }  // namespace
