@@ -6,6 +6,8 @@
 #include "app/StoreService.h"
 #include "platform/engine/Application.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RegisterPhysics.h"
 #include "core/RegisterCore.h"
 #include "core/SealedPrefs.h"
 #include "core/StoreSecrets.h"
@@ -29,6 +31,7 @@ std::filesystem::path DefaultCacheDir() {
 void RegisterEverything(ComponentRegistry& registry, AssetLibrary& assets) {
   RegisterEngineComponents(registry);
   RegisterContentAssetKinds(assets);
+  RegisterPhysicsComponents(registry);
   RegisterCoreComponents(registry);
 }
 
@@ -44,6 +47,7 @@ GameSession::GameSession(const SessionOptions& options) {
   world_->AddService(std::make_unique<Application>(
       options.dataDir.empty() ? DefaultCacheDir() : options.dataDir / "cache",
       [this](const std::string& name) { return LoadScene(name); }));
+  world_->AddService(std::make_unique<PhysicsWorld>());
   if (options.withStore) {
     const std::filesystem::path dir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     auto& service = world_->AddService(std::make_unique<StoreService>(PrefStore::Open(dir / "prefs.sqlite3")));
