@@ -31,8 +31,12 @@ bool AcquireMixer() {
   }
   if (!OpenWithCurrentDriver()) {
     spdlog::info("no sound device ({}); playing silently through the dummy driver", SDL_GetError());
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    if (!OpenWithCurrentDriver()) {
+    // Overriding, since SDL_AUDIODRIVER in the environment would win over a plain hint; reset
+    // afterwards so a later opening tries the real device again.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool opened = OpenWithCurrentDriver();
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!opened) {
       spdlog::error("cannot open any sound output, not even the dummy one: {}", SDL_GetError());
       return false;
     }
