@@ -1,0 +1,23 @@
+#include "platform/capture/ScreenCapture.h"
+
+#include <cmath>
+
+#include "platform/capture/Png.h"
+#include "platform/capture/ReadScreen.h"
+#include "platform/engine/World.h"
+
+namespace wopple {
+
+ScreenCapture* ScreenCapture::Of(const World& world) { return world.GetService<ScreenCapture>(); }
+
+RgbImage ScreenCapture::Capture() const {
+  const Vec4 s = screen_();
+  return ReadScreen(static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)),
+                    static_cast<int>(std::lround(s.z)), static_cast<int>(std::lround(s.w)));
+}
+
+bool ScreenCapture::SavePng(const std::filesystem::path& file, std::string& error) const {
+  return WritePng(Capture(), file, error);
+}
+
+}  // namespace wopple

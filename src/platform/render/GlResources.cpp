@@ -1,0 +1,127 @@
+#include "platform/render/GlResources.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace wopple {
+
+GlResources::GlResources() {
+  const uint8_t white[4] = {255, 255, 255, 255};
+  white_ = Upload(1, 1, white, true);
+  glGenVertexArrays(1, &streamVao_);
+  glGenBuffers(1, &streamVbo_);
+  glBindVertexArray(streamVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
+  const auto stride = static_cast<GLsizei>(sizeof(StreamVertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(StreamVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(StreamVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(StreamVertex, color)));
+  glBindVertexArray(0);
+}
+
+GlResources::~GlResources() {
+  for (auto& [data, m] : meshes_) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ebo);
+  }
+  for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
+  glDeleteTextures(1, &white_);
+  glDeleteVertexArrays(1, &streamVao_);
+  glDeleteBuffers(1, &streamVbo_);
+}
+
+GLuint GlResources::Upload(int width, int height, const uint8_t* rgba, bool repeat) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  return id;
+}
+
+const GlMesh& GlResources::Mesh(const MeshData& data) {
+  auto [it, added] = meshes_.try_emplace(&data);
+  GlMesh& m = it->second;
+  if (!added) return m;
+  std::vector<float> interleaved;
+  interleaved.reserve(data.positions.size() * 8);
+  for (size_t i = 0; i < data.positions.size(); ++i) {
+    const Vec3 &p = data.positions[i], &n = data.normals[i];
+    const Vec2& uv = data.uvs[i];
+    interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+  }
+  glGenVertexArrays(1, &m.vao);
+  glGenBuffers(1, &m.vbo);
+  glGenBuffers(1, &m.ebo);
+  glBindVertexArray(m.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
+               GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
+               data.indices.data(), GL_STATIC_DRAW);
+  const GLsizei stride = 8 * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+  glBindVertexArray(0);
+  m.indexCount = static_cast<GLsizei>(data.indices.size());
+  m.centre = (data.boundsMin + data.boundsMax) * 0.5f;
+  m.radius = glm::length(data.boundsMax - data.boundsMin) * 0.5f;
+  return m;
+}
+
+GLuint GlResources::TextureOf(const std::shared_ptr<Texture>& texture) {
+  if (!texture || texture->width <= 0 || texture->height <= 0 ||
+      texture->rgba.size() < static_cast<size_t>(texture->width) * texture->height * 4)
+    return white_;
+  CachedTexture& c = textures_[texture.get()];
+  if (c.id && (c.source.lock() != texture || c.version != texture->version)) {
+    glDeleteTextures(1, &c.id);  // the pixels changed, or a new Texture took the old one's address
+    c.id = 0;
+  }
+  if (!c.id) {
+    c.id = Upload(texture->width, texture->height, texture->rgba.data(), texture->repeat);
+    c.source = texture;
+    c.version = texture->version;
+  }
+  return c.id;
+}
+
+void GlResources::DrawStream(const std::vector<StreamVertex>& vertices) {
+  if (vertices.empty()) return;
+  glBindVertexArray(streamVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
+  const size_t bytes = vertices.size() * sizeof(StreamVertex);
+  if (bytes > streamCapacity_) streamCapacity_ = std::max(bytes, streamCapacity_ * 2);
+  // Fresh storage every draw, so the driver need not wait for earlier draws still reading it.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(streamCapacity_), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+  glBindVertexArray(0);
+}
+
+void GlResources::Collect() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.source.expired()) {
+      glDeleteTextures(1, &it->second.id);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace wopple

@@ -1,0 +1,343 @@
+#include "platform/render/SceneDrawer.h"
+
+#include <algorithm>
+#include <array>
+#include <spdlog/fmt/fmt.h>
+
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GlResources.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshData.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Shaders.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/TextRaster.h"
+#include "platform/render/TrailRenderer.h"
+
+namespace wopple {
+
+struct SceneDrawer::Scene {
+  std::vector<const Camera*> cameras;
+  std::vector<const MeshRenderer*> meshes;
+  std::vector<const ParticleSystem*> particles;
+  std::vector<const TrailRenderer*> trails;
+  std::vector<const TextMesh*> texts;
+  const Light* light = nullptr;
+  const RenderSettings* settings = nullptr;
+};
+
+struct SceneDrawer::View {
+  const Camera* camera = nullptr;
+  Mat4 viewProj{1};
+  Vec3 position{0};
+  Vec3 right{1, 0, 0};
+  Vec3 up{0, 1, 0};
+  std::array<Vec4, 6> planes{};
+  const Scene* scene = nullptr;
+  bool Sees(int layer) const { return camera->DrawsLayer(layer); }
+  // Whether a sphere is at least partly inside the view volume.
+  bool Visible(Vec3 centre, float radius) const {
+    for (const Vec4& p : planes)
+      if (glm::dot(Vec3(p), centre) + p.w < -radius) return false;
+    return true;
+  }
+};
+
+namespace {
+
+const Material& DefaultMaterial() {
+  static const Material m;
+  return m;
+}
+
+Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+// The six planes of a view volume from its matrix (Gribb and Hartmann), normalised.
+std::array<Vec4, 6> Planes(const Mat4& m) {
+  const glm::mat4 t = glm::transpose(m);
+  std::array<Vec4, 6> p = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+  for (Vec4& plane : p) plane /= glm::length(Vec3(plane));
+  return p;
+}
+
+float MaxScale(const Mat4& m) {
+  return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
+}
+
+void Quad(std::vector<StreamVertex>& out, Vec3 centre, Vec3 right, Vec3 up, const Color& c) {
+  const StreamVertex a{centre - right - up, {0, 1}, c}, b{centre + right - up, {1, 1}, c},
+      d{centre + right + up, {1, 0}, c}, e{centre - right + up, {0, 0}, c};
+  out.insert(out.end(), {a, b, d, a, d, e});
+}
+
+Color Mix(const Color& a, const Color& b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+}  // namespace
+
+SceneDrawer::SceneDrawer(GlResources& gl, TextRaster& text)
+    : gl_(gl),
+      textRaster_(text),
+      meshProgram_("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
+      streamProgram_("stream", shaders::kStreamVertex, shaders::kStreamFragment) {
+  mu_ = {meshProgram_.Uniform("uModel"), meshProgram_.Uniform("uNormalMatrix"), meshProgram_.Uniform("uColor"),
+         meshProgram_.Uniform("uTiling"), meshProgram_.Uniform("uLit")};
+}
+
+void SceneDrawer::Collect(const World& world, Scene& s) const {
+  for (GameObject* root : world.Roots()) {
+    if (!root->activeInHierarchy()) continue;
+    for (const Camera* c : root->GetComponentsInChildren<Camera>())
+      if (c->enabled()) s.cameras.push_back(c);
+    for (const MeshRenderer* m : root->GetComponentsInChildren<MeshRenderer>())
+      if (m->enabled()) s.meshes.push_back(m);
+    for (const ParticleSystem* p : root->GetComponentsInChildren<ParticleSystem>())
+      if (p->enabled()) s.particles.push_back(p);
+    for (const TrailRenderer* t : root->GetComponentsInChildren<TrailRenderer>())
+      if (t->enabled()) s.trails.push_back(t);
+    for (const TextMesh* t : root->GetComponentsInChildren<TextMesh>())
+      if (t->enabled()) s.texts.push_back(t);
+    if (!s.light)
+      if (const Light* l = root->GetComponentInChildren<Light>(); l && l->enabled()) s.light = l;
+  }
+  s.settings = RenderSettings::Find(world);
+  std::stable_sort(s.cameras.begin(), s.cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+}
+
+void SceneDrawer::Draw(const World& world, Vec4 screen) {
+  stats_ = {};
+  Scene scene;
+  Collect(world, scene);
+  glEnable(GL_SCISSOR_TEST);
+  for (const Camera* camera : scene.cameras) DrawCamera(*camera, scene, screen);
+  if (scene.cameras.empty()) {
+    // Nothing looks at the world: a black screen rather than last frame's pixels.
+    glScissor(static_cast<GLint>(screen.x), static_cast<GLint>(screen.y), static_cast<GLsizei>(screen.z),
+              static_cast<GLsizei>(screen.w));
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  stats_.cameras = static_cast<int>(scene.cameras.size());
+}
+
+void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 screen) {
+  const Vec4 r = camera.PixelRect({screen.z, screen.w});
+  const GLint x = static_cast<GLint>(std::lround(screen.x + r.x)), y = static_cast<GLint>(std::lround(screen.y + r.y));
+  const GLsizei w = static_cast<GLsizei>(std::lround(r.z)), h = static_cast<GLsizei>(std::lround(r.w));
+  if (w <= 0 || h <= 0) return;
+  glViewport(x, y, w, h);
+  glScissor(x, y, w, h);
+  glDepthMask(GL_TRUE);
+  switch (camera.Clear()) {
+    case CameraClear::SolidColor: {
+      const Color& c = camera.backgroundColor;
+      glClearColor(c.r, c.g, c.b, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    }
+    case CameraClear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case CameraClear::Nothing: break;
+  }
+
+  View view;
+  view.camera = &camera;
+  view.scene = &scene;
+  view.viewProj = camera.ProjectionMatrix(static_cast<float>(w) / static_cast<float>(h)) * camera.ViewMatrix();
+  view.position = camera.transform().position();
+  const Quat rot = camera.transform().rotation();
+  view.right = rot * kRight;
+  view.up = rot * kUp;
+  view.planes = Planes(view.viewProj);
+
+  // Per-view state of the mesh program.
+  meshProgram_.Use();
+  meshProgram_.Set("uViewProj", view.viewProj);
+  meshProgram_.Set("uCameraPosition", view.position);
+  meshProgram_.Set("uTexture", 0);
+  const Light* light = scene.light;
+  const Vec3 lightDir = light ? glm::normalize(light->transform().forward()) : glm::normalize(Vec3(0.3f, -1, 0.5f));
+  meshProgram_.Set("uLightDirection", lightDir);
+  meshProgram_.Set("uLightColor", light ? Rgb(light->color) * light->intensity : Vec3(0));
+  const RenderSettings* rs = scene.settings;
+  meshProgram_.Set("uAmbient", rs ? Rgb(rs->ambientLight) : (light ? Vec3(0.4f) : Vec3(1)));
+  const Vec3 fog = rs && rs->fog ? Vec3(rs->fogStartDistance, rs->fogEndDistance, 1) : Vec3(0);
+  meshProgram_.Set("uFog", fog);
+  meshProgram_.Set("uFogColor", rs ? Rgb(rs->fogColor) : Vec3(0));
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glEnable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+
+  std::vector<const MeshRenderer*> opaque, blended;
+  for (const MeshRenderer* m : scene.meshes) {
+    if (!view.Sees(m->gameObject().layer())) continue;
+    const Material& mat = m->material ? *m->material : DefaultMaterial();
+    (mat.transparent() ? blended : opaque).push_back(m);
+  }
+  // Fewer state changes: group by mesh, then by material.
+  std::sort(opaque.begin(), opaque.end(), [](const MeshRenderer* a, const MeshRenderer* b) {
+    return a->mesh != b->mesh ? a->mesh < b->mesh : a->material.get() < b->material.get();
+  });
+  DrawMeshes(opaque, view, false);
+
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  const Vec3 eye = view.position;
+  std::sort(blended.begin(), blended.end(), [&](const MeshRenderer* a, const MeshRenderer* b) {
+    return glm::distance(a->transform().position(), eye) > glm::distance(b->transform().position(), eye);
+  });
+  DrawMeshes(blended, view, true);
+
+  // CPU-built geometry: both faces, fogged like the meshes.
+  glDisable(GL_CULL_FACE);
+  streamProgram_.Use();
+  streamProgram_.Set("uViewProj", view.viewProj);
+  streamProgram_.Set("uCameraPosition", view.position);
+  streamProgram_.Set("uFog", fog);
+  streamProgram_.Set("uFogColor", rs ? Rgb(rs->fogColor) : Vec3(0));
+  streamProgram_.Set("uTexture", 0);
+  for (const ParticleSystem* p : scene.particles)
+    if (view.Sees(p->gameObject().layer())) DrawParticles(*p, view);
+  for (const TrailRenderer* t : scene.trails)
+    if (view.Sees(t->gameObject().layer())) DrawTrail(*t, view);
+  for (const TextMesh* t : scene.texts)
+    if (view.Sees(t->gameObject().layer())) DrawTextMesh(*t, view);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void SceneDrawer::DrawMeshes(const std::vector<const MeshRenderer*>& list, const View& view, bool blended) {
+  meshProgram_.Use();
+  glActiveTexture(GL_TEXTURE0);
+  const Material* boundMaterial = nullptr;
+  const GlMesh* boundMesh = nullptr;
+  for (const MeshRenderer* r : list) {
+    const MeshData* data = r->Mesh();
+    if (!data) continue;
+    const GlMesh& mesh = gl_.Mesh(*data);
+    const Mat4 model = r->transform().LocalToWorld();
+    if (!view.Visible(Vec3(model * Vec4(mesh.centre, 1)), mesh.radius * MaxScale(model))) {
+      ++stats_.meshesCulled;
+      continue;
+    }
+    const Material& mat = r->material ? *r->material : DefaultMaterial();
+    if (&mat != boundMaterial || blended) {
+      boundMaterial = &mat;
+      glUniform4f(mu_.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
+      glUniform4f(mu_.tiling, mat.tiling.x, mat.tiling.y, mat.offset.x, mat.offset.y);
+      glUniform1i(mu_.lit, mat.unlit ? 0 : 1);
+      glBindTexture(GL_TEXTURE_2D, gl_.TextureOf(mat.mainTexture));
+    }
+    if (&mesh != boundMesh) {
+      boundMesh = &mesh;
+      glBindVertexArray(mesh.vao);
+    }
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    glUniformMatrix4fv(mu_.model, 1, GL_FALSE, &model[0][0]);
+    glUniformMatrix3fv(mu_.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
+    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats_.meshesDrawn;
+  }
+  glBindVertexArray(0);
+}
+
+void SceneDrawer::SetStreamState(const View&, bool additive, bool round) {
+  streamProgram_.Set("uAdditive", additive ? 1 : 0);
+  streamProgram_.Set("uRound", round ? 1 : 0);
+  if (additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+  else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void SceneDrawer::DrawParticles(const ParticleSystem& system, const View& view) {
+  if (system.particles().empty()) return;
+  const Material* mat = system.material.get();
+  const Color tint = mat ? mat->color : Color{};
+  const bool local = !system.worldSpace();
+  const Mat4 toWorld = local ? system.transform().LocalToWorld() : Mat4(1);
+  scratch_.clear();
+  for (const ParticleSystem::Particle& p : system.particles()) {
+    const float t = glm::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+    const float half = p.size * (1 + (system.endSizeFactor - 1) * t) * 0.5f;
+    Color c = Times(p.color, tint);
+    if (system.fadeOut) c.a *= 1 - t;
+    const Vec3 centre = local ? Vec3(toWorld * Vec4(p.position, 1)) : p.position;
+    Quad(scratch_, centre, view.right * half, view.up * half, c);
+  }
+  stats_.particles += static_cast<int>(system.particles().size());
+  SetStreamState(view, system.additive, !(mat && mat->mainTexture));
+  glBindTexture(GL_TEXTURE_2D, gl_.TextureOf(mat ? mat->mainTexture : nullptr));
+  gl_.DrawStream(scratch_);
+}
+
+void SceneDrawer::DrawTrail(const TrailRenderer& trail, const View& view) {
+  const auto& points = trail.points();
+  if (points.size() < 2 || trail.time <= 0) return;
+  const double now = points.back().born;
+  const Material* mat = trail.material.get();
+  const Color tint = mat ? mat->color : Color{};
+  scratch_.clear();
+  auto edge = [&](size_t i, Vec3& left, Vec3& right, Color& c, float& u) {
+    const Vec3 p = points[i].position;
+    const Vec3 prev = points[i > 0 ? i - 1 : i].position, next = points[i + 1 < points.size() ? i + 1 : i].position;
+    const Vec3 along = next - prev;
+    Vec3 side = glm::cross(along, view.position - p);
+    const float len = glm::length(side);
+    side = len > 1e-6f ? side / len : view.right;
+    const float f = glm::clamp(static_cast<float>((now - points[i].born) / trail.time), 0.0f, 1.0f);
+    const float half = (trail.startWidth + (trail.endWidth - trail.startWidth) * f) * 0.5f;
+    left = p - side * half;
+    right = p + side * half;
+    c = Times(Mix(trail.startColor, trail.endColor, f), tint);
+    u = f;
+  };
+  Vec3 l0, r0, l1, r1;
+  Color c0, c1;
+  float u0, u1;
+  edge(0, l0, r0, c0, u0);
+  for (size_t i = 1; i < points.size(); ++i) {
+    edge(i, l1, r1, c1, u1);
+    const StreamVertex a{l0, {u0, 0}, c0}, b{r0, {u0, 1}, c0}, c{r1, {u1, 1}, c1}, d{l1, {u1, 0}, c1};
+    scratch_.insert(scratch_.end(), {a, b, c, a, c, d});
+    l0 = l1;
+    r0 = r1;
+    c0 = c1;
+    u0 = u1;
+  }
+  SetStreamState(view, false, false);
+  glBindTexture(GL_TEXTURE_2D, gl_.TextureOf(mat ? mat->mainTexture : nullptr));
+  gl_.DrawStream(scratch_);
+}
+
+void SceneDrawer::DrawTextMesh(const TextMesh& text, const View& view) {
+  if (text.text.empty() || text.color.a <= 0) return;
+  const int size = std::clamp(text.fontSize, 4, 512);
+  const TextRaster::Align align = text.anchor == "left"    ? TextRaster::Align::Left
+                                  : text.anchor == "right" ? TextRaster::Align::Right
+                                                           : TextRaster::Align::Center;
+  const RasterTexture& t = texts_.Get(fmt::format("{}|{}|{}|{}", size, text.bold, static_cast<int>(align), text.text),
+                                      nullptr, [&] { return textRaster_.Render(text.text, size, text.bold, align, 0); });
+  if (!t.id) return;
+  const float unitsPerPixel = text.characterSize / static_cast<float>(textRaster_.LineHeight(size, text.bold));
+  const float w = t.width * unitsPerPixel, h = t.height * unitsPerPixel;
+  const float x0 = align == TextRaster::Align::Left ? 0 : align == TextRaster::Align::Right ? -w : -w / 2;
+  const Mat4 m = text.transform().LocalToWorld();
+  auto at = [&](float x, float y) { return Vec3(m * Vec4(x, y, 0, 1)); };
+  const Color& c = text.color;
+  const StreamVertex a{at(x0, -h / 2), {0, 1}, c}, b{at(x0 + w, -h / 2), {1, 1}, c}, d{at(x0 + w, h / 2), {1, 0}, c},
+      e{at(x0, h / 2), {0, 0}, c};
+  scratch_.assign({a, b, d, a, d, e});
+  SetStreamState(view, false, false);
+  glBindTexture(GL_TEXTURE_2D, t.id);
+  gl_.DrawStream(scratch_);
+}
+
+}  // namespace wopple

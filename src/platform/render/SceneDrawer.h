@@ -1,0 +1,62 @@
+#pragma once
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/RasterCache.h"
+
+namespace wopple {
+
+class Camera;
+class GlResources;
+class MeshRenderer;
+class ParticleSystem;
+class TextMesh;
+class TextRaster;
+class TrailRenderer;
+class World;
+struct StreamVertex;
+
+// Draws the 3D world: every active camera in depth order into its part of the screen, each with
+// the objects of the layers it sees. Opaque meshes first, then see-through meshes far to near,
+// then particles, trails and world texts.
+class SceneDrawer {
+ public:
+  struct Stats {
+    int cameras = 0;
+    int meshesDrawn = 0;
+    int meshesCulled = 0;
+    int particles = 0;
+  };
+
+  SceneDrawer(GlResources& gl, TextRaster& text);
+  // `screen` is the game's screen in drawable pixels: x, y (bottom-left), width, height.
+  void Draw(const World& world, Vec4 screen);
+  void EndFrame() { texts_.EndFrame(); }
+  const Stats& stats() const { return stats_; }
+  const RasterCache& texts() const { return texts_; }
+
+ private:
+  struct Scene;
+  struct View;
+  void Collect(const World& world, Scene& scene) const;
+  void DrawCamera(const Camera& camera, const Scene& scene, Vec4 screen);
+  void DrawMeshes(const std::vector<const MeshRenderer*>& list, const View& view, bool blended);
+  void DrawParticles(const ParticleSystem& system, const View& view);
+  void DrawTrail(const TrailRenderer& trail, const View& view);
+  void DrawTextMesh(const TextMesh& text, const View& view);
+  void SetStreamState(const View& view, bool additive, bool round);
+
+  GlResources& gl_;
+  TextRaster& textRaster_;
+  GlProgram meshProgram_;
+  GlProgram streamProgram_;
+  RasterCache texts_;
+  std::vector<StreamVertex> scratch_;
+  Stats stats_;
+  struct MeshUniforms {
+    GLint model, normalMatrix, color, tiling, lit;
+  } mu_{};
+};
+
+}  // namespace wopple

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/Math.h"
+
+namespace wopple {
+
+// Text standing in the world (score markers on the track): drawn in the object's XY plane, read
+// from its -Z side (that is, by a camera looking along +Z), `characterSize` world units per line,
+// centred on the object unless `anchor` says "left" or "right". Rasterised once per change of
+// text, font size or boldness.
+class TextMesh : public Component {
+ public:
+  std::string text;
+  float characterSize = 1;
+  int fontSize = 64;  // pixels of the rasterised glyphs: sharpness, not size in the world
+  Color color;
+  std::string anchor = "center";  // "left", "center" or "right"
+  bool bold = false;
+
+  static void DeclareFields(FieldList<TextMesh>& f) {
+    f.Add("text", &TextMesh::text)
+        .Add("characterSize", &TextMesh::characterSize)
+        .Add("fontSize", &TextMesh::fontSize)
+        .Add("color", &TextMesh::color)
+        .Add("anchor", &TextMesh::anchor)
+        .Add("bold", &TextMesh::bold);
+  }
+};
+
+}  // namespace wopple

@@ -1,0 +1,32 @@
+#pragma once
+
+union SDL_Event;
+
+namespace wopple {
+
+class GameWindow;
+class Input;
+
+// Turns SDL's events into the Input service's injections: the left mouse button drags as the
+// first touch, finger events of a touch screen are touches, Escape and a phone's back key are
+// the back key, other keys by name. F11 and Alt+Enter switch full screen. Positions go from the
+// window's points to the game screen's pixels (letterbox and high DPI taken off).
+class EventPump {
+ public:
+  EventPump(GameWindow& window, Input* input) : window_(&window), input_(input) {}
+  // Handles every pending event; false once the player asked to quit.
+  bool Pump();
+  // One event (tests feed synthetic ones); false for a quit request.
+  bool Handle(const SDL_Event& event);
+
+ private:
+  struct Point {
+    float x, y;
+  };
+  // From window points, origin top-left, to game screen pixels, origin bottom-left.
+  Point ToScreen(float windowX, float windowY) const;
+  GameWindow* window_;
+  Input* input_;
+};
+
+}  // namespace wopple

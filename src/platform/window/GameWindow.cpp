@@ -1,0 +1,98 @@
+#include "platform/window/GameWindow.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+#include <spdlog/spdlog.h>
+
+#include "platform/window/Presentation.h"
+
+namespace wopple {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  throw PresentationError(what);
+}
+
+}  // namespace
+
+GameWindow::GameWindow(const std::string& title, int width, int height, bool offscreen) : offscreen_(offscreen) {
+  if (width <= 0 || height <= 0) throw PresentationError("the window size must be positive");
+  if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw PresentationError(std::string("cannot open a window (") + SDL_GetError() +
+                            "); is there a display? --offscreen or --headless run without one");
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
+  if (offscreen) flags |= SDL_WINDOW_HIDDEN;
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (!window_) Fail(std::string("cannot open a window: ") + SDL_GetError());
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    const std::string why = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    Fail("this machine offers no OpenGL 3.3 (" + why + ")");
+  }
+  if (epoxy_gl_version() < 33) {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    Fail("this machine offers OpenGL " + std::to_string(epoxy_gl_version() / 10) + "." +
+         std::to_string(epoxy_gl_version() % 10) + "; the game needs 3.3");
+  }
+  // Vsync paces a window; offscreen frames go as fast as they are drawn.
+  SDL_GL_SetSwapInterval(offscreen ? 0 : 1);
+  SDL_DisableScreenSaver();  // the game never lets the screen sleep while it runs
+  int dw = 0, dh = 0;
+  DrawableSize(dw, dh);
+  spdlog::info("{} {}x{} ({}x{} pixels), {} on {}", offscreen ? "offscreen surface" : "window", width, height, dw, dh,
+               reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+}
+
+GameWindow::~GameWindow() {
+  SDL_EnableScreenSaver();
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void GameWindow::ToggleFullscreen() {
+  if (offscreen_) return;
+  fullscreen_ = !fullscreen_;
+  if (SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    spdlog::warn("cannot switch full screen: {}", SDL_GetError());
+    fullscreen_ = !fullscreen_;
+  }
+}
+
+void GameWindow::DrawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }
+void GameWindow::WindowSize(int& w, int& h) const { SDL_GetWindowSize(window_, &w, &h); }
+
+ScreenRect GameWindow::Screen() const {
+  int w = 0, h = 0;
+  DrawableSize(w, h);
+  return FitScreen(w, h);
+}
+
+void GameWindow::ClearAll() const {
+  int w = 0, h = 0;
+  DrawableSize(w, h);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, w, h);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GameWindow::Present() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace wopple

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "platform/window/Letterbox.h"
+
+struct SDL_Window;
+typedef void* SDL_GLContext;
+
+namespace wopple {
+
+// The SDL window with its OpenGL 3.3 core context (through libepoxy): resizable, high-DPI aware,
+// and the screen saver held off while it is open. Offscreen it uses SDL's "offscreen" video
+// driver (EGL on Mesa), which needs no display.
+class GameWindow {
+ public:
+  // Throws PresentationError.
+  GameWindow(const std::string& title, int width, int height, bool offscreen);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  bool offscreen() const { return offscreen_; }
+  void ToggleFullscreen();
+  // Sizes in pixels of the drawable and in points of the window (they differ on high-DPI screens).
+  void DrawableSize(int& w, int& h) const;
+  void WindowSize(int& w, int& h) const;
+  ScreenRect Screen() const;
+  // Clears the whole drawable (the letterbox bars) before the frame is drawn.
+  void ClearAll() const;
+  void Present();
+  SDL_Window* sdl() const { return window_; }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  bool offscreen_ = false;
+  bool fullscreen_ = false;
+};
+
+}  // namespace wopple

@@ -1,0 +1,111 @@
+#include "platform/window/Presentation.h"
+
+#include <SDL2/SDL.h>
+#include <spdlog/spdlog.h>
+
+#include "platform/audio/Audio.h"
+#include "platform/capture/Png.h"
+#include "platform/capture/ReadScreen.h"
+#include "platform/capture/ScreenCapture.h"
+#include "platform/engine/World.h"
+#include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/UIInput.h"
+#include "platform/window/EventPump.h"
+#include "platform/window/GameWindow.h"
+
+namespace wopple {
+
+namespace {
+constexpr double kOffscreenFrame = 1.0 / 60.0;
+}
+
+struct Presentation::Impl {
+  World& world;
+  PresentationOptions options;
+  GameWindow window;
+  Input* input = nullptr;
+  Renderer* renderer = nullptr;
+  EventPump pump;
+  // Shared with the capture service, which outlives us in the world: zero once the window is gone.
+  std::shared_ptr<Vec4> screen = std::make_shared<Vec4>(0);
+  uint64_t lastTicks = 0;
+
+  Impl(World& w, const PresentationOptions& o)
+      : world(w), options(o), window(o.title, o.width, o.height, o.offscreen), pump(window, nullptr) {}
+
+  void UpdateScreen() {
+    const ScreenRect s = window.Screen();
+    *screen = Vec4(s.x, s.y, s.width, s.height);
+    renderer->SetScreen(s.x, s.y, s.width, s.height);
+    if (input && (input->screenWidth() != s.width || input->screenHeight() != s.height))
+      input->SetScreenSize(s.width, s.height);
+  }
+};
+
+std::unique_ptr<Presentation> Presentation::Open(World& world, const PresentationOptions& options) {
+  auto impl = std::make_unique<Impl>(world, options);
+  Renderer* renderer = nullptr;
+  try {
+    renderer = &world.AddService(std::make_unique<Renderer>());
+  } catch (const std::exception& e) {
+    throw PresentationError(std::string("cannot draw: ") + e.what());
+  }
+  // Services run in the order they were added: Input before the interface's pointer handling.
+  Input* input = world.GetService<Input>();
+  if (!input) input = &world.AddService(std::make_unique<Input>());
+  if (!world.GetService<UIInput>()) world.AddService(std::make_unique<UIInput>());
+  if (!world.GetService<Audio>()) world.AddService(std::make_unique<Audio>());
+  std::weak_ptr<Vec4> screen = impl->screen;
+  world.AddService(std::make_unique<ScreenCapture>([screen] {
+    auto s = screen.lock();
+    return s ? *s : Vec4(0);
+  }));
+  impl->renderer = renderer;
+  impl->input = input;
+  impl->pump = EventPump(impl->window, input);
+  impl->UpdateScreen();
+  impl->lastTicks = SDL_GetPerformanceCounter();
+  return std::unique_ptr<Presentation>(new Presentation(std::move(impl)));
+}
+
+Presentation::Presentation(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Presentation::~Presentation() {
+  // The world keeps its services after the window closes: the renderer lets go of its GL objects
+  // now, while the context still exists, and draws nothing from then on.
+  impl_->renderer->ReleaseGl();
+  *impl_->screen = Vec4(0);
+}
+
+bool Presentation::RunFrame() {
+  Impl& p = *impl_;
+  const bool running = p.pump.Pump();
+  if (!running) return false;
+  const uint64_t now = SDL_GetPerformanceCounter();
+  const double elapsed = static_cast<double>(now - p.lastTicks) / static_cast<double>(SDL_GetPerformanceFrequency());
+  p.lastTicks = now;
+  p.UpdateScreen();
+  p.window.ClearAll();
+  p.world.Frame(p.window.offscreen() ? kOffscreenFrame : elapsed);
+  if (!p.options.screenshotFile.empty() && p.world.time().time + 1e-9 >= p.options.screenshotAt) {
+    std::string error;
+    if (WritePng(CaptureScreen(), p.options.screenshotFile, error)) {
+      screenshotWritten_ = true;
+      spdlog::info("screenshot written to {} at {:.2f} s of game time", p.options.screenshotFile, p.world.time().time);
+    } else {
+      screenshotError_ = error;
+      spdlog::error("screenshot failed: {}", error);
+    }
+    return false;
+  }
+  p.window.Present();
+  return true;
+}
+
+RgbImage Presentation::CaptureScreen() {
+  const Vec4 s = *impl_->screen;
+  return ReadScreen(static_cast<int>(s.x), static_cast<int>(s.y), static_cast<int>(s.z), static_cast<int>(s.w));
+}
+
+}  // namespace wopple

@@ -1,0 +1,59 @@
+#pragma once
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/capture/RgbImage.h"
+
+namespace wopple {
+
+class World;
+
+struct PresentationOptions {
+  bool offscreen = false;          // --offscreen: same drawing, no display
+  int width = 540, height = 960;   // --window WxH (offscreen: the picture's size in pixels)
+  std::string screenshotFile;      // --screenshot FILE: save one capture and stop
+  double screenshotAt = 0;         // --screenshot-at S (game seconds)
+  std::string title = "Wopple";
+};
+
+// Why the game cannot be shown (no display, no OpenGL 3.3), in words for the player.
+class PresentationError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The window (or the offscreen surface) with its GL context, and the frame loop around the world:
+//   auto p = Presentation::Open(world, options);  // then load the scene
+//   while (p->RunFrame()) {}
+// A window runs frames on wall time with vsync. Offscreen, every frame advances exactly 1/60 s so
+// a screenshot at S game seconds shows the same moment on every machine.
+class Presentation {
+ public:
+  // Opens the window or offscreen surface and adds the presentation services (Input, UIInput,
+  // Audio, Renderer, ScreenCapture; those already in the world are kept) to the world.
+  // Throws PresentationError with a message fit for the player.
+  static std::unique_ptr<Presentation> Open(World& world, const PresentationOptions& options);
+  ~Presentation();
+  Presentation(const Presentation&) = delete;
+  Presentation& operator=(const Presentation&) = delete;
+
+  // Pumps events, runs world.Frame(elapsed seconds), presents. False once the player quits, or
+  // after the screenshot was written (or failed: see screenshotError()).
+  bool RunFrame();
+  // Reads the last drawn frame (call from a routine after WaitForEndOfFrame, or after RunFrame).
+  RgbImage CaptureScreen();
+  // Why the requested screenshot could not be written; empty when it was (or none was asked).
+  const std::string& screenshotError() const { return screenshotError_; }
+  bool screenshotWritten() const { return screenshotWritten_; }
+
+  struct Impl;
+
+ private:
+  explicit Presentation(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+  std::string screenshotError_;
+  bool screenshotWritten_ = false;
+};
+
+}  // namespace wopple
