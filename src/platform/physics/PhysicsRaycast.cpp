@@ -59,6 +59,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, flo
   const float reach = std::min(maxDistance, kLongestRay);
   const btVector3 from = physics::ToBt(origin - dir * kBackoff);
   const btVector3 to = physics::ToBt(origin + dir * reach);
+  scene_->SettleFresh();
   NearestAccepted cb(*scene_, layerMask, hitTriggers);
   scene_->world.rayTest(from, to, cb);
   if (!cb.collider) return std::nullopt;

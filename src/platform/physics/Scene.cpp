@@ -117,6 +117,7 @@ void Scene::AddCollider(Collider& c) {
   p.collider = &c;
   p.spec = c.Shape();
   byId[p.id] = &p;
+  fresh.push_back(p.id);
   Home(p);
   FlushBodies();
 }
@@ -322,17 +323,9 @@ void Scene::SyncBodies() {
     // Children: a changed shape field, a trigger switched on, or a moved or rescaled child.
     for (size_t i = 0; i < b.children.size(); ++i) {
       ColliderProxy& p = *b.children[i];
-      const ShapeSpec now = p.collider->Shape();
-      if (now.isTrigger) {
-        p.spec = now;
-        Unhome(p);
-        Home(p);
+      if (Reshape(p) && (i >= b.children.size() || b.children[i] != &p)) {  // now a trigger: left the shape
         --i;
         continue;
-      }
-      if (!(now == p.spec)) {
-        p.spec = now;
-        b.dirty = true;
       }
       if (i < b.layout.size() && !Near(b.layout[i], RelativeMatrix(t, p.collider->transform()))) b.dirty = true;
     }
@@ -349,17 +342,33 @@ void Scene::SyncBodies() {
   }
 }
 
+bool Scene::Reshape(ColliderProxy& p) {
+  const ShapeSpec now = p.collider->Shape();
+  if (now == p.spec) return false;
+  p.spec = now;
+  if (p.body && !p.object && !now.isTrigger) {
+    p.body->dirty = true;  // rebuilt with the body
+  } else {
+    Unhome(p);
+    Home(p);
+  }
+  return true;
+}
+
+void Scene::SettleFresh() {
+  if (fresh.empty()) return;
+  for (uint64_t id : fresh)
+    if (auto it = byId.find(id); it != byId.end()) Reshape(*it->second);
+  fresh.clear();
+  FlushBodies();
+}
+
 void Scene::SyncColliders() {
+  fresh.clear();
   for (size_t i = 0; i < colliders.size(); ++i) {
     ColliderProxy& p = *colliders[i];
     if (!p.object) continue;  // part of a body: SyncBodies looks after it
-    const ShapeSpec now = p.collider->Shape();
-    if (!(now == p.spec)) {
-      p.spec = now;
-      Unhome(p);
-      Home(p);
-      continue;
-    }
+    if (Reshape(p)) continue;
     const Mat4 m = p.collider->transform().LocalToWorld();
     if (m == p.world) continue;
     const Pose before = Decompose(p.world);

@@ -101,6 +101,12 @@ struct Scene {
   void Refresh(BodyProxy& b);
   void FlushBodies();
 
+  // Colliders joined since the last step get their fields read again: code sets them right after
+  // AddComponent, and a ray cast before the next step should already see them.
+  void SettleFresh();
+  // Rebuilds what a changed shape field needs; false when nothing changed.
+  bool Reshape(ColliderProxy& p);
+
   // One step's work around stepSimulation.
   void SyncBodies();
   void SyncColliders();
@@ -118,6 +124,7 @@ struct Scene {
   std::vector<std::unique_ptr<ColliderProxy>> colliders;
   std::vector<std::unique_ptr<BodyProxy>> bodies;
   std::unordered_map<uint64_t, ColliderProxy*> byId;
+  std::vector<uint64_t> fresh;  // ids joined since the last step
   ContactTracker contacts;
   uint64_t nextId = 1;
 };
