@@ -1,0 +1,179 @@
+// Materials and textures from content files, the component registration, and the demo content.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/capture/Png.h"
+#include "platform/content/ContentError.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RegisterRender.h"
+#include "platform/render/RenderAssets.h"
+#include "platform/render/TextureFiles.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RegisterUi.h"
+#include "platform/ui/Toggle.h"
+#include "testing/TempDir.h"
+
+namespace wopple {
+namespace {
+
+using testing::TempDir;
+
+void Write(const std::filesystem::path& file, const std::string& text) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << text;
+}
+
+// A content folder with one PNG texture (2x1: red, blue) and one SVG texture.
+struct ContentFolder {
+  TempDir dir;
+  ContentFolder() {
+    RgbImage png{2, 1, {255, 0, 0, 0, 0, 255}};
+    std::filesystem::create_directories(dir / "textures");
+    std::string error;
+    EXPECT_TRUE(WritePng(png, dir / "textures" / "stripes.png", error)) << error;
+    Write(dir / "textures" / "dots.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="16"><rect width="32" height="16" fill="#00ff00"/></svg>)");
+  }
+  std::shared_ptr<Material> Load(const std::string& json, std::string& error) {
+    Write(dir / "materials" / "m.json", json);
+    return LoadMaterial(dir / "materials" / "m.json", error);
+  }
+};
+
+TEST(Materials, ReadColourTextureTilingAndUnlit) {
+  ContentFolder content;
+  std::string error;
+  auto m = content.Load(R"({"color": "#FF800080", "mainTexture": "stripes", "tiling": [4, 2], "offset": [0.5, 0],
+                               "unlit": true})",
+                            error);
+  ASSERT_TRUE(m) << error;
+  EXPECT_NEAR(m->color.g, 128 / 255.0f, 1e-6f);
+  EXPECT_NEAR(m->color.a, 128 / 255.0f, 1e-6f);
+  EXPECT_TRUE(m->transparent());
+  EXPECT_EQ(m->tiling, Vec2(4, 2));
+  EXPECT_EQ(m->offset, Vec2(0.5f, 0));
+  EXPECT_TRUE(m->unlit);
+  ASSERT_TRUE(m->mainTexture);
+  EXPECT_EQ(m->mainTexture->width, 2);
+  EXPECT_EQ(m->mainTexture->height, 1);
+  const std::vector<uint8_t> rgba{255, 0, 0, 255, 0, 0, 255, 255};
+  EXPECT_EQ(m->mainTexture->rgba, rgba);
+
+  auto plain = content.Load(R"({"color": [0, 0.5, 1]})", error);
+  ASSERT_TRUE(plain) << error;
+  EXPECT_EQ(plain->color, (Color{0, 0.5f, 1, 1}));
+  EXPECT_FALSE(plain->mainTexture);
+}
+
+TEST(Materials, NamingOneTextureShareIt) {
+  ContentFolder content;
+  std::string error;
+  auto a = content.Load(R"({"mainTexture": "dots"})", error);
+  auto b = content.Load(R"({"mainTexture": "dots"})", error);
+  ASSERT_TRUE(a && b) << error;
+  EXPECT_EQ(a->mainTexture, b->mainTexture);
+  EXPECT_EQ(a->mainTexture->width, 64) << "a small SVG is drawn with at least 64 pixels on its longer side";
+  EXPECT_EQ(a->mainTexture->height, 32);
+  EXPECT_EQ(a->mainTexture->rgba[1], 255);
+}
+
+struct BadMaterial {
+  const char* json;
+  const char* says;
+};
+
+TEST(Materials, BadFilesAreRefusedWithTheReason) {
+  const std::vector<BadMaterial> cases = {
+      {R"({"color": "#12345"})", "\"color\" must be"},
+      {R"({"color": [1, 2]})", "\"color\" must be"},
+      {R"({"mainTexture": "nowhere"})", "no texture \"nowhere\""},
+      {R"({"mainTexture": 3})", "\"mainTexture\" must be a texture name"},
+      {R"({"tiling": [1]})", "\"tiling\" must be two numbers"},
+      {R"({"unlit": "yes"})", "\"unlit\" must be true or false"},
+      {R"({"colour": "#ffffff"})", "unknown material field \"colour\""},
+      {R"([1, 2])", "not a JSON object"},
+      {R"({"color": )", "not a JSON object"},
+  };
+  ContentFolder content;
+  for (const BadMaterial& c : cases) {
+    std::string error;
+    EXPECT_FALSE(content.Load(c.json, error)) << c.json;
+    EXPECT_NE(error.find(c.says), std::string::npos) << c.json << " gave: " << error;
+    EXPECT_NE(error.find("m.json"), std::string::npos) << "the message names the file: " << error;
+  }
+  std::string error;
+  EXPECT_FALSE(LoadMaterial(content.dir / "materials" / "missing.json", error));
+  EXPECT_NE(error.find("cannot read"), std::string::npos);
+}
+
+TEST(Textures, BrokenOrUnknownFilesAreRefused) {
+  TempDir dir;
+  Write(dir / "broken.png", "not a png");
+  Write(dir / "broken.svg", "<svg");
+  Write(dir / "picture.bmp", "BM");
+  for (const char* name : {"broken.png", "broken.svg", "picture.bmp", "missing.png"}) {
+    std::string error;
+    EXPECT_FALSE(LoadTexture(dir / name, error)) << name;
+    EXPECT_FALSE(error.empty()) << name;
+  }
+}
+
+TEST(Registration, EveryDrawingComponentAndAssetKindIsKnownByName) {
+  ComponentRegistry registry;
+  RegisterRenderComponents(registry);
+  for (const char* name : {"Camera", "MeshRenderer", "Light", "RenderSettings", "ParticleSystem", "TrailRenderer",
+                           "TextMesh"})
+    EXPECT_NE(registry.Find(name), nullptr) << name;
+  EXPECT_NE(registry.Find("Camera")->Field("backgroundColor"), nullptr);
+  EXPECT_EQ(registry.Find("MeshRenderer")->Field("material")->assetKind, "material");
+
+  std::vector<std::string> kinds;
+  RegisterRenderAssets([&](std::string kind, std::string folder, std::vector<std::string>, AssetLoaderFn) {
+    kinds.push_back(kind + ":" + folder);
+  });
+  EXPECT_EQ(kinds, (std::vector<std::string>{"material:materials", "texture:textures"}));
+}
+
+TEST(DemoContent, LoadsThroughTheContentLibraryAndBuildsTheScene) {
+  const char* root = std::getenv("WOPPLE_CONTENT");
+  ASSERT_NE(root, nullptr) << "the tests run with WOPPLE_CONTENT set to the content folder";
+  ComponentRegistry& registry = ComponentRegistry::Instance();
+  RegisterRenderComponents(registry);
+  RegisterUiComponents(registry);
+  AssetLibrary assets(std::filesystem::path(root) / "demo");
+  auto kind = [&](std::string k, std::string folder, std::vector<std::string> ext, AssetLoaderFn load) {
+    assets.RegisterKind(std::move(k), std::move(folder), std::move(ext), std::move(load));
+  };
+  RegisterRenderAssets(kind);
+  RegisterUiAssets(kind);
+  try {
+    ContentLibrary content(assets.root(), registry, assets);
+    const auto* scene = content.Scene("Demo");
+    ASSERT_NE(scene, nullptr);
+    World world;
+    world.LoadScene(*scene);
+    const Camera* camera = Camera::Main(world);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FLOAT_EQ(camera->transform().position().z, -10);
+    EXPECT_GE(world.Roots().size(), 20u);
+    const MeshRenderer* block = world.Find("Block 0")->GetComponent<MeshRenderer>();
+    const MeshRenderer* wheel = world.Find("Wheel")->GetComponent<MeshRenderer>();
+    EXPECT_EQ(block->material, wheel->material) << "one material file, one shared material";
+    GameObject* toggle = world.Find("Canvas/Panel/Sound Toggle");
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->GetComponent<Toggle>()->graphic.Get(), world.Find("Canvas/Panel/Sound Toggle/Check")->GetComponent<Image>());
+    EXPECT_FLOAT_EQ(world.Find("Canvas/Panel/Heart")->GetComponent<Image>()->fillAmount(), 0.5f);
+    EXPECT_GT(world.Find("Sparks")->GetComponent<ParticleSystem>()->particleCount(), 0) << "prewarmed";
+  } catch (const ContentError& e) {
+    FAIL() << e.what();
+  }
+}
+
+}  // namespace
+}  // namespace wopple
