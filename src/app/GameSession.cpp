@@ -8,6 +8,11 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RegisterPhysics.h"
+#include "platform/audio/RegisterAudio.h"
+#include "platform/render/RegisterRender.h"
+#include "platform/render/RenderAssets.h"
+#include "platform/ui/RegisterUi.h"
+#include "platform/ui/UIInput.h"
 #include "core/RegisterCore.h"
 #include "core/SealedPrefs.h"
 #include "core/StoreSecrets.h"
@@ -32,6 +37,16 @@ void RegisterEverything(ComponentRegistry& registry, AssetLibrary& assets) {
   RegisterEngineComponents(registry);
   RegisterContentAssetKinds(assets);
   RegisterPhysicsComponents(registry);
+  RegisterRenderComponents(registry);
+  RegisterUiComponents(registry);
+  RegisterAudioComponents(registry);
+  const auto kind = [&assets](std::string name, std::string folder, std::vector<std::string> extensions,
+                              AssetLibrary::Loader loader) {
+    assets.RegisterKind(std::move(name), std::move(folder), std::move(extensions), std::move(loader));
+  };
+  RegisterRenderAssets(kind);
+  RegisterUiAssets(kind);
+  RegisterAudioAssets(kind);
   RegisterCoreComponents(registry);
 }
 
@@ -44,6 +59,7 @@ GameSession::GameSession(const SessionOptions& options) {
   world_ = std::make_unique<World>(options.seed);
   // Input comes first: every later service and behaviour reads this frame's state.
   world_->AddService(std::make_unique<Input>());
+  world_->AddService(std::make_unique<UIInput>());  // taps are tested against the interface, window or not
   world_->AddService(std::make_unique<Application>(
       options.dataDir.empty() ? DefaultCacheDir() : options.dataDir / "cache",
       [this](const std::string& name) { return LoadScene(name); }));

@@ -1,4 +1,5 @@
-// wopple: the game's entry point. Parses the command line, boots the session and runs frames.
+// wopple: the game's entry point. Parses the command line, boots the session and runs frames
+// in a window, offscreen, or headless.
 #include <atomic>
 #include <csignal>
 #include <iostream>
@@ -6,9 +7,10 @@
 
 #include "app/GameSession.h"
 #include "app/Options.h"
-#include "platform/engine/Application.h"
 #include "platform/content/ContentError.h"
+#include "platform/engine/Application.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/window/Presentation.h"
 
 namespace {
 
@@ -19,17 +21,36 @@ std::string StartScene(const wopple::AppOptions& o, const wopple::ContentLibrary
   return content.Scene("Game") ? "Game" : "Demo";
 }
 
+bool TimeLeft(const wopple::World& world, const wopple::AppOptions& o) {
+  return !interrupted && !world.GetService<wopple::Application>()->quitRequested() &&
+         (o.seconds < 0 || world.time().time < o.seconds);
+}
+
 // Headless: fixed 1/60 s frames of unscaled time as fast as the machine goes, so a seed gives
 // the same run every time.
 int RunHeadless(wopple::GameSession& session, const wopple::AppOptions& o) {
-  std::signal(SIGINT, [](int) { interrupted = true; });
-  std::signal(SIGTERM, [](int) { interrupted = true; });
   wopple::World& world = session.world();
-  const auto* app = world.GetService<wopple::Application>();
-  while (!interrupted && !app->quitRequested() && (o.seconds < 0 || world.time().time < o.seconds))
-    world.Frame(1.0 / 60.0);
+  while (TimeLeft(world, o)) world.Frame(1.0 / 60.0);
   spdlog::info("headless run ended after {} frames, {:.2f} s of game time", world.time().frameCount,
                world.time().time);
+  return 0;
+}
+
+int RunPresented(wopple::GameSession& session, const wopple::AppOptions& o, const std::string& scene) {
+  wopple::PresentationOptions po;
+  po.offscreen = o.offscreen;
+  po.width = o.width;
+  po.height = o.height;
+  po.screenshotFile = o.screenshotFile;
+  po.screenshotAt = o.screenshotAt;
+  auto presentation = wopple::Presentation::Open(session.world(), po);
+  if (!session.LoadScene(scene)) return 1;
+  while (TimeLeft(session.world(), o) && presentation->RunFrame()) {
+  }
+  if (!presentation->screenshotError().empty()) {
+    std::cerr << "wopple: the screenshot was not written: " << presentation->screenshotError() << "\n";
+    return 1;
+  }
   return 0;
 }
 
@@ -39,6 +60,8 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   const auto options = wopple::ParseOptions(argc, argv, exitCode);
   if (!options) return exitCode;
+  std::signal(SIGINT, [](int) { interrupted = true; });
+  std::signal(SIGTERM, [](int) { interrupted = true; });
   try {
     wopple::SessionOptions so;
     so.contentDir = options->contentDir;
@@ -53,13 +76,19 @@ int main(int argc, char** argv) {
       return 0;
     }
     const std::string scene = StartScene(*options, session.content());
-    if (session.content().Scene(scene) && !session.LoadScene(scene)) return 1;
-    return RunHeadless(session, *options);
+    if (options->headless) {
+      if (session.content().Scene(scene) && !session.LoadScene(scene)) return 1;
+      return RunHeadless(session, *options);
+    }
+    return RunPresented(session, *options, scene);
   } catch (const wopple::ContentError& e) {
     std::cerr << "wopple: " << e.what() << "\n";
     return 1;
   } catch (const wopple::PrefStoreError& e) {
     std::cerr << "wopple: the progress store cannot be opened: " << e.what() << "\n";
+    return 1;
+  } catch (const wopple::PresentationError& e) {
+    std::cerr << "wopple: " << e.what() << "\n";
     return 1;
   }
 }
