@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 if [ "$(id -u)" -eq 0 ]; then scripts/install-deps.sh; fi
 scripts/build.sh
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [[ " $* " != *" --offscreen "* ]] && [[ " $* " != *" --headless "* ]]; then
-  echo "play: no display found; to play, run this from a desktop session." >&2
+  echo "play: no display found; to play, run this from a desktop." >&2
   echo "      Without one: scripts/play.sh --offscreen --screenshot shot.png" >&2
   exit 1
 fi

@@ -1,11 +1,11 @@
-// wopple: the game's entry point. Parses the command line, boots the session and runs frames
+// wopple: the game's entry point. Parses the command line, boots the runtime and runs frames
 // in a window, offscreen, or headless.
 #include <atomic>
 #include <csignal>
 #include <iostream>
 #include <spdlog/spdlog.h>
 
-#include "app/GameSession.h"
+#include "app/GameRuntime.h"
 #include "app/Options.h"
 #include "platform/content/ContentError.h"
 #include "platform/engine/Application.h"
@@ -28,24 +28,24 @@ bool TimeLeft(const wopple::World& world, const wopple::AppOptions& o) {
 
 // Headless: fixed 1/60 s frames of unscaled time as fast as the machine goes, so a seed gives
 // the same run every time.
-int RunHeadless(wopple::GameSession& session, const wopple::AppOptions& o) {
-  wopple::World& world = session.world();
+int RunHeadless(wopple::GameRuntime& game, const wopple::AppOptions& o) {
+  wopple::World& world = game.world();
   while (TimeLeft(world, o)) world.Frame(1.0 / 60.0);
   spdlog::info("headless run ended after {} frames, {:.2f} s of game time", world.time().frameCount,
                world.time().time);
   return 0;
 }
 
-int RunPresented(wopple::GameSession& session, const wopple::AppOptions& o, const std::string& scene) {
+int RunPresented(wopple::GameRuntime& game, const wopple::AppOptions& o, const std::string& scene) {
   wopple::PresentationOptions po;
   po.offscreen = o.offscreen;
   po.width = o.width;
   po.height = o.height;
   po.screenshotFile = o.screenshotFile;
   po.screenshotAt = o.screenshotAt;
-  auto presentation = wopple::Presentation::Open(session.world(), po);
-  if (!session.LoadScene(scene)) return 1;
-  while (TimeLeft(session.world(), o) && presentation->RunFrame()) {
+  auto presentation = wopple::Presentation::Open(game.world(), po);
+  if (!game.LoadScene(scene)) return 1;
+  while (TimeLeft(game.world(), o) && presentation->RunFrame()) {
   }
   if (!presentation->screenshotError().empty()) {
     std::cerr << "wopple: the screenshot was not written: " << presentation->screenshotError() << "\n";
@@ -63,24 +63,24 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, [](int) { interrupted = true; });
   std::signal(SIGTERM, [](int) { interrupted = true; });
   try {
-    wopple::SessionOptions so;
-    so.contentDir = options->contentDir;
-    so.dataDir = options->dataDir;
-    so.seed = options->seedGiven ? options->seed : std::random_device{}();
-    so.withStore = !options->checkContent;
-    wopple::GameSession session(so);
+    wopple::RuntimeOptions ro;
+    ro.contentDir = options->contentDir;
+    ro.dataDir = options->dataDir;
+    ro.seed = options->seedGiven ? options->seed : std::random_device{}();
+    ro.withStore = !options->checkContent;
+    wopple::GameRuntime game(ro);
     if (options->checkContent) {
-      std::cout << "content is good: " << session.content().TemplateNames().size() << " templates, "
-                << session.content().SceneNames().size() << " scenes in " << session.content().root().string()
+      std::cout << "content is good: " << game.content().TemplateNames().size() << " templates, "
+                << game.content().SceneNames().size() << " scenes in " << game.content().root().string()
                 << "\n";
       return 0;
     }
-    const std::string scene = StartScene(*options, session.content());
+    const std::string scene = StartScene(*options, game.content());
     if (options->headless) {
-      if (session.content().Scene(scene) && !session.LoadScene(scene)) return 1;
-      return RunHeadless(session, *options);
+      if (game.content().Scene(scene) && !game.LoadScene(scene)) return 1;
+      return RunHeadless(game, *options);
     }
-    return RunPresented(session, *options, scene);
+    return RunPresented(game, *options, scene);
   } catch (const wopple::ContentError& e) {
     std::cerr << "wopple: " << e.what() << "\n";
     return 1;

@@ -56,6 +56,20 @@ INSTANTIATE_TEST_SUITE_P(Others, CollisionBegin,
                                            Meeting{"dynamic_body", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(CollisionBegin, AFastBallDoesNotPassThroughAThinWall) {
+  for (float thickness : {0.05f, 0.2f}) {
+    PhysicsScene s;
+    s.physics.SetGravity({0, 0, 0});
+    GameObject& ball = s.Ball("ball", {0, 0, 0});
+    EventLog& log = ball.AddComponent<EventLog>();
+    s.Box("wall", {0, 0, 10.3f}, {4, 4, thickness});
+    ball.GetComponent<Rigidbody>()->SetVelocity({0, 0, 80});
+    s.Steps(20);
+    EXPECT_EQ(log.events, (Events{"hit:wall"})) << "thickness " << thickness;
+    EXPECT_LT(ball.transform().position().z, 10.3f) << "thickness " << thickness;
+  }
+}
+
 TEST(CollisionBegin, RestingContactRaisesOneBeginOnly) {
   PhysicsScene s;
   s.Track(1, 10);

@@ -5,13 +5,13 @@
 namespace wopple::testing {
 
 Harness::Harness(const Options& options) {
-  SessionOptions so;
-  so.contentDir = options.contentDir;
-  so.dataDir = dataDir_.path();
-  so.seed = options.seed;
-  session_ = std::make_unique<GameSession>(so);
+  RuntimeOptions ro;
+  ro.contentDir = options.contentDir;
+  ro.dataDir = dataDir_.path();
+  ro.seed = options.seed;
+  runtime_ = std::make_unique<GameRuntime>(ro);
   input().SetScreenSize(options.screenWidth, options.screenHeight);
-  if (!options.scene.empty() && !session_->LoadScene(options.scene))
+  if (!options.scene.empty() && !runtime_->LoadScene(options.scene))
     throw std::runtime_error("no scene " + options.scene);
 }
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "app/GameSession.h"
+#include "app/GameRuntime.h"
 #include "platform/input/Input.h"
 #include "testing/Frames.h"
 #include "testing/TempDir.h"
@@ -23,9 +23,9 @@ class Harness {
   Harness() : Harness(Options{}) {}
   explicit Harness(const Options& options);
 
-  World& world() { return session_->world(); }
+  World& world() { return runtime_->world(); }
   Input& input() { return *world().GetService<Input>(); }
-  GameSession& session() { return *session_; }
+  GameRuntime& runtime() { return *runtime_; }
   const std::filesystem::path& dataDir() const { return dataDir_.path(); }
 
   void Step(int frames = 1, double dt = kFrame) { testing::Step(world(), frames, dt); }
@@ -48,7 +48,7 @@ class Harness {
 
  private:
   TempDir dataDir_;
-  std::unique_ptr<GameSession> session_;
+  std::unique_ptr<GameRuntime> runtime_;
 };
 
 }  // namespace wopple::testing

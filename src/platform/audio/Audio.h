@@ -15,7 +15,8 @@ class AudioSource;
 
 // Sound output through SDL_mixer. On creation it opens the audio device; when there is none it
 // falls back to SDL's dummy driver, so playing works silently. If even that fails, available()
-// is false and sources keep time as if there were no service.
+// is false and sources keep time as if there were no service. The audio subsystem of SDL belongs
+// to this service (the window initialises video only), and SDL_Quit comes after the world is gone.
 class Audio : public EngineService {
  public:
   Audio();

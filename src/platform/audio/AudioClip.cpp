@@ -15,7 +15,7 @@ std::shared_ptr<void> LoadSound(const std::filesystem::path& file, std::string& 
     return nullptr;
   }
   // SDL_mixer decodes only into an open device's format, so the device is held while decoding.
-  if (!detail::AcquireMixer()) {
+  if (!detail::AcquireMixer(/*silentIsEnough=*/true)) {
     error = "no sound output to decode with";
     return nullptr;
   }

@@ -23,7 +23,8 @@ struct AudioClip {
 };
 
 // The loader of the "sound" kind (content/sounds/*.wav, *.ogg), decoded by SDL_mixer into the
-// clip format; it opens the mixer for the time of the decoding if nothing holds it open.
+// clip format; it opens the mixer (on the silent dummy driver) for the time of the decoding if
+// nothing holds it open.
 // Missing, unreadable or malformed files give nullptr and the reason in `error`.
 std::shared_ptr<void> LoadSound(const std::filesystem::path& file, std::string& error);
 

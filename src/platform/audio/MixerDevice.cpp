@@ -22,21 +22,25 @@ bool OpenWithCurrentDriver() {
   return true;
 }
 
+bool OpenSilently() {
+  // Overriding, since SDL_AUDIODRIVER in the environment would win over a plain hint; reset
+  // afterwards so a later opening tries the real device again.
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  const bool opened = OpenWithCurrentDriver();
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  return opened;
+}
+
 }  // namespace
 
-bool AcquireMixer() {
+bool AcquireMixer(bool silentIsEnough) {
   if (users > 0) {
     ++users;
     return true;
   }
-  if (!OpenWithCurrentDriver()) {
-    spdlog::info("no sound device ({}); playing silently through the dummy driver", SDL_GetError());
-    // Overriding, since SDL_AUDIODRIVER in the environment would win over a plain hint; reset
-    // afterwards so a later opening tries the real device again.
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    const bool opened = OpenWithCurrentDriver();
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    if (!opened) {
+  if (silentIsEnough || !OpenWithCurrentDriver()) {
+    if (!silentIsEnough) spdlog::info("no sound device ({}); playing silently through the dummy driver", SDL_GetError());
+    if (!OpenSilently()) {
       spdlog::error("cannot open any sound output, not even the dummy one: {}", SDL_GetError());
       return false;
     }

@@ -14,7 +14,7 @@ class Application : public EngineService {
   static constexpr int kNeverSleep = -1;
   static constexpr int kSystemSetting = -2;
 
-  // `build` makes the objects of a named scene (the session knows the content); false when
+  // `build` makes the objects of a named scene (the runtime knows the content); false when
   // there is no such scene.
   Application(std::filesystem::path temporaryCache, std::function<bool(const std::string&)> build)
       : temporaryCache_(std::move(temporaryCache)), build_(std::move(build)) {}
@@ -36,7 +36,7 @@ class Application : public EngineService {
 
   void BeginFrame(World& world) override;
   void EndFrame(World& world) override;
-  // Marks the scene being built (the session's first load).
+  // Marks the scene being built (the first load at start).
   void SetActiveScene(std::string name) { activeScene_ = std::move(name); }
 
  private:

@@ -23,11 +23,8 @@ void PhysicsWorld::RefreshBody(physics::BodyProxy& b) { scene_->Refresh(b); }
 
 Vec3 PhysicsWorld::gravity() const { return physics::ToVec3(scene_->world.getGravity()); }
 
-void PhysicsWorld::SetGravity(const Vec3& g) {
-  scene_->world.setGravity(physics::ToBt(g));
-  for (auto& b : scene_->bodies)
-    if (b->object && !b->useGravity) b->object->setGravity(btVector3(0, 0, 0));
-}
+// Bullet passes the new gravity on to every body that does not opt out.
+void PhysicsWorld::SetGravity(const Vec3& g) { scene_->world.setGravity(physics::ToBt(g)); }
 
 PhysicsWorld::Stats PhysicsWorld::stats() const {
   Stats s;

@@ -293,6 +293,16 @@ void Scene::RebuildBody(BodyProxy& b) {
   if (!rb.useGravity) o.setFlags(o.getFlags() | BT_DISABLE_WORLD_GRAVITY);
   if (rb.isKinematic) SetKinematicFlags(o);
 
+  // A fast ball moves more than its own size in a step: sweep a sphere inside it so that it meets
+  // thin walls instead of passing through them.
+  if (!rb.isKinematic && !b.children.empty()) {
+    btVector3 lo, hi;
+    shape->getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 half = (hi - lo) * 0.5f;
+    const float inner = std::min({half.x(), half.y(), half.z()});
+    o.setCcdMotionThreshold(0.5f * inner);
+    o.setCcdSweptSphereRadius(0.8f * inner);
+  }
   const int group = rb.isKinematic ? kKinematicBody : kDynamic;
   world.addRigidBody(&o, group, b.children.empty() ? 0 : MaskOf(group));
   o.setActivationState(DISABLE_DEACTIVATION);
@@ -365,11 +375,20 @@ void Scene::SettleFresh() {
 
 void Scene::SyncColliders() {
   fresh.clear();
+  // Pieces of one segment sit side by side in the list under the same parent: its world matrix
+  // is worked out once for all of them.
+  const Transform* lastParent = nullptr;
+  Mat4 lastParentWorld(1);
   for (size_t i = 0; i < colliders.size(); ++i) {
     ColliderProxy& p = *colliders[i];
     if (!p.object) continue;  // part of a body: SyncBodies looks after it
     if (Reshape(p)) continue;
-    const Mat4 m = p.collider->transform().LocalToWorld();
+    const Transform& t = p.collider->transform();
+    if (t.parent() && t.parent() != lastParent) {
+      lastParent = t.parent();
+      lastParentWorld = lastParent->LocalToWorld();
+    }
+    const Mat4 m = t.parent() ? lastParentWorld * t.LocalMatrix() : t.LocalMatrix();
     if (m == p.world) continue;
     const Pose before = Decompose(p.world);
     const Pose pose = Decompose(m);

@@ -77,6 +77,16 @@ Color Mix(const Color& a, const Color& b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
+// Sorts by a key computed once per element, ascending or descending.
+template <class T, class Key>
+void SortByDistance(std::vector<T>& items, Key&& key, bool farFirst) {
+  std::vector<std::pair<float, T>> keyed;
+  keyed.reserve(items.size());
+  for (const T& item : items) keyed.emplace_back(farFirst ? -key(item) : key(item), item);
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < items.size(); ++i) items[i] = keyed[i].second;
+}
+
 Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 }  // namespace
@@ -182,19 +192,17 @@ void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 scre
     const Material& mat = m->material ? *m->material : DefaultMaterial();
     (mat.transparent() ? blended : opaque).push_back(m);
   }
-  // Fewer state changes: group by mesh, then by material.
-  std::sort(opaque.begin(), opaque.end(), [](const MeshRenderer* a, const MeshRenderer* b) {
-    return a->mesh != b->mesh ? a->mesh < b->mesh : a->material.get() < b->material.get();
-  });
+  // Near to far: hidden pixels then fail the depth test before they are shaded, which matters
+  // more than state changes on a software rasteriser.
+  const Vec3 eye = view.position;
+  auto distance = [&](const MeshRenderer* r) { return glm::distance(r->transform().position(), eye); };
+  SortByDistance(opaque, distance, false);
   DrawMeshes(opaque, view, false);
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  const Vec3 eye = view.position;
-  std::sort(blended.begin(), blended.end(), [&](const MeshRenderer* a, const MeshRenderer* b) {
-    return glm::distance(a->transform().position(), eye) > glm::distance(b->transform().position(), eye);
-  });
+  SortByDistance(blended, distance, true);
   DrawMeshes(blended, view, true);
 
   // CPU-built geometry: both faces, fogged like the meshes.

@@ -1,4 +1,4 @@
-#include "app/GameSession.h"
+#include "app/GameRuntime.h"
 
 #include <cstdlib>
 #include <spdlog/spdlog.h>
@@ -50,7 +50,7 @@ void RegisterEverything(ComponentRegistry& registry, AssetLibrary& assets) {
   RegisterCoreComponents(registry);
 }
 
-GameSession::GameSession(const SessionOptions& options) {
+GameRuntime::GameRuntime(const RuntimeOptions& options) {
   const std::filesystem::path root = FindContentDir(options.contentDir);
   assets_ = std::make_unique<AssetLibrary>(root);
   RegisterEverything(ComponentRegistry::Instance(), *assets_);
@@ -71,12 +71,12 @@ GameSession::GameSession(const SessionOptions& options) {
   }
 }
 
-GameSession::~GameSession() {
+GameRuntime::~GameRuntime() {
   world_.reset();
   SealedPrefs::Uninstall();
 }
 
-bool GameSession::LoadScene(const std::string& name) {
+bool GameRuntime::LoadScene(const std::string& name) {
   const std::vector<Prototype>* scene = content_->Scene(name);
   if (!scene) {
     spdlog::error("no scene \"{}\" in {}", name, content_->root().string());

@@ -9,7 +9,7 @@
 
 namespace wopple {
 
-struct SessionOptions {
+struct RuntimeOptions {
   std::filesystem::path contentDir;  // empty: FindContentDir()
   std::filesystem::path dataDir;     // empty: the per-user data folder
   uint64_t seed = 0;
@@ -19,13 +19,13 @@ struct SessionOptions {
 // Everything a run of the game needs besides drawing: the registered components, the checked
 // content, the world with its seed and the progress store. The app, the headless harness and the
 // tests all boot through this one path.
-class GameSession {
+class GameRuntime {
  public:
   // Throws ContentError (bad content) or PrefStoreError (no usable store).
-  explicit GameSession(const SessionOptions& options);
-  ~GameSession();
-  GameSession(const GameSession&) = delete;
-  GameSession& operator=(const GameSession&) = delete;
+  explicit GameRuntime(const RuntimeOptions& options);
+  ~GameRuntime();
+  GameRuntime(const GameRuntime&) = delete;
+  GameRuntime& operator=(const GameRuntime&) = delete;
   World& world() { return *world_; }
   ContentLibrary& content() { return *content_; }
   AssetLibrary& assets() { return *assets_; }
