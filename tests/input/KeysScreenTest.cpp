@@ -34,6 +34,37 @@ TEST(KeysTest, HeldAndPressedThisFrame) {
   EXPECT_FALSE(input.GetKeyUp(Key::Left));
 }
 
+// Steering as a behaviour does it: held keys and the first touch, read in Update.
+class Steer : public Behaviour {
+ public:
+  void Update() override {
+    const Input& in = *world().GetService<Input>();
+    int dir = (in.GetKey(Key::Right) || in.GetKey(Key::D) ? 1 : 0) - (in.GetKey(Key::Left) || in.GetKey(Key::A) ? 1 : 0);
+    if (in.touchCount() > 0 && in.GetTouch(0).phase == TouchPhase::Moved) dir += in.GetTouch(0).deltaPosition.x > 0 ? 10 : -10;
+    seen.push_back(dir);
+  }
+  std::vector<int> seen;
+};
+
+TEST(KeysTest, BehavioursReadTheFramesStateInUpdate) {
+  World world;
+  Input& input = world.AddService(std::make_unique<Input>());
+  Steer& steer = world.CreateObject("Ball").AddComponent<Steer>();
+  input.InjectKey(Key::A, true);
+  testing::Step(world, 2);
+  input.InjectKey(Key::A, false);
+  input.InjectKey(Key::Right, true);
+  testing::Step(world);
+  input.InjectKey(Key::Right, false);
+  input.InjectMouse(PointerAction::Down, {100, 100});
+  testing::Step(world);
+  input.InjectMouse(PointerAction::Move, {140, 100});
+  testing::Step(world);
+  input.InjectMouse(PointerAction::Move, {90, 100});
+  testing::Step(world);
+  EXPECT_EQ(steer.seen, (std::vector<int>{-1, -1, 1, 0, 10, -10}));
+}
+
 TEST(KeysTest, BackIsOneFrameOfEscape) {
   World world;
   Input& input = world.AddService(std::make_unique<Input>());

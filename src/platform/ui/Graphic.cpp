@@ -5,7 +5,7 @@ namespace wopple {
 void Graphic::SetColor(const Color& c) {
   if (c == color_) return;
   color_ = c;
-  Touch();
+  MarkChanged();
 }
 
 void Graphic::SetAlpha(float a) {

@@ -25,7 +25,7 @@ class Graphic : public Component {
   uint64_t version() const { return version_; }
 
  protected:
-  void Touch() { ++version_; }
+  void MarkChanged() { ++version_; }
   template <class T>
   static void DeclareGraphicFields(FieldList<T>& f) {
     f.template Add<Color>("color", &T::color_);

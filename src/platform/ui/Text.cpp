@@ -8,14 +8,14 @@ float VerticalPlace(TextAlignment a) { return 1.0f - static_cast<float>(static_c
 void Text::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
-  Touch();
+  MarkChanged();
 }
 
 void Text::SetFontSize(int size) {
   if (size < 1) size = 1;
   if (size == fontSize_) return;
   fontSize_ = size;
-  Touch();
+  MarkChanged();
 }
 
 }  // namespace wopple
