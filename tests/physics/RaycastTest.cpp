@@ -136,6 +136,11 @@ struct ShapeCase {
 
 class ShapeSize : public ::testing::TestWithParam<ShapeCase> {};
 
+// A triangular prism two units high, lying along Z.
+void AddPrism(GameObject& o) {
+  o.AddComponent<ConvexCollider>().points = {{-1, 0, -1}, {1, 0, -1}, {0, 2, -1}, {-1, 0, 1}, {1, 0, 1}, {0, 2, 1}};
+}
+
 TEST_P(ShapeSize, FollowsFieldsCentreAndScale) {
   const ShapeCase& c = GetParam();
   PhysicsScene s;
@@ -180,18 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                     c.height = 5;
                   },
                   {1, 2, 1}, 5},
-        ShapeCase{"prism",
-                  [](GameObject& o) {
-                    auto& c = o.AddComponent<ConvexCollider>();
-                    c.points = {{-1, 0, -1}, {1, 0, -1}, {0, 2, -1}, {-1, 0, 1}, {1, 0, 1}, {0, 2, 1}};
-                  },
-                  {1, 1, 1}, 2},
-        ShapeCase{"prism_scaled",
-                  [](GameObject& o) {
-                    auto& c = o.AddComponent<ConvexCollider>();
-                    c.points = {{-1, 0, -1}, {1, 0, -1}, {0, 2, -1}, {-1, 0, 1}, {1, 0, 1}, {0, 2, 1}};
-                  },
-                  {1, 1.5f, 1}, 3}),
+        ShapeCase{"prism", AddPrism, {1, 1, 1}, 2}, ShapeCase{"prism_scaled", AddPrism, {1, 1.5f, 1}, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShapeChanges, ScaleTweensAndFieldChangesReshapeTheCollider) {
