@@ -122,6 +122,38 @@ TEST_F(TouchTest, LeftMouseDragIsTheFirstTouch) {
   EXPECT_TRUE(input.GetMouseButtonDown(1));
 }
 
+TEST_F(TouchTest, TheFirstFingerIsThePrimaryPointer) {
+  input.InjectTouch(TouchPhase::Began, {100, 100}, 4);
+  Frame();
+  EXPECT_TRUE(input.GetMouseButtonDown(0));
+  EXPECT_EQ(input.mousePosition(), Vec2(100, 100));
+
+  input.InjectTouch(TouchPhase::Began, {500, 500}, 5);  // a second finger is no pointer
+  input.InjectTouch(TouchPhase::Moved, {120, 90}, 4);
+  Frame();
+  EXPECT_TRUE(input.GetMouseButton(0));
+  EXPECT_FALSE(input.GetMouseButtonDown(0));
+  EXPECT_EQ(input.mousePosition(), Vec2(120, 90));
+
+  input.InjectTouch(TouchPhase::Ended, {120, 90}, 4);
+  Frame();
+  EXPECT_TRUE(input.GetMouseButtonUp(0));
+  input.InjectTouch(TouchPhase::Moved, {510, 500}, 5);
+  input.InjectTouch(TouchPhase::Ended, {510, 500}, 5);
+  Frame();
+  EXPECT_FALSE(input.GetMouseButton(0));
+  EXPECT_FALSE(input.GetMouseButtonDown(0)) << "the pointer does not pass to the finger left behind";
+  EXPECT_EQ(input.mousePosition(), Vec2(120, 90));
+
+  // A mouse drag is a touch already: it does not press the pointer twice.
+  input.InjectMouse(PointerAction::Down, {1, 1});
+  Frame();
+  input.InjectMouse(PointerAction::Up, {1, 1});
+  Frame();
+  EXPECT_TRUE(input.GetMouseButtonUp(0));
+  EXPECT_FALSE(input.GetMouseButton(0));
+}
+
 TEST_F(TouchTest, AQuickClickIsDownOneFrameAndUpTheNext) {
   input.InjectMouse(PointerAction::Down, {20, 30});
   input.InjectMouse(PointerAction::Up, {20, 30});

@@ -56,6 +56,13 @@ TEST_F(ControlsTest, PressAndReleaseOverTheSameButtonClicks) {
   }
 }
 
+TEST_F(ControlsTest, AFingerTapClicksLikeTheMouse) {
+  s.input.InjectTouch(TouchPhase::Began, {150, 150}, 3);
+  s.input.InjectTouch(TouchPhase::Ended, {150, 150}, 3);
+  testing::Step(s.world, 2);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ControlsTest, ClickArrivesBeforeTheFramesUpdateAndOnlyWhenInteractable) {
   s.input.InjectMouse(PointerAction::Down, {150, 150});
   testing::Step(s.world);

@@ -30,9 +30,11 @@ bool Input::GetMouseButtonUp(int button) const {
 
 Vec2 Input::ScreenToViewport(Vec2 screen) const { return screen / screenSize_; }
 
-void Input::InjectTouch(TouchPhase phase, Vec2 position, int fingerId) {
+void Input::InjectTouch(TouchPhase phase, Vec2 position, int fingerId) { PushTouch(phase, position, fingerId, true); }
+
+void Input::PushTouch(TouchPhase phase, Vec2 position, int fingerId, bool drivesPointer) {
   if (phase == TouchPhase::Stationary) return;  // a finger standing still is the frame's business
-  queue_.push_back({EventKind::Touch, phase, PointerAction::Move, position, fingerId, false});
+  queue_.push_back({EventKind::Touch, phase, PointerAction::Move, position, fingerId, false, drivesPointer});
 }
 
 void Input::InjectPointer(PointerAction action, Vec2 position, int button) {
@@ -51,10 +53,10 @@ void Input::InjectMouse(PointerAction action, Vec2 position, int button) {
   for (const Event& e : queue_)
     if (e.kind == EventKind::Pointer && e.id == 0 && e.action != PointerAction::Move) held = e.action == PointerAction::Down;
   switch (action) {
-    case PointerAction::Down: InjectTouch(TouchPhase::Began, position, 0); break;
-    case PointerAction::Up: InjectTouch(TouchPhase::Ended, position, 0); break;
+    case PointerAction::Down: PushTouch(TouchPhase::Began, position, 0, false); break;
+    case PointerAction::Up: PushTouch(TouchPhase::Ended, position, 0, false); break;
     case PointerAction::Move:
-      if (held) InjectTouch(TouchPhase::Moved, position, 0);
+      if (held) PushTouch(TouchPhase::Moved, position, 0, false);
       break;
   }
 }
@@ -143,6 +145,12 @@ bool Input::ApplyTouch(const Event& e) {
       if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
       return true;
     }
+    if (e.drivesPointer && pointerFinger_ < 0 && !mouse_[0].held) {
+      if (mouse_[0].up) return false;  // the button was released this frame: press it again next frame
+      ApplyButton(mouse_[0], true);
+      mousePosition_ = e.position;
+      pointerFinger_ = e.id;
+    }
     touches_.push_back({e.id, TouchPhase::Began, e.position, Vec2{0}});
     return true;
   }
@@ -157,6 +165,13 @@ bool Input::ApplyTouch(const Event& e) {
     t->phase = e.phase;
   else if (t->phase != TouchPhase::Began)
     t->phase = TouchPhase::Moved;
+  if (e.id == pointerFinger_) {
+    mousePosition_ = e.position;
+    if (IsFinal(e.phase)) {
+      ApplyButton(mouse_[0], false);
+      pointerFinger_ = -1;
+    }
+  }
   return true;
 }
 

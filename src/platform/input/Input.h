@@ -22,7 +22,9 @@ enum class PointerAction { Down, Up, Move };
 //    are reported for one frame and then dropped;
 //  - a release that follows its press within the same frame is delivered in the next frame, so
 //    every press is seen down (GetKeyDown, GetMouseButtonDown, Began) and held for one frame;
-//  - a left-button mouse drag is the first touch on a desktop: InjectMouse gives both.
+//  - a left-button mouse drag is the first touch on a desktop: InjectMouse gives both;
+//  - the other way round, as on a phone, the first finger down (while no other finger or mouse
+//    button holds it) is also the primary pointer, button 0, until it lifts.
 class Input : public EngineService {
  public:
   static constexpr int kMouseButtons = 3;
@@ -54,6 +56,7 @@ class Input : public EngineService {
   Vec2 ScreenFromTopLeft(Vec2 topLeft) const { return {topLeft.x, screenSize_.y - topLeft.y}; }
 
   // --- Injection (the window's event pump and tests) ---
+  // A finger of a touch screen (the first one also drives the primary pointer).
   void InjectTouch(TouchPhase phase, Vec2 position, int fingerId = 0);
   // Button 0 unless told; Move only moves the pointer.
   void InjectPointer(PointerAction action, Vec2 position, int button = 0);
@@ -83,6 +86,7 @@ class Input : public EngineService {
     Vec2 position{0};
     int id = 0;  // finger, button or key
     bool down = false;
+    bool drivesPointer = false;  // a real finger, which may be the primary pointer
   };
   struct Button {
     bool held = false, down = false, up = false;
@@ -93,12 +97,14 @@ class Input : public EngineService {
   bool ApplyTouch(const Event& e);
   static bool ApplyButton(Button& b, bool down);
   Touch* FindTouch(int fingerId);
+  void PushTouch(TouchPhase phase, Vec2 position, int fingerId, bool drivesPointer);
 
   std::deque<Event> queue_;
   std::vector<Touch> touches_;
   std::array<Button, kMouseButtons> mouse_{};
   std::array<Button, static_cast<size_t>(Key::Count)> keys_{};
   Vec2 mousePosition_{0};
+  int pointerFinger_ = -1;  // the finger acting as button 0, or -1
   Vec2 screenSize_{540, 960};
 };
 
