@@ -143,3 +143,29 @@ TEST(Lifetime, ContentNamesAndFieldsAreRegistered) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Lifetime, NotANumberFromGameCodeIsRefusedAndLogged) {
+  PhysicsScene s;
+  s.Track(1, 10);
+  GameObject& ball = s.Ball("ball", {0, 0.5f, 5});
+  Rigidbody& rb = *ball.GetComponent<Rigidbody>();
+  const float nan = std::nanf("");
+  rb.SetVelocity({nan, 0, 0});
+  rb.AddForce({0, nan, 0});
+  rb.SetPosition({0, 0, nan});
+  GameObject& lost = s.Box("lost", {0, 0, 0}, {1, 1, 1});
+  s.Steps(2);
+  lost.transform().localPosition = {nan, 0, 0};
+  ball.transform().localPosition.y = std::numeric_limits<float>::infinity();
+  s.Steps(5);
+  EXPECT_NEAR(rb.position().y, 0.5f, 0.01f);
+  EXPECT_NEAR(rb.position().z, 5, 1e-4f);
+  EXPECT_TRUE(std::isfinite(glm::length(rb.velocity())));
+  auto h = s.physics.Raycast({0, 10, 0}, -kUp, 20);
+  ASSERT_TRUE(h);
+  EXPECT_EQ(h->collider->gameObject().name(), "lost") << "the box keeps its last good pose";
+}
+
+}  // namespace

@@ -16,10 +16,8 @@ constexpr float kHullMargin = 0.01f;  // hulls grow by their margin: keep prisms
 
 float MaxOf(float a, float b) { return std::max(std::abs(a), std::abs(b)); }
 
-bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 std::unique_ptr<btCollisionShape> Nothing(std::string_view owner, const char* why) {
-  spdlog::error("collider on '{}': {}; it touches nothing", owner, why);
+  if (!owner.empty()) spdlog::error("collider on '{}': {}; it touches nothing", owner, why);
   return std::make_unique<btEmptyShape>();
 }
 
@@ -112,7 +110,7 @@ std::unique_ptr<btCollisionShape> BuildShape(const ShapeSpec& spec, const Vec3& 
   if ((spec.kind == ShapeKind::Capsule || spec.kind == ShapeKind::Cylinder) && (spec.axis < 0 || spec.axis > 2)) {
     ShapeSpec fixed = spec;
     fixed.axis = 1;
-    spdlog::error("collider on '{}': direction {} is not 0, 1 or 2; using 1 (Y)", owner, spec.axis);
+    if (!owner.empty()) spdlog::error("collider on '{}': direction {} is not 0, 1 or 2; using 1 (Y)", owner, spec.axis);
     return BuildShape(fixed, scale, owner);
   }
   switch (spec.kind) {

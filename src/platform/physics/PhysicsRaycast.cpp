@@ -48,13 +48,12 @@ struct NearestAccepted : btCollisionWorld::RayResultCallback {
   }
 };
 
-bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 }  // namespace
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
                                                 bool hitTriggers) const {
   const float length = glm::length(direction);
-  if (!Finite(origin) || !std::isfinite(length) || length < 1e-12f || !(maxDistance > 0)) return std::nullopt;
+  if (!physics::Finite(origin) || !std::isfinite(length) || length < 1e-12f || !(maxDistance > 0)) return std::nullopt;
   const Vec3 dir = direction / length;
   const float reach = std::min(maxDistance, kLongestRay);
   const btVector3 from = physics::ToBt(origin - dir * kBackoff);

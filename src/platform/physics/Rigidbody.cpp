@@ -1,5 +1,7 @@
 #include "platform/physics/Rigidbody.h"
 
+#include <spdlog/spdlog.h>
+
 #include "platform/engine/World.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Scene.h"
@@ -28,6 +30,15 @@ void Rigidbody::Leave() {
   if (physics_ && proxy_) physics_->RemoveBody(*this);
 }
 
+namespace {
+// Velocities, forces and poses come from game code: a NaN is a bug to report, not to simulate.
+bool Refuse(const Rigidbody& rb, const Vec3& v, const char* what) {
+  if (physics::Finite(v)) return false;
+  spdlog::error("Rigidbody on '{}': {} is not a finite number; ignored", rb.gameObject().name(), what);
+  return true;
+}
+}  // namespace
+
 BodyProxy* Rigidbody::Live() const {
   // Settings changed since the last step apply before anything reads or pushes the body.
   if (proxy_ && physics_) physics_->RefreshBody(*proxy_);
@@ -40,6 +51,7 @@ Vec3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::SetVelocity(const Vec3& v) {
+  if (Refuse(*this, v, "velocity")) return;
   BodyProxy* b = Live();
   if (!b) {
     velocity_ = v;
@@ -55,6 +67,7 @@ Vec3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(const Vec3& w) {
+  if (Refuse(*this, w, "angular velocity")) return;
   BodyProxy* b = Live();
   if (!b) {
     angularVelocity_ = w;
@@ -89,16 +102,19 @@ void Teleport(Rigidbody& rb, physics::BodyProxy& b, const Vec3& p, const Quat& q
 }  // namespace
 
 void Rigidbody::SetPosition(const Vec3& p) {
+  if (Refuse(*this, p, "position")) return;
   if (BodyProxy* b = Live()) Teleport(*this, *b, p, rotation());
   else transform().SetPosition(p);
 }
 
 void Rigidbody::SetRotation(const Quat& q) {
+  if (Refuse(*this, Vec3(q.x, q.y, q.z) * q.w, "rotation")) return;
   if (BodyProxy* b = Live()) Teleport(*this, *b, position(), q);
   else transform().SetRotation(q);
 }
 
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
+  if (Refuse(*this, force, "force")) return;
   BodyProxy* b = Live();
   if (!b || b->isKinematic) return;
   btRigidBody& o = *b->object;

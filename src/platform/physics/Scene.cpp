@@ -60,6 +60,15 @@ bool SettingsChanged(const BodyProxy& b) {
          rb.freezeRotation != b.freezeRotation;
 }
 
+// A transform of NaNs or infinities (a bug somewhere in game code) is logged once and never
+// reaches Bullet, whose bounding-volume tree it would break.
+bool Sane(const Pose& pose, bool& logged, const GameObject& o) {
+  if (Finite(pose.position) && Finite(pose.rotation) && Finite(pose.scale)) return true;
+  if (!logged) spdlog::error("'{}' has a transform that is not a finite number; physics keeps its last pose", o.name());
+  logged = true;
+  return false;
+}
+
 bool IsLoneSphere(const BodyProxy& b) {
   return b.children.size() == 1 && b.object && b.object->getCollisionShape() == b.children[0]->shape.get() &&
          b.children[0]->shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
@@ -81,6 +90,10 @@ ColliderProxy*& Access::Proxy(Collider& c) { return c.proxy_; }
 BodyProxy*& Access::Proxy(Rigidbody& b) { return b.proxy_; }
 Vec3& Access::KeptVelocity(Rigidbody& b) { return b.velocity_; }
 Vec3& Access::KeptAngularVelocity(Rigidbody& b) { return b.angularVelocity_; }
+
+std::string_view ColliderProxy::Reporter() const {
+  return fresh ? std::string_view() : std::string_view(collider->gameObject().name());
+}
 
 btTransform ObjectTransform(const Pose& pose, const Vec3& center) {
   return MakeTransform(pose.position + pose.rotation * (center * pose.scale), pose.rotation);
@@ -189,8 +202,9 @@ void Scene::Unhome(ColliderProxy& p) {
 
 void Scene::BuildObject(ColliderProxy& p) {
   p.world = p.collider->transform().LocalToWorld();
-  const Pose pose = Decompose(p.world);
-  p.shape = BuildShape(p.spec, pose.scale, p.collider->gameObject().name());
+  Pose pose = Decompose(p.world);
+  if (!Sane(pose, p.badPoseLogged, p.collider->gameObject())) pose = Pose{};
+  p.shape = BuildShape(p.spec, pose.scale, p.Reporter());
   btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, p.shape.get());
   info.m_startWorldTransform = ObjectTransform(pose, p.spec.center);
   info.m_friction = kDefaultFriction;
@@ -245,6 +259,10 @@ void Scene::RebuildBody(BodyProxy& b) {
   Transform& t = rb.transform();
   b.writtenPosition = t.position();
   b.writtenRotation = t.rotation();
+  if (!Sane(Pose{b.writtenPosition, b.writtenRotation, Vec3(1)}, b.badPoseLogged, rb.gameObject())) {
+    b.writtenPosition = Vec3(0);
+    b.writtenRotation = Quat(1, 0, 0, 0);
+  }
 
   // The shape: a lone centred collider as it is, otherwise a compound of every child.
   b.layout.clear();
@@ -254,7 +272,7 @@ void Scene::RebuildBody(BodyProxy& b) {
     const Mat4 rel = RelativeMatrix(t, p->collider->transform());
     b.layout.push_back(rel);
     const Pose pose = Decompose(rel);
-    p->shape = BuildShape(p->spec, pose.scale, p->collider->gameObject().name());
+    p->shape = BuildShape(p->spec, pose.scale, p->Reporter());
     compound->addChildShape(ObjectTransform(pose, p->spec.center), p->shape.get());
   }
   if (b.children.empty()) {
@@ -343,6 +361,7 @@ void Scene::SyncBodies() {
     const Vec3 pos = t.position();
     const Quat rot = t.rotation();
     if (pos == b.writtenPosition && rot == b.writtenRotation) continue;
+    if (!Sane(Pose{pos, rot, Vec3(1)}, b.badPoseLogged, rb.gameObject())) continue;
     const btTransform moved = MakeTransform(pos, rot);
     b.object->setWorldTransform(moved);
     // A kinematic body's velocity is worked out by Bullet from its last pose; a dynamic one jumps.
@@ -367,14 +386,21 @@ bool Scene::Reshape(ColliderProxy& p) {
 
 void Scene::SettleFresh() {
   if (fresh.empty()) return;
-  for (uint64_t id : fresh)
-    if (auto it = byId.find(id); it != byId.end()) Reshape(*it->second);
+  for (uint64_t id : fresh) {
+    auto it = byId.find(id);
+    if (it == byId.end()) continue;
+    ColliderProxy& p = *it->second;
+    p.fresh = false;
+    // Unchanged and refused when built quietly: say why now (at unit scale only the fields count).
+    if (!Reshape(p) && p.shape && p.shape->getShapeType() == EMPTY_SHAPE_PROXYTYPE)
+      BuildShape(p.spec, Vec3(1), p.Reporter());
+  }
   fresh.clear();
   FlushBodies();
 }
 
 void Scene::SyncColliders() {
-  fresh.clear();
+  SettleFresh();
   // Pieces of one segment sit side by side in the list under the same parent: its world matrix
   // is worked out once for all of them.
   const Transform* lastParent = nullptr;
@@ -392,9 +418,10 @@ void Scene::SyncColliders() {
     if (m == p.world) continue;
     const Pose before = Decompose(p.world);
     const Pose pose = Decompose(m);
+    if (!Sane(pose, p.badPoseLogged, p.collider->gameObject())) continue;
     p.world = m;
     if (glm::any(glm::greaterThan(glm::abs(pose.scale - before.scale), Vec3(kLayoutTolerance)))) {
-      std::unique_ptr<btCollisionShape> shape = BuildShape(p.spec, pose.scale, p.collider->gameObject().name());
+      std::unique_ptr<btCollisionShape> shape = BuildShape(p.spec, pose.scale, p.Reporter());
       p.object->setCollisionShape(shape.get());
       // Cached collision algorithms know the old shape.
       world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(p.object->getBroadphaseHandle(),

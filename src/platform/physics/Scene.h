@@ -3,6 +3,7 @@
 // Internal to the physics module.
 #include <btBulletDynamicsCommon.h>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -44,7 +45,12 @@ struct ColliderProxy {
   std::unique_ptr<btRigidBody> object;
   Mat4 world{0};  // the transform's matrix when it was last pushed
   bool kinematic = false;
+  bool badPoseLogged = false;
   int group = 0;
+  // Joined since the last step: code may still be setting its fields, so bad values are reported
+  // only once it settles.
+  bool fresh = true;
+  std::string_view Reporter() const;
 };
 
 struct BodyProxy {
@@ -65,6 +71,7 @@ struct BodyProxy {
   Vec3 writtenPosition{0};  // the transform's pose after the last write or push
   Quat writtenRotation{1, 0, 0, 0};
   Vec3 velocityBeforeStep{0};
+  bool badPoseLogged = false;
 };
 
 // Reaches the private links of the components.
