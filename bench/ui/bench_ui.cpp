@@ -49,6 +49,22 @@ void BM_LayoutWalk(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutWalk)->Arg(5)->Arg(20)->Arg(100);
 
+// The same small menu in a world full of scene objects (track pieces, pickups).
+void BM_LayoutWalkInABusyWorld(benchmark::State& state) {
+  World world;
+  for (int i = 0; i < state.range(0) / 10; ++i) {
+    GameObject& segment = world.CreateObject("Segment");
+    for (int j = 0; j < 9; ++j) world.CreateObject("Piece", &segment.transform());
+  }
+  BuildMenu(world, 5);
+  for (auto _ : state) {
+    int n = 0;
+    ForEachUIElement(world, {1080, 1920}, [&n](const UIElement& e) { n += e.depth; });
+    benchmark::DoNotOptimize(n);
+  }
+}
+BENCHMARK(BM_LayoutWalkInABusyWorld)->Arg(1000)->Arg(5000);
+
 void BM_HitTest(benchmark::State& state) {
   World world;
   BuildMenu(world, static_cast<int>(state.range(0)));
