@@ -8,6 +8,7 @@ namespace wopple {
 GlResources::GlResources() {
   const uint8_t white[4] = {255, 255, 255, 255};
   white_ = Upload(1, 1, white, true);
+  glGenBuffers(1, &instanceVbo_);
   glGenVertexArrays(1, &streamVao_);
   glGenBuffers(1, &streamVbo_);
   glBindVertexArray(streamVao_);
@@ -32,6 +33,7 @@ GlResources::~GlResources() {
   glDeleteTextures(1, &white_);
   glDeleteVertexArrays(1, &streamVao_);
   glDeleteBuffers(1, &streamVbo_);
+  glDeleteBuffers(1, &instanceVbo_);
 }
 
 GLuint GlResources::Upload(int width, int height, const uint8_t* rgba, bool repeat) {
@@ -76,6 +78,16 @@ const GlMesh& GlResources::Mesh(const MeshData& data) {
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+  // Locations 3-6: the model matrix's columns; 7-9: the normal matrix's, one set per instance.
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  const auto instanceStride = static_cast<GLsizei>(sizeof(MeshInstance));
+  for (GLuint i = 0; i < 7; ++i) {
+    const size_t offset = i < 4 ? offsetof(MeshInstance, model) + i * sizeof(Vec4)
+                                : offsetof(MeshInstance, normalMatrix) + (i - 4) * sizeof(Vec3);
+    glEnableVertexAttribArray(3 + i);
+    glVertexAttribPointer(3 + i, i < 4 ? 4 : 3, GL_FLOAT, GL_FALSE, instanceStride, reinterpret_cast<void*>(offset));
+    glVertexAttribDivisor(3 + i, 1);
+  }
   glBindVertexArray(0);
   m.indexCount = static_cast<GLsizei>(data.indices.size());
   m.centre = (data.boundsMin + data.boundsMax) * 0.5f;
@@ -98,6 +110,18 @@ GLuint GlResources::TextureOf(const std::shared_ptr<Texture>& texture) {
     c.version = texture->version;
   }
   return c.id;
+}
+
+void GlResources::DrawInstances(const GlMesh& mesh, const MeshInstance* instances, size_t count) {
+  if (count == 0) return;
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  const size_t bytes = count * sizeof(MeshInstance);
+  if (bytes > instanceCapacity_) instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances);
+  glBindVertexArray(mesh.vao);
+  glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+  glBindVertexArray(0);
 }
 
 void GlResources::DrawStream(const std::vector<StreamVertex>& vertices) {

@@ -17,6 +17,12 @@ struct GlMesh {
   float radius = 0;  // bounding sphere around `centre`, for culling
 };
 
+// Per-instance data of a mesh drawn many times in one call.
+struct MeshInstance {
+  Mat4 model;
+  glm::mat3 normalMatrix;
+};
+
 // Vertex of everything drawn from the CPU each frame: particles, trails, world texts, interface.
 struct StreamVertex {
   Vec3 position;
@@ -38,6 +44,8 @@ class GlResources {
   // The GL texture of `texture`, or a white one for nullptr.
   GLuint TextureOf(const std::shared_ptr<Texture>& texture);
   GLuint white() const { return white_; }
+  // Draws the mesh once per instance in one call (the program is already bound).
+  void DrawInstances(const GlMesh& mesh, const MeshInstance* instances, size_t count);
   // Draws `vertices` as triangles from the streaming buffer (the program is already bound).
   void DrawStream(const std::vector<StreamVertex>& vertices);
   // Frees textures whose Texture no longer exists (call once a frame).
@@ -56,6 +64,8 @@ class GlResources {
   std::unordered_map<const Texture*, CachedTexture> textures_;
   GLuint white_ = 0;
   GLuint streamVao_ = 0, streamVbo_ = 0;
+  GLuint instanceVbo_ = 0;
+  size_t instanceCapacity_ = 0;
   size_t streamCapacity_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <spdlog/fmt/fmt.h>
 
 #include "platform/engine/World.h"
@@ -77,16 +78,6 @@ Color Mix(const Color& a, const Color& b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-// Sorts by a key computed once per element, ascending or descending.
-template <class T, class Key>
-void SortByDistance(std::vector<T>& items, Key&& key, bool farFirst) {
-  std::vector<std::pair<float, T>> keyed;
-  keyed.reserve(items.size());
-  for (const T& item : items) keyed.emplace_back(farFirst ? -key(item) : key(item), item);
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (size_t i = 0; i < items.size(); ++i) items[i] = keyed[i].second;
-}
-
 Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 }  // namespace
@@ -96,8 +87,7 @@ SceneDrawer::SceneDrawer(GlResources& gl, TextRaster& text)
       textRaster_(text),
       meshProgram_("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
       streamProgram_("stream", shaders::kStreamVertex, shaders::kStreamFragment) {
-  mu_ = {meshProgram_.Uniform("uModel"), meshProgram_.Uniform("uNormalMatrix"), meshProgram_.Uniform("uColor"),
-         meshProgram_.Uniform("uTiling"), meshProgram_.Uniform("uLit")};
+  mu_ = {meshProgram_.Uniform("uColor"), meshProgram_.Uniform("uTiling"), meshProgram_.Uniform("uLit")};
 }
 
 void SceneDrawer::Collect(const World& world, Scene& s) const {
@@ -192,17 +182,11 @@ void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 scre
     const Material& mat = m->material ? *m->material : DefaultMaterial();
     (mat.transparent() ? blended : opaque).push_back(m);
   }
-  // Near to far: hidden pixels then fail the depth test before they are shaded, which matters
-  // more than state changes on a software rasteriser.
-  const Vec3 eye = view.position;
-  auto distance = [&](const MeshRenderer* r) { return glm::distance(r->transform().position(), eye); };
-  SortByDistance(opaque, distance, false);
   DrawMeshes(opaque, view, false);
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  SortByDistance(blended, distance, true);
   DrawMeshes(blended, view, true);
 
   // CPU-built geometry: both faces, fogged like the meshes.
@@ -224,38 +208,62 @@ void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 scre
 }
 
 void SceneDrawer::DrawMeshes(const std::vector<const MeshRenderer*>& list, const View& view, bool blended) {
-  meshProgram_.Use();
-  glActiveTexture(GL_TEXTURE0);
-  const Material* boundMaterial = nullptr;
-  const GlMesh* boundMesh = nullptr;
+  visible_.clear();
   for (const MeshRenderer* r : list) {
     const MeshData* data = r->Mesh();
     if (!data) continue;
     const GlMesh& mesh = gl_.Mesh(*data);
     const Mat4 model = r->transform().LocalToWorld();
-    if (!view.Visible(Vec3(model * Vec4(mesh.centre, 1)), mesh.radius * MaxScale(model))) {
+    const Vec3 centre = Vec3(model * Vec4(mesh.centre, 1));
+    if (!view.Visible(centre, mesh.radius * MaxScale(model))) {
       ++stats_.meshesCulled;
       continue;
     }
-    const Material& mat = r->material ? *r->material : DefaultMaterial();
-    if (&mat != boundMaterial || blended) {
-      boundMaterial = &mat;
-      glUniform4f(mu_.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
-      glUniform4f(mu_.tiling, mat.tiling.x, mat.tiling.y, mat.offset.x, mat.offset.y);
-      glUniform1i(mu_.lit, mat.unlit ? 0 : 1);
-      glBindTexture(GL_TEXTURE_2D, gl_.TextureOf(mat.mainTexture));
-    }
-    if (&mesh != boundMesh) {
-      boundMesh = &mesh;
-      glBindVertexArray(mesh.vao);
-    }
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix4fv(mu_.model, 1, GL_FALSE, &model[0][0]);
-    glUniformMatrix3fv(mu_.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
-    ++stats_.meshesDrawn;
+    const Material* mat = r->material ? r->material.get() : &DefaultMaterial();
+    const float d = glm::distance(centre, view.position);
+    visible_.push_back({&mesh, mat, d, d, {model, glm::transpose(glm::inverse(glm::mat3(model)))}});
   }
-  glBindVertexArray(0);
+  if (blended) {
+    // Far to near, each alone, so nearer see-through surfaces blend over farther ones.
+    std::stable_sort(visible_.begin(), visible_.end(),
+                     [](const Visible& a, const Visible& b) { return a.distance > b.distance; });
+  } else {
+    // Near to far, so hidden pixels fail the depth test before they are shaded (it matters more
+    // than state changes on a software rasteriser), in batches of one mesh and material.
+    std::map<std::pair<const GlMesh*, const Material*>, float> nearest;
+    for (const Visible& v : visible_) {
+      auto [it, added] = nearest.try_emplace({v.mesh, v.material}, v.distance);
+      if (!added) it->second = std::min(it->second, v.distance);
+    }
+    for (Visible& v : visible_) v.batchDistance = nearest[{v.mesh, v.material}];
+    std::sort(visible_.begin(), visible_.end(), [](const Visible& a, const Visible& b) {
+      if (a.batchDistance != b.batchDistance) return a.batchDistance < b.batchDistance;
+      if (a.mesh != b.mesh) return a.mesh < b.mesh;
+      if (a.material != b.material) return a.material < b.material;
+      return a.distance < b.distance;
+    });
+  }
+
+  meshProgram_.Use();
+  glActiveTexture(GL_TEXTURE0);
+  for (size_t begin = 0; begin < visible_.size();) {
+    const Visible& first = visible_[begin];
+    size_t end = begin + 1;
+    while (!blended && end < visible_.size() && visible_[end].mesh == first.mesh &&
+           visible_[end].material == first.material)
+      ++end;
+    const Material& mat = *first.material;
+    glUniform4f(mu_.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
+    glUniform4f(mu_.tiling, mat.tiling.x, mat.tiling.y, mat.offset.x, mat.offset.y);
+    glUniform1i(mu_.lit, mat.unlit ? 0 : 1);
+    glBindTexture(GL_TEXTURE_2D, gl_.TextureOf(mat.mainTexture));
+    instances_.clear();
+    for (size_t i = begin; i < end; ++i) instances_.push_back(visible_[i].instance);
+    gl_.DrawInstances(*first.mesh, instances_.data(), instances_.size());
+    stats_.meshesDrawn += static_cast<int>(end - begin);
+    ++stats_.meshBatches;
+    begin = end;
+  }
 }
 
 void SceneDrawer::SetStreamState(const View&, bool additive, bool round) {

@@ -3,19 +3,19 @@
 
 #include "platform/engine/Math.h"
 #include "platform/render/GlProgram.h"
+#include "platform/render/GlResources.h"
 #include "platform/render/RasterCache.h"
 
 namespace wopple {
 
 class Camera;
-class GlResources;
+struct Material;
 class MeshRenderer;
 class ParticleSystem;
 class TextMesh;
 class TextRaster;
 class TrailRenderer;
 class World;
-struct StreamVertex;
 
 // Draws the 3D world: every active camera in depth order into its part of the screen, each with
 // the objects of the layers it sees. Opaque meshes first, then see-through meshes far to near,
@@ -26,6 +26,7 @@ class SceneDrawer {
     int cameras = 0;
     int meshesDrawn = 0;
     int meshesCulled = 0;
+    int meshBatches = 0;  // draw calls for meshes
     int particles = 0;
   };
 
@@ -41,6 +42,8 @@ class SceneDrawer {
   struct View;
   void Collect(const World& world, Scene& scene) const;
   void DrawCamera(const Camera& camera, const Scene& scene, Vec4 screen);
+  // Opaque meshes go near to far in batches of one mesh and material; see-through ones far to
+  // near, one by one.
   void DrawMeshes(const std::vector<const MeshRenderer*>& list, const View& view, bool blended);
   void DrawParticles(const ParticleSystem& system, const View& view);
   void DrawTrail(const TrailRenderer& trail, const View& view);
@@ -55,8 +58,17 @@ class SceneDrawer {
   std::vector<StreamVertex> scratch_;
   Stats stats_;
   struct MeshUniforms {
-    GLint model, normalMatrix, color, tiling, lit;
+    GLint color, tiling, lit;
   } mu_{};
+  struct Visible {
+    const GlMesh* mesh;
+    const Material* material;
+    float distance;
+    float batchDistance;  // the nearest of its batch: batches go near to far
+    MeshInstance instance;
+  };
+  std::vector<Visible> visible_;
+  std::vector<MeshInstance> instances_;
 };
 
 }  // namespace wopple

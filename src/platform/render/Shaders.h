@@ -12,22 +12,22 @@ namespace wopple::shaders {
   "  return clamp((distance(world, uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);\n" \
   "}\n"
 
-// Lit meshes: one directional light plus ambient, a tinted and tiled main texture, linear fog.
+// Lit meshes, drawn instanced: one directional light plus ambient, a tinted and tiled main texture, linear fog.
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+layout(location = 3) in mat4 aModel;         // per instance
+layout(location = 7) in mat3 aNormalMatrix;  // per instance
 uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
 uniform vec4 uTiling;  // xy tiling, zw offset
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 world = aModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
+  vNormal = aNormalMatrix * aNormal;
   // Texture rows are uploaded top first; mesh v runs up.
   vUv = vec2(aUv.x, 1.0 - aUv.y) * uTiling.xy + uTiling.zw;
   gl_Position = uViewProj * world;

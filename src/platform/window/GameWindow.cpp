@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 #include <spdlog/spdlog.h>
 
+#include "platform/window/DriverPin.h"
 #include "platform/window/Presentation.h"
 
 namespace wopple {
@@ -48,6 +49,7 @@ GameWindow::GameWindow(const std::string& title, int width, int height, bool off
     Fail("this machine offers OpenGL " + std::to_string(epoxy_gl_version() / 10) + "." +
          std::to_string(epoxy_gl_version() % 10) + "; the game needs 3.3");
   }
+  PinGlDriver();
   // Vsync paces a window; offscreen frames go as fast as they are drawn.
   SDL_GL_SetSwapInterval(offscreen ? 0 : 1);
   SDL_DisableScreenSaver();  // the game never lets the screen sleep while it runs
