@@ -102,6 +102,33 @@ TEST(Trigger, ACrashedBallSwitchedOffInsideItsSegmentLeavesTheSegmentAlone) {
   EXPECT_TRUE(segment.ref()) << "the segment around the crashed ball is still there";
 }
 
+TEST(Trigger, AFastBallCannotSkipAThinTrigger) {
+  // 80 units per second is 1.6 units a step: more than the ball and the trigger together.
+  for (float thickness : {0.02f, 0.1f}) {
+    PhysicsScene s;
+    s.physics.SetGravity({0, 0, 0});
+    GameObject& ball = s.Ball("ball", {0, 0, 0});
+    // The ball stands at z = 9.6 and 11.2 at the ends of two steps: clear of the gate both times.
+    EventLog& gateLog = s.Box("gate", {0, 0, 10.4f}, {4, 4, thickness}, true).AddComponent<EventLog>();
+    ball.GetComponent<Rigidbody>()->SetVelocity({0, 0, 80});
+    s.Steps(20);
+    EXPECT_EQ(gateLog.events, (Events{"enter:ball", "exit:ball"})) << "thickness " << thickness;
+  }
+}
+
+TEST(Trigger, AFastOffsetSphereSweepsFromItsOwnCentre) {
+  // The body's origin runs 3 units to the side of the gate; its sphere, offset by 3, runs through it.
+  PhysicsScene s;
+  s.physics.SetGravity({0, 0, 0});
+  GameObject& body = s.world.CreateObject("body");
+  body.transform().localPosition = {-3, 0, 0};
+  body.AddComponent<SphereCollider>().center = {3, 0, 0};
+  body.AddComponent<Rigidbody>().SetVelocity({0, 0, 80});
+  EventLog& gateLog = s.Box("gate", {0, 0, 10.4f}, {2, 4, 0.02f}, true).AddComponent<EventLog>();
+  s.Steps(20);
+  EXPECT_EQ(gateLog.events, (Events{"enter:body", "exit:body"}));
+}
+
 TEST(Trigger, NeedsABodyOnOneSide) {
   // A collider without a body moved through a trigger: neither hears anything.
   PhysicsScene s;

@@ -94,12 +94,17 @@ void PhysicsWorld::FixedStep(World& world, float dt) {
   s.SyncBodies();
   s.SyncColliders();
   s.FlushBodies();
-  for (auto& b : s.bodies) b->velocityBeforeStep = physics::ToVec3(b->object->getLinearVelocity());
+  for (auto& b : s.bodies) {
+    b->velocityBeforeStep = physics::ToVec3(b->object->getLinearVelocity());
+    b->poseBeforeStep = b->object->getWorldTransform();
+  }
   // Exactly one substep of dt: the same inputs give the same result every time.
   s.world.stepSimulation(dt, 0);
   s.WriteBack();
 
-  const physics::ContactTracker::Changes changes = s.contacts.Update(s.CollectTouches());
+  std::vector<Touch> touches = s.CollectTouches();
+  s.SweepTriggers(touches);
+  const physics::ContactTracker::Changes changes = s.contacts.Update(std::move(touches));
   for (const PairKey& key : changes.endedTriggers) TellBoth(world, s, key, Event::Exit, nullptr);
   for (const Touch& t : changes.began) TellBoth(world, s, t.key, t.trigger ? Event::Enter : Event::Collide, &t);
 }

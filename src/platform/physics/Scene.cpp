@@ -70,9 +70,17 @@ bool Sane(const Pose& pose, bool& logged, const GameObject& o) {
 }
 
 bool IsLoneSphere(const BodyProxy& b) {
-  return b.children.size() == 1 && b.object && b.object->getCollisionShape() == b.children[0]->shape.get() &&
-         b.children[0]->shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+  return b.children.size() == 1 && b.children[0]->shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
 }
+
+// Every trigger a sphere swept along a path meets.
+struct TriggerSweep : btCollisionWorld::ConvexResultCallback {
+  std::vector<const btCollisionObject*> hits;
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+    hits.push_back(r.m_hitCollisionObject);
+    return m_closestHitFraction;  // keep the whole path open: all hits, not the nearest
+  }
+};
 }  // namespace
 
 int MaskOf(int group) {
@@ -321,6 +329,14 @@ void Scene::RebuildBody(BodyProxy& b) {
     o.setCcdMotionThreshold(0.5f * inner);
     o.setCcdSweptSphereRadius(0.8f * inner);
   }
+  b.sweepRadius = 0;
+  b.sweepCenter = btVector3(0, 0, 0);
+  if (!rb.isKinematic && !b.children.empty()) {
+    b.sweepRadius = sphere ? static_cast<btSphereShape*>(b.children[0]->shape.get())->getRadius()
+                           : o.getCcdSweptSphereRadius();
+    if (sphere && shape == b.ownShape.get())
+      b.sweepCenter = static_cast<btCompoundShape*>(shape)->getChildTransform(0).getOrigin();
+  }
   const int group = rb.isKinematic ? kKinematicBody : kDynamic;
   world.addRigidBody(&o, group, b.children.empty() ? 0 : MaskOf(group));
   o.setActivationState(DISABLE_DEACTIVATION);
@@ -460,6 +476,32 @@ Vec3 Scene::VelocityOf(const ColliderProxy& p) const {
   if (p.object) return p.kinematic && !p.body ? ToVec3(p.object->getLinearVelocity()) : Vec3(0);
   if (!p.body) return Vec3(0);
   return p.body->isKinematic ? ToVec3(p.body->object->getLinearVelocity()) : p.body->velocityBeforeStep;
+}
+
+void Scene::SweepTriggers(std::vector<Touch>& out) {
+  for (auto& owned : bodies) {
+    BodyProxy& b = *owned;
+    if (b.isKinematic || b.sweepRadius <= 0) continue;
+    const btVector3 from = b.poseBeforeStep * b.sweepCenter;
+    const btVector3 to = b.object->getWorldTransform() * b.sweepCenter;
+    // Moving less than its own size, a body cannot have jumped over anything a step's overlap misses.
+    if ((to - from).length() <= b.sweepRadius) continue;
+    btSphereShape probe(b.sweepRadius);
+    TriggerSweep sweep;
+    sweep.m_collisionFilterGroup = kDynamic;
+    sweep.m_collisionFilterMask = kTrigger | kBodyTrigger;
+    world.convexSweepTest(&probe, btTransform(btQuaternion::getIdentity(), from),
+                          btTransform(btQuaternion::getIdentity(), to), sweep);
+    ColliderProxy* mover = b.children.front();
+    for (const btCollisionObject* hit : sweep.hits) {
+      ColliderProxy* trigger = Resolve(hit, -1);
+      if (!trigger || !trigger->spec.isTrigger || trigger->body == &b) continue;
+      Touch t;
+      t.trigger = true;
+      t.key = mover->id < trigger->id ? PairKey{mover->id, trigger->id} : PairKey{trigger->id, mover->id};
+      out.push_back(t);
+    }
+  }
 }
 
 std::vector<Touch> Scene::CollectTouches() const {

@@ -71,6 +71,9 @@ struct BodyProxy {
   Vec3 writtenPosition{0};  // the transform's pose after the last write or push
   Quat writtenRotation{1, 0, 0, 0};
   Vec3 velocityBeforeStep{0};
+  btTransform poseBeforeStep = btTransform::getIdentity();
+  float sweepRadius = 0;  // the sphere swept along a fast step to find triggers it passed through
+  btVector3 sweepCenter{0, 0, 0};  // its centre in the body's space
   bool badPoseLogged = false;
 };
 
@@ -119,6 +122,9 @@ struct Scene {
   void SyncColliders();
   void WriteBack();
   std::vector<Touch> CollectTouches() const;
+  // Adds the triggers a fast body passed clean through during the step (a thin trigger would
+  // otherwise be missed by both step ends).
+  void SweepTriggers(std::vector<Touch>& out);
   ColliderProxy* Resolve(const btCollisionObject* object, int childIndex) const;
   Vec3 VelocityOf(const ColliderProxy& p) const;
 
