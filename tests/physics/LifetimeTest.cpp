@@ -24,8 +24,9 @@ GameObject& Segment(PhysicsScene& s, float z) {
   };
   piece("floor", {0, -0.5f, 15}, {10, 1, 30}, false);
   for (int i = 0; i < 6; ++i) {
-    GameObject& wall = piece("wall", {static_cast<float>(i % 3) * 3 - 3, 1, 5.0f + 4 * static_cast<float>(i)}, {1, 2, 1}, false);
-    if (i % 2) TweenLocalPosition(wall, wall.transform().localPosition + Vec3(1, 0, 0), 0.5f).SetLoops(-1, LoopType::Yoyo);
+    const Vec3 at{static_cast<float>(i % 3) * 3 - 3, 1, 5.0f + 4 * static_cast<float>(i)};
+    GameObject& wall = piece("wall", at, {1, 2, 1}, false);
+    if (i % 2) TweenLocalPosition(wall, at + Vec3(1, 0, 0), 0.5f).SetLoops(-1, LoopType::Yoyo);
   }
   piece("remover", {0, 2, 15}, {10, 4, 30}, true);
   piece("pad", {0, 0.1f, 10}, {2, 0.2f, 2}, true);

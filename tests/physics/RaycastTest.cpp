@@ -80,7 +80,8 @@ TEST(Raycast, OriginOnOrJustInsideASurfaceMeetsItAtZero) {
     float y;
     bool hit;
   };
-  for (const Case& c : {Case{0.05f, true}, Case{0.0005f, true}, Case{0, true}, Case{-0.02f, true}, Case{-0.3f, false}}) {
+  const Case cases[] = {{0.05f, true}, {0.0005f, true}, {0, true}, {-0.02f, true}, {-0.3f, false}};
+  for (const Case& c : cases) {
     auto h = s.physics.Raycast({0, c.y, 5}, -kUp, 0.1f);
     EXPECT_EQ(h.has_value(), c.hit) << "origin height " << c.y;
     if (h) {

@@ -58,8 +58,10 @@ TEST(Templates, CopiesJoinWithTheirContentValues) {
   Prototype pad;
   pad.name = "pad";
   pad.layer = 5;
-  pad.components.push_back(
-      Part(registry, "BoxCollider", {{"size", Vector({4, 1, 4})}, {"center", Vector({0, 0.5f, 0})}, {"isTrigger", Flag(true)}}));
+  pad.components.push_back(Part(registry, "BoxCollider",
+                                {{"size", Vector({4, 1, 4})},
+                                 {"center", Vector({0, 0.5f, 0})},
+                                 {"isTrigger", Flag(true)}}));
 
   PhysicsScene s;
   GameObject& b = s.world.Instantiate(ball, Vec3(0, 0, 0), Quat(1, 0, 0, 0));

@@ -71,8 +71,8 @@ TEST_P(SwitchedOffInside, RaisesNoLeave) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, SwitchedOffInside,
     ::testing::Values(OffCase{"deactivated", [](Pass& s) { s.ball.SetActive(false); }, true},
-                      OffCase{"collider_disabled", [](Pass& s) { s.ball.GetComponent<SphereCollider>()->SetEnabled(false); },
-                              false},
+                      OffCase{"collider_disabled",
+                              [](Pass& s) { s.ball.GetComponent<SphereCollider>()->SetEnabled(false); }, false},
                       OffCase{"destroyed", [](Pass& s) { s.world.Destroy(s.ball); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

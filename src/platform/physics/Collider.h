@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/physics/PhysicsComponent.h"
 #include "platform/physics/ShapeSpec.h"
 
 namespace wopple {
@@ -17,7 +17,7 @@ struct Access;
 // are its object's. Without a Rigidbody on its object or a parent it is static, or kinematic once
 // its transform moves; with one it is part of that body. A trigger reports enter and leave to the
 // behaviours of both objects instead of pushing anything.
-class Collider : public Component {
+class Collider : public PhysicsComponent {
  public:
   Vec3 center{0};  // offset of the shape in the object's own (scaled) space
   bool isTrigger = false;
@@ -33,15 +33,11 @@ class Collider : public Component {
   // The shape to build; the physics world calls this every step to follow field changes.
   virtual ShapeSpec Shape() const = 0;
 
-  void OnEnable() final;
-  void OnDisable() final;
-  void OnDestroy() final;
-
  private:
-  friend class PhysicsWorld;
   friend struct physics::Access;
-  void Leave();
-  PhysicsWorld* physics_ = nullptr;
+  void Join(PhysicsWorld& world) override;
+  void Leave(PhysicsWorld& world) override;
+  bool Joined() const override { return proxy_ != nullptr; }
   physics::ColliderProxy* proxy_ = nullptr;
 };
 

@@ -17,18 +17,10 @@ void Rigidbody::DeclareFields(FieldList<Rigidbody>& f) {
   f.Add("isKinematic", &Rigidbody::isKinematic).Add("freezeRotation", &Rigidbody::freezeRotation);
 }
 
-Rigidbody::~Rigidbody() { Leave(); }
+Rigidbody::~Rigidbody() { LeavePhysics(); }
 
-void Rigidbody::OnEnable() {
-  physics_ = world().GetService<PhysicsWorld>();
-  if (physics_) physics_->AddBody(*this);
-}
-void Rigidbody::OnDisable() { Leave(); }
-void Rigidbody::OnDestroy() { Leave(); }
-
-void Rigidbody::Leave() {
-  if (physics_ && proxy_) physics_->RemoveBody(*this);
-}
+void Rigidbody::Join(PhysicsWorld& world) { world.AddBody(*this); }
+void Rigidbody::Leave(PhysicsWorld& world) { world.RemoveBody(*this); }
 
 namespace {
 // Velocities, forces and poses come from game code: a NaN is a bug to report, not to simulate.
@@ -41,7 +33,7 @@ bool Refuse(const Rigidbody& rb, const Vec3& v, const char* what) {
 
 BodyProxy* Rigidbody::Live() const {
   // Settings changed since the last step apply before anything reads or pushes the body.
-  if (proxy_ && physics_) physics_->RefreshBody(*proxy_);
+  if (proxy_ && physics()) physics()->RefreshBody(*proxy_);
   return proxy_;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
+#include "platform/physics/PhysicsComponent.h"
 
 namespace wopple {
 
@@ -19,7 +19,7 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 // the next Rigidbody) are its shape. A dynamic body writes its pose to its transform after every
 // step; moving the transform (or SetPosition) teleports it. A kinematic body follows its
 // transform and pushes what it meets. Without a physics world it keeps its values and does nothing.
-class Rigidbody : public Component {
+class Rigidbody : public PhysicsComponent {
  public:
   float mass = 1;
   bool useGravity = true;
@@ -42,16 +42,12 @@ class Rigidbody : public Component {
 
   bool inPhysicsWorld() const { return proxy_ != nullptr; }
 
-  void OnEnable() final;
-  void OnDisable() final;
-  void OnDestroy() final;
-
  private:
-  friend class PhysicsWorld;
   friend struct physics::Access;
-  void Leave();
+  void Join(PhysicsWorld& world) override;
+  void Leave(PhysicsWorld& world) override;
+  bool Joined() const override { return proxy_ != nullptr; }
   physics::BodyProxy* Live() const;
-  PhysicsWorld* physics_ = nullptr;
   physics::BodyProxy* proxy_ = nullptr;
   Vec3 velocity_{0};  // kept while out of a physics world
   Vec3 angularVelocity_{0};

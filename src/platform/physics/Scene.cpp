@@ -69,6 +69,19 @@ bool Sane(const Pose& pose, bool& logged, const GameObject& o) {
   return false;
 }
 
+// A Bullet object for one of ours: `owner` is what its user pointer leads back to.
+std::unique_ptr<btRigidBody> MakeObject(float mass, btCollisionShape* shape, const btVector3& inertia,
+                                        const btTransform& pose, ObjectKind kind, void* owner) {
+  btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+  info.m_startWorldTransform = pose;
+  info.m_friction = kDefaultFriction;
+  info.m_restitution = 0;
+  auto o = std::make_unique<btRigidBody>(info);
+  o->setUserIndex(kind);
+  o->setUserPointer(owner);
+  return o;
+}
+
 bool IsLoneSphere(const BodyProxy& b) {
   return b.children.size() == 1 && b.children[0]->shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
 }
@@ -213,14 +226,9 @@ void Scene::BuildObject(ColliderProxy& p) {
   Pose pose = Decompose(p.world);
   if (!Sane(pose, p.badPoseLogged, p.collider->gameObject())) pose = Pose{};
   p.shape = BuildShape(p.spec, pose.scale, p.Reporter());
-  btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, p.shape.get());
-  info.m_startWorldTransform = ObjectTransform(pose, p.spec.center);
-  info.m_friction = kDefaultFriction;
-  info.m_restitution = 0;
-  p.object = std::make_unique<btRigidBody>(info);
+  p.object =
+      MakeObject(0, p.shape.get(), btVector3(0, 0, 0), ObjectTransform(pose, p.spec.center), kColliderObject, &p);
   btRigidBody& o = *p.object;
-  o.setUserIndex(kColliderObject);
-  o.setUserPointer(&p);
   if (p.spec.isTrigger) o.setCollisionFlags(o.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
   // A trigger riding on a body moves every step; so does anything that has moved before.
   if (p.body) p.kinematic = true;
@@ -299,14 +307,8 @@ void Scene::RebuildBody(BodyProxy& b) {
     if (b.children.empty()) inertia = btVector3(1, 1, 1) * (0.1f * mass);  // a half-unit ball's
     else shape->calculateLocalInertia(mass, inertia);
   }
-  btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
-  info.m_startWorldTransform = MakeTransform(b.writtenPosition, b.writtenRotation);
-  info.m_friction = kDefaultFriction;
-  info.m_restitution = 0;
-  b.object = std::make_unique<btRigidBody>(info);
+  b.object = MakeObject(mass, shape, inertia, MakeTransform(b.writtenPosition, b.writtenRotation), kBodyObject, &b);
   btRigidBody& o = *b.object;
-  o.setUserIndex(kBodyObject);
-  o.setUserPointer(&b);
 
   // A ball's rolling is drawn from its velocity, not simulated: a spinning sphere meeting a seam
   // turns spin into a hop. Its sliding contact stands for rolling, so it has no friction.
