@@ -133,11 +133,16 @@ void BM_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-size_t HeapInUse() { return mallinfo2().uordblks; }
+// Bytes malloc has handed out and not had back: small blocks and large (mmapped) ones alike.
+size_t HeapInUse() {
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+}
 
 // 100,000 steps (33 minutes of play) with segments made and removed as the balls go.
 void BM_LongRunMemory(benchmark::State& state) {
   for (auto _ : state) {
+    const size_t before = HeapInUse();
     RunScene s;
     for (int i = 0; i < 1000; ++i) {
       s.world.Frame(GameTime::kFixedStep);
@@ -151,6 +156,7 @@ void BM_LongRunMemory(benchmark::State& state) {
       if (i == 50000) half = HeapInUse();
     }
     const size_t late = HeapInUse();
+    state.counters["heap_before_MB"] = static_cast<double>(before) / 1e6;
     state.counters["heap_after_1k_steps_MB"] = static_cast<double>(early) / 1e6;
     state.counters["heap_after_50k_steps_MB"] = static_cast<double>(half) / 1e6;
     state.counters["heap_after_100k_steps_MB"] = static_cast<double>(late) / 1e6;
