@@ -143,10 +143,19 @@ TEST(Registration, EveryDrawingComponentAndAssetKindIsKnownByName) {
 TEST(DemoContent, LoadsThroughTheContentLibraryAndBuildsTheScene) {
   const char* root = std::getenv("WOPPLE_CONTENT");
   ASSERT_NE(root, nullptr) << "the tests run with WOPPLE_CONTENT set to the content folder";
+  // The demo scene with its own sprites and materials, apart from the rest of the game's content.
+  TempDir dir;
+  const std::filesystem::path from(root);
+  for (const char* file : {"scenes/Demo.json", "sprites/DemoHeart.svg", "sprites/DemoPanel.svg",
+                           "materials/DemoTrack.json", "materials/DemoAccent.json", "materials/DemoDiamond.json",
+                           "materials/DemoBall.json", "materials/DemoPad.json"}) {
+    std::filesystem::create_directories((dir / file).parent_path());
+    std::filesystem::copy_file(from / file, dir / file);
+  }
   ComponentRegistry& registry = ComponentRegistry::Instance();
   RegisterRenderComponents(registry);
   RegisterUiComponents(registry);
-  AssetLibrary assets(std::filesystem::path(root) / "demo");
+  AssetLibrary assets(dir.path());
   auto kind = [&](std::string k, std::string folder, std::vector<std::string> ext, AssetLoaderFn load) {
     assets.RegisterKind(std::move(k), std::move(folder), std::move(ext), std::move(load));
   };

@@ -20,7 +20,7 @@ namespace wopple {
 
 namespace {
 
-// The demo's sprites, drawn for it (the same drawings as content/demo/sprites).
+// The demo's sprites, drawn for it (the same drawings as content/sprites/DemoHeart.svg and DemoPanel.svg).
 constexpr const char* kHeartSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">
 <path d="M32 58 C12 42 4 32 4 20 C4 11 11 4 19 4 C25 4 29 7 32 12 C35 7 39 4 45 4 C53 4 60 11 60 20 C60 32 52 42 32 58 Z" fill="#ffffff"/>
 </svg>)";
@@ -82,7 +82,7 @@ void BuildDemoScene(World& world) {
 
   GameObject& sun = world.CreateObject("Sun");
   sun.transform().SetLocalEulerAngles({50, -30, 0});
-  sun.AddComponent<Light>();
+  sun.AddComponent<Light>().intensity = 0.75f;
 
   auto track = MakeMaterial({0.85f, 0.85f, 0.9f, 1});
   auto accent = MakeMaterial({0.95f, 0.35f, 0.3f, 1});

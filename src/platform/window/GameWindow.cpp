@@ -1,6 +1,7 @@
 #include "platform/window/GameWindow.h"
 
 #include <SDL2/SDL.h>
+#include <cstdlib>
 #include <epoxy/gl.h>
 #include <spdlog/spdlog.h>
 
@@ -25,6 +26,12 @@ GameWindow::GameWindow(const std::string& title, int width, int height, bool off
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw PresentationError(std::string("cannot open a window (") + SDL_GetError() +
                             "); is there a display? --offscreen or --headless run without one");
+  // With no display SDL falls back to its invisible drivers by itself: a player asking for a
+  // window would then get a game nobody sees. Only an explicit SDL_VIDEODRIVER may choose them.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (!offscreen && (driver == "offscreen" || driver == "dummy") && !(asked && *asked))
+    Fail("there is no display to open a window on; --offscreen draws without one, --headless runs without drawing");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -55,7 +62,8 @@ GameWindow::GameWindow(const std::string& title, int width, int height, bool off
   SDL_DisableScreenSaver();  // the game never lets the screen sleep while it runs
   int dw = 0, dh = 0;
   DrawableSize(dw, dh);
-  spdlog::info("{} {}x{} ({}x{} pixels), {} on {}", offscreen ? "offscreen surface" : "window", width, height, dw, dh,
+  spdlog::info("{} {}x{} ({}x{} pixels, {} video), {} on {}", offscreen ? "offscreen surface" : "window", width,
+               height, dw, dh, driver,
                reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }

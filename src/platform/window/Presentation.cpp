@@ -51,19 +51,24 @@ std::unique_ptr<Presentation> Presentation::Open(World& world, const Presentatio
   } catch (const std::exception& e) {
     throw PresentationError(std::string("cannot draw: ") + e.what());
   }
-  // Services run in the order they were added: Input before the interface's pointer handling.
-  Input* input = world.GetService<Input>();
-  if (!input) input = &world.AddService(std::make_unique<Input>());
-  if (!world.GetService<UIInput>()) world.AddService(std::make_unique<UIInput>());
-  if (!world.GetService<Audio>()) world.AddService(std::make_unique<Audio>());
-  std::weak_ptr<Vec4> screen = impl->screen;
-  world.AddService(std::make_unique<ScreenCapture>([screen] {
-    auto s = screen.lock();
-    return s ? *s : Vec4(0);
-  }));
+  try {
+    // Services run in the order they were added: Input before the interface's pointer handling.
+    Input* input = world.GetService<Input>();
+    if (!input) input = &world.AddService(std::make_unique<Input>());
+    if (!world.GetService<UIInput>()) world.AddService(std::make_unique<UIInput>());
+    if (!world.GetService<Audio>()) world.AddService(std::make_unique<Audio>());
+    std::weak_ptr<Vec4> screen = impl->screen;
+    world.AddService(std::make_unique<ScreenCapture>([screen] {
+      auto s = screen.lock();
+      return s ? *s : Vec4(0);
+    }));
+    impl->input = input;
+  } catch (const std::exception& e) {
+    renderer->ReleaseGl();  // the context goes with `impl`; the renderer stays in the world
+    throw PresentationError(std::string("cannot start the presentation: ") + e.what());
+  }
   impl->renderer = renderer;
-  impl->input = input;
-  impl->pump = EventPump(impl->window, input);
+  impl->pump = EventPump(impl->window, impl->input);
   impl->UpdateScreen();
   impl->lastTicks = SDL_GetPerformanceCounter();
   return std::unique_ptr<Presentation>(new Presentation(std::move(impl)));
