@@ -61,7 +61,7 @@ void BuildBusyScene(World& world) {
     ps->maxParticles = 500;
     ps->startSpeed = 3;
     ps->prewarm = true;
-    ps->simulationSpace = "world";
+    ps->simulationSpace = ParticleSpace::World;
     GameObject& o = world.CreateObject("Particles");
     o.transform().localPosition = {i ? 2.0f : -2.0f, 1, 10};
     o.AddComponent(std::move(ps));

@@ -89,19 +89,19 @@ TEST(Particles, StartColourSetAtRunTimeColoursOnlyNewParticles) {
 }
 
 TEST(Particles, WorldSpaceParticlesStayBehindWhileLocalOnesMoveWithTheObject) {
-  for (const char* space : {"world", "local"}) {
+  for (const ParticleSpace space : {ParticleSpace::World, ParticleSpace::Local}) {
     World world;
     ParticleSystem& ps = AddSystem(world, 0);
     ps.simulationSpace = space;
     ps.startSpeed = 0;
-    ps.shape = "point";
+    ps.shape = ParticleShape::Point;
     ps.gameObject().transform().localPosition = {5, 0, 0};
     ps.Emit(1);
     ps.gameObject().transform().localPosition = {50, 0, 0};
     Step(world);
     const Vec3 p = ps.particles()[0].position;
     const Vec3 onScreen = ps.worldSpace() ? p : ps.transform().TransformPoint(p);
-    EXPECT_FLOAT_EQ(onScreen.x, std::string(space) == "world" ? 5.0f : 50.0f) << space;
+    EXPECT_FLOAT_EQ(onScreen.x, space == ParticleSpace::World ? 5.0f : 50.0f) << EnumName(space);
   }
 }
 

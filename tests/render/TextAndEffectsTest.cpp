@@ -114,7 +114,7 @@ TEST(Effects, ParticlesTrailsAndWorldTextShowWhereTheyAre) {
   ps.startSpeed = 0;
   ps.startSize = 0.6f;
   ps.startLifetime = 10;
-  ps.shape = "point";
+  ps.shape = ParticleShape::Point;
   ps.startColor = {1, 1, 0, 1};
   ps.Emit(5);
 

@@ -1,7 +1,6 @@
 #include "platform/render/Camera.h"
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <spdlog/spdlog.h>
 
 #include "platform/engine/World.h"
 
@@ -11,15 +10,6 @@ Camera* Camera::Main(const World& world) {
   for (GameObject* o : world.FindGameObjectsWithTag("MainCamera"))
     if (auto* c = o->GetComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
   return nullptr;
-}
-
-CameraClear Camera::Clear() const {
-  if (clearFlags == "solid" || clearFlags.empty()) return CameraClear::SolidColor;
-  if (clearFlags == "depth") return CameraClear::DepthOnly;
-  if (clearFlags == "nothing") return CameraClear::Nothing;
-  spdlog::warn("camera on {}: unknown clearFlags \"{}\" (solid, depth, nothing); clearing to the background",
-               gameObject().name(), clearFlags);
-  return CameraClear::SolidColor;
 }
 
 Mat4 Camera::ViewMatrix() const {

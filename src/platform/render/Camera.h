@@ -2,13 +2,20 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
+#include "platform/ui/EnumField.h"
 
 namespace wopple {
 
 class World;
 
-// What the camera clears before it draws.
-enum class CameraClear { SolidColor, DepthOnly, Nothing };
+// What the camera clears before it draws: its rectangle to the background colour, only the
+// depth (it draws over the cameras before it), or nothing.
+enum class CameraClear { SolidColor, Depth, Nothing };
+template <>
+struct EnumNames<CameraClear> {
+  static constexpr const char* kTypeName = "camera clear";
+  static constexpr std::array<const char*, 3> kNames{"SolidColor", "Depth", "Nothing"};
+};
 
 // A perspective view from the object's pose, looking along its +Z. Cameras draw in `depth` order,
 // lowest first, each into its viewport rectangle (0..1 of the screen, origin bottom-left) and only
@@ -20,7 +27,7 @@ class Camera : public Component {
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
-  std::string clearFlags = "solid";  // "solid", "depth" or "nothing"
+  CameraClear clearFlags = CameraClear::SolidColor;
   int cullingMask = -1;              // bit n set: layer n is drawn
   float depth = 0;
   Vec2 viewportPosition{0, 0};
@@ -41,7 +48,6 @@ class Camera : public Component {
   // The active camera tagged "MainCamera" (the first one found), or nullptr.
   static Camera* Main(const World& world);
 
-  CameraClear Clear() const;
   bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1); }
   Mat4 ViewMatrix() const;
   Mat4 ProjectionMatrix(float aspect) const;

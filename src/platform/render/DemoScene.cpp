@@ -110,7 +110,7 @@ void BuildDemoScene(World& world) {
   ps.startSize = 0.25f;
   ps.startColor = {1, 0.85f, 0.4f, 1};
   ps.gravityModifier = 0.3f;
-  ps.simulationSpace = "world";
+  ps.simulationSpace = ParticleSpace::World;
   ps.burstTimes = {0};
   ps.burstCounts = {40};
   ps.prewarm = true;

@@ -28,11 +28,11 @@ void ParticleSystem::Play() {
 void ParticleSystem::Stop() { playing_ = false; }
 
 Vec3 ParticleSystem::RandomDirection() {
-  if (shape == "sphere") {
+  if (shape == ParticleShape::Sphere) {
     const float z = Uniform(-1, 1), t = Uniform(0, 6.2831853f), r = std::sqrt(1 - z * z);
     return {r * std::cos(t), r * std::sin(t), z};
   }
-  if (shape == "point") return kForward;
+  if (shape == ParticleShape::Point) return kForward;
   // Cone around +Z: uniform over the cap of the cone's half angle.
   const float cosMax = std::cos(glm::radians(glm::clamp(shapeAngle, 0.0f, 180.0f)));
   const float z = Uniform(cosMax, 1), t = Uniform(0, 6.2831853f), r = std::sqrt(std::max(0.0f, 1 - z * z));
@@ -46,7 +46,7 @@ void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count && static_cast<int>(particles_.size()) < std::max(0, maxParticles); ++i) {
     Particle p;
     const Vec3 dir = RandomDirection();
-    const Vec3 local = shape == "point" ? Vec3(0) : dir * shapeRadius * Uniform(0, 1);
+    const Vec3 local = shape == ParticleShape::Point ? Vec3(0) : dir * shapeRadius * Uniform(0, 1);
     p.position = world ? Vec3(toWorld * Vec4(local, 1)) : local;
     p.velocity = (world ? t.TransformDirection(dir) : dir) * startSpeed;
     p.lifetime = std::max(startLifetime, 1e-3f);

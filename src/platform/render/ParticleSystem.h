@@ -7,16 +7,30 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/render/Material.h"
+#include "platform/ui/EnumField.h"
 
 namespace wopple {
+
+enum class ParticleSpace { Local, World };
+template <>
+struct EnumNames<ParticleSpace> {
+  static constexpr const char* kTypeName = "simulation space";
+  static constexpr std::array<const char*, 2> kNames{"Local", "World"};
+};
+enum class ParticleShape { Cone, Sphere, Point };
+template <>
+struct EnumNames<ParticleShape> {
+  static constexpr const char* kTypeName = "particle shape";
+  static constexpr std::array<const char*, 3> kNames{"Cone", "Sphere", "Point"};
+};
 
 // A particle system simulated on game time in Update (so it runs and stands still with the game,
 // headless too) and drawn by the renderer as camera-facing round sprites.
 // Emission: `rateOverTime` particles a second while playing, plus bursts (burstCounts[i] particles
-// at burstTimes[i] seconds into each cycle of `duration`). Particles leave the shape ("cone" along
-// +Z with `shapeAngle`, "sphere" of `shapeRadius`, or "point") at `startSpeed`, live
+// at burstTimes[i] seconds into each cycle of `duration`). Particles leave the shape (Cone along
+// +Z with `shapeAngle`, Sphere of `shapeRadius`, or Point) at `startSpeed`, live
 // `startLifetime` seconds, fade out and shrink to `endSizeFactor` of `startSize`.
-// In "world" space they stay where they were emitted when the object moves; in "local" space they
+// In World space they stay where they were emitted when the object moves; in Local space they
 // move with it.
 class ParticleSystem : public Behaviour {
  public:
@@ -42,9 +56,9 @@ class ParticleSystem : public Behaviour {
   float endSizeFactor = 1;
   Color startColor;  // new particles take it; set at run time to recolour the stream
   bool fadeOut = true;
-  std::string simulationSpace = "local";  // "local" or "world"
-  std::string shape = "cone";             // "cone", "sphere" or "point"
-  float shapeAngle = 25;                  // degrees, cone
+  ParticleSpace simulationSpace = ParticleSpace::Local;
+  ParticleShape shape = ParticleShape::Cone;
+  float shapeAngle = 25;  // degrees, cone
   float shapeRadius = 0.5f;
   float gravityModifier = 0;
   int maxParticles = 1000;
@@ -82,7 +96,7 @@ class ParticleSystem : public Behaviour {
   // Emits `count` particles at once, playing or not.
   void Emit(int count);
   bool isPlaying() const { return playing_; }
-  bool worldSpace() const { return simulationSpace == "world"; }
+  bool worldSpace() const { return simulationSpace == ParticleSpace::World; }
   int particleCount() const { return static_cast<int>(particles_.size()); }
   const std::vector<Particle>& particles() const { return particles_; }
 

@@ -135,14 +135,14 @@ void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 scre
   glViewport(x, y, w, h);
   glScissor(x, y, w, h);
   glDepthMask(GL_TRUE);
-  switch (camera.Clear()) {
+  switch (camera.clearFlags) {
     case CameraClear::SolidColor: {
       const Color& c = camera.backgroundColor;
       glClearColor(c.r, c.g, c.b, 1);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       break;
     }
-    case CameraClear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case CameraClear::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
     case CameraClear::Nothing: break;
   }
 
@@ -336,9 +336,9 @@ void SceneDrawer::DrawTrail(const TrailRenderer& trail, const View& view) {
 void SceneDrawer::DrawTextMesh(const TextMesh& text, const View& view) {
   if (text.text.empty() || text.color.a <= 0) return;
   const int size = std::clamp(text.fontSize, 4, 512);
-  const TextRaster::Align align = text.anchor == "left"    ? TextRaster::Align::Left
-                                  : text.anchor == "right" ? TextRaster::Align::Right
-                                                           : TextRaster::Align::Center;
+  const TextRaster::Align align = text.anchor == TextAnchor::Left    ? TextRaster::Align::Left
+                                  : text.anchor == TextAnchor::Right ? TextRaster::Align::Right
+                                                                     : TextRaster::Align::Center;
   const RasterTexture& t = texts_.Get(fmt::format("{}|{}|{}|{}", size, text.bold, static_cast<int>(align), text.text),
                                       nullptr, [&] { return textRaster_.Render(text.text, size, text.bold, align, 0); });
   if (!t.id) return;

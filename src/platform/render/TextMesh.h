@@ -4,12 +4,21 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
+#include "platform/ui/EnumField.h"
 
 namespace wopple {
 
+// Which end of a world text sits on its object.
+enum class TextAnchor { Center, Left, Right };
+template <>
+struct EnumNames<TextAnchor> {
+  static constexpr const char* kTypeName = "text anchor";
+  static constexpr std::array<const char*, 3> kNames{"Center", "Left", "Right"};
+};
+
 // Text standing in the world (score markers on the track): drawn in the object's XY plane, read
 // from its -Z side (that is, by a camera looking along +Z), `characterSize` world units per line,
-// centred on the object unless `anchor` says "left" or "right". Rasterised once per change of
+// centred on the object unless `anchor` puts its left or right end there. Rasterised once per change of
 // text, font size or boldness.
 class TextMesh : public Component {
  public:
@@ -17,7 +26,7 @@ class TextMesh : public Component {
   float characterSize = 1;
   int fontSize = 64;  // pixels of the rasterised glyphs: sharpness, not size in the world
   Color color;
-  std::string anchor = "center";  // "left", "center" or "right"
+  TextAnchor anchor = TextAnchor::Center;
   bool bold = false;
 
   static void DeclareFields(FieldList<TextMesh>& f) {
