@@ -14,17 +14,20 @@ function(wopple_module name)
   endif()
 endfunction()
 
-# wopple_test(NAME DEPS ...): one GoogleTest binary of the .cpp files in the folder, its cases
-# registered with CTest.
+# wopple_test(NAME DEPS ...): one GoogleTest binary of the .cpp files in the folder, with the
+# shared test main (tests/testing/TestMain.cpp), its cases registered with CTest.
 function(wopple_test name)
   cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${T_DEPS} wopple_testing GTest::gtest_main GTest::gmock)
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/testing/TestMain.cpp)
+  target_link_libraries(${name} PRIVATE ${T_DEPS} wopple_testing GTest::gtest GTest::gmock)
+  target_compile_definitions(${name} PRIVATE WOPPLE_SOURCE_CONTENT="${PROJECT_SOURCE_DIR}/content")
+  if("${T_DEPS}" MATCHES "wopple_(window|render|capture)")
+    target_compile_definitions(${name} PRIVATE WOPPLE_GL_TESTS)
+  endif()
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "WOPPLE_CONTENT=${PROJECT_SOURCE_DIR}/content;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
