@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libepoxy-dev libglm-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libbullet-dev
-  librsvg2-dev libcairo2-dev
+  librsvg2-dev libcairo2-dev libfontconfig-dev
   libstb-dev
   libsqlite3-dev sqlite3
   libssl-dev
