@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/AssetKinds.h"
+
 namespace wopple {
 
 // Sprites, sounds, materials and other files in content, found by kind and name
 // ("sprite", "heart" -> content/sprites/heart.svg) and loaded once.
 class AssetLibrary {
  public:
-  // Loads one file; on failure returns nullptr and says why in `error`. Must not need a GL context.
-  using Loader = std::function<std::shared_ptr<void>(const std::filesystem::path& file, std::string& error)>;
+  using Loader = AssetLoader;
 
   explicit AssetLibrary(std::filesystem::path contentRoot) : root_(std::move(contentRoot)) {}
 
