@@ -83,7 +83,7 @@ MeshData Box() {
   return b.Finish();
 }
 
-MeshData Sphere(int rings = 12, int segments = 18) {
+MeshData Sphere(int rings = 12, int segments = 20) {
   Builder b;
   b.Surface(rings, segments, [](float u, float v) {
     const float phi = kPi * (1 - v), theta = 2 * kPi * u;
