@@ -100,6 +100,10 @@ TEST_F(InterfaceScene, SpritesAreRasterisedAtTheSizeTheyAreDrawn) {
   picture = view.Frame();
   EXPECT_EQ(cache.rasterisations(), 2u) << "a bigger rectangle gets a sharper raster";
   EXPECT_TRUE(PixelIs(picture, 110, 200 - 110, {0.1f, 0.7f, 0.3f, 1}));
+
+  // A disabled graphic (a toggle's check mark while off) is not drawn.
+  image.SetEnabled(false);
+  EXPECT_TRUE(PixelIs(view.Frame(), 110, 200 - 110, kSky));
 }
 
 TEST(Effects, ParticlesTrailsAndWorldTextShowWhereTheyAre) {
