@@ -134,7 +134,7 @@ TEST(Registration, EveryDrawingComponentAndAssetKindIsKnownByName) {
   EXPECT_EQ(registry.Find("MeshRenderer")->Field("material")->assetKind, "material");
 
   std::vector<std::string> kinds;
-  RegisterRenderAssets([&](std::string kind, std::string folder, std::vector<std::string>, AssetLoaderFn) {
+  RegisterRenderAssets([&](std::string kind, std::string folder, std::vector<std::string>, AssetLoader) {
     kinds.push_back(kind + ":" + folder);
   });
   EXPECT_EQ(kinds, (std::vector<std::string>{"material:materials", "texture:textures"}));
@@ -156,7 +156,7 @@ TEST(DemoContent, LoadsThroughTheContentLibraryAndBuildsTheScene) {
   RegisterRenderComponents(registry);
   RegisterUiComponents(registry);
   AssetLibrary assets(dir.path());
-  auto kind = [&](std::string k, std::string folder, std::vector<std::string> ext, AssetLoaderFn load) {
+  auto kind = [&](std::string k, std::string folder, std::vector<std::string> ext, AssetLoader load) {
     assets.RegisterKind(std::move(k), std::move(folder), std::move(ext), std::move(load));
   };
   RegisterRenderAssets(kind);

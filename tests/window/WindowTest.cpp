@@ -8,13 +8,13 @@
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "platform/render/DemoScene.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UIInput.h"
 #include "platform/window/EventPump.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/Letterbox.h"
 #include "platform/window/Presentation.h"
+#include "testing/Harness.h"
 #include "testing/TempDir.h"
 
 namespace wopple {
@@ -145,13 +145,14 @@ TEST(Presentation, AddsItsServicesOnceAndKeepsThoseTheWorldHas) {
 
 TEST(Presentation, ScreenshotAtAGameTimeWritesTheDemoAndStops) {
   testing::TempDir dir;
-  World world;
+  testing::Harness demo;
+  World& world = demo.world();
   PresentationOptions o;
   o.offscreen = true;
   o.screenshotFile = (dir / "demo.png").string();
   o.screenshotAt = 0.5;
   auto p = Presentation::Open(world, o);
-  BuildDemoScene(world);
+  ASSERT_TRUE(demo.runtime().LoadScene("Demo"));
   int frames = 0;
   while (p->RunFrame()) ++frames;
   EXPECT_TRUE(p->screenshotWritten()) << p->screenshotError();
@@ -170,10 +171,11 @@ TEST(Presentation, ScreenshotAtAGameTimeWritesTheDemoAndStops) {
 }
 
 TEST(Presentation, TheWorldOutlivingThePresentationDrawsNothingAndCapturesNothing) {
-  World world;
+  testing::Harness demo;
+  World& world = demo.world();
   PresentationOptions o;
   o.offscreen = true;
-  BuildDemoScene(world);
+  ASSERT_TRUE(demo.runtime().LoadScene("Demo"));
   {
     auto p = Presentation::Open(world, o);
     p->RunFrame();

@@ -5,7 +5,7 @@
 
 namespace wopple {
 
-void RegisterRenderAssets(const RegisterAssetKindFn& registerKind) {
+void RegisterRenderAssets(const AssetKindRegistrar& registerKind) {
   registerKind(Material::kAssetKind, "materials", {".json"},
                [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<void> {
                  return LoadMaterial(file, error);
