@@ -3,16 +3,8 @@
 
 #include <cstdlib>
 
-// Under AddressSanitizer: stop at the first error. Mesa's software GL driver leaves a few small
-// blocks behind at exit, in code built without frame pointers, so the leak checker can neither
-// name nor suppress them: binaries that open a GL context keep every check but that one.
-extern "C" const char* __asan_default_options() {
-#ifdef WOPPLE_GL_TESTS
-  return "abort_on_error=1:detect_leaks=0";
-#else
-  return "abort_on_error=1:detect_leaks=1";
-#endif
-}
+// Under AddressSanitizer: stop at the first error, and check for leaks at exit.
+extern "C" const char* __asan_default_options() { return "abort_on_error=1:detect_leaks=1"; }
 
 int main(int argc, char** argv) {
   // Defaults only: whatever the caller set wins.
