@@ -5,6 +5,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/capture/ScreenCapture.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -141,6 +142,22 @@ TEST(Presentation, AddsItsServicesOnceAndKeepsThoseTheWorldHas) {
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   EXPECT_FALSE(p->RunFrame());
+}
+
+TEST(Presentation, TheScreenStaysAwakeWhileTheGameAsksForIt) {
+  testing::Harness game;
+  PresentationOptions o;
+  o.offscreen = true;
+  auto p = Presentation::Open(game.world(), o);
+  auto* app = game.world().GetService<Application>();
+  ASSERT_TRUE(p->RunFrame());
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled()) << "never sleeping is the start value";
+  app->SetSleepTimeout(Application::kSystemSetting);
+  ASSERT_TRUE(p->RunFrame());
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+  app->SetSleepTimeout(Application::kNeverSleep);
+  ASSERT_TRUE(p->RunFrame());
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
 }
 
 TEST(Presentation, ScreenshotAtAGameTimeWritesTheDemoAndStops) {

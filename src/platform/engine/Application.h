@@ -24,7 +24,8 @@ class Application : public EngineService {
   void LoadSceneAsync(std::string name) { pendingScene_ = std::move(name); }
   const std::string& activeScene() const { return activeScene_; }
 
-  // -1 keeps the screen on while the game runs; the window honours it.
+  // The window keeps the screen on while this is kNeverSleep (from the start); any other value
+  // leaves dimming and sleeping to the system.
   void SetSleepTimeout(int seconds) { sleepTimeout_ = seconds; }
   int sleepTimeout() const { return sleepTimeout_; }
 
@@ -45,7 +46,7 @@ class Application : public EngineService {
   std::string pendingScene_;
   std::string leaving_;  // a scene whose objects go at this frame's end; built next frame
   std::string activeScene_;
-  int sleepTimeout_ = kSystemSetting;
+  int sleepTimeout_ = kNeverSleep;
   bool quitRequested_ = false;
 };
 

@@ -75,6 +75,13 @@ GameWindow::~GameWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+void GameWindow::KeepAwake(bool awake) {
+  if (awake == awake_) return;
+  awake_ = awake;
+  if (awake) SDL_DisableScreenSaver();
+  else SDL_EnableScreenSaver();
+}
+
 void GameWindow::ToggleFullscreen() {
   if (offscreen_) return;
   fullscreen_ = !fullscreen_;

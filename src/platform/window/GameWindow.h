@@ -21,6 +21,8 @@ class GameWindow {
 
   bool offscreen() const { return offscreen_; }
   void ToggleFullscreen();
+  // Keeps the screen from dimming or sleeping (the screen saver off) while the game runs.
+  void KeepAwake(bool awake);
   // Sizes in pixels of the drawable and in points of the window (they differ on high-DPI screens).
   void DrawableSize(int& w, int& h) const;
   void WindowSize(int& w, int& h) const;
@@ -35,6 +37,7 @@ class GameWindow {
   SDL_GLContext context_ = nullptr;
   bool offscreen_ = false;
   bool fullscreen_ = false;
+  bool awake_ = true;
 };
 
 }  // namespace wopple

@@ -7,6 +7,7 @@
 #include "platform/capture/Png.h"
 #include "platform/capture/ReadScreen.h"
 #include "platform/capture/ScreenCapture.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
@@ -93,6 +94,8 @@ bool Presentation::RunFrame() {
   p.UpdateScreen();
   p.window.ClearAll();
   p.world.Frame(p.window.offscreen() ? kOffscreenFrame : elapsed);
+  if (const auto* app = p.world.GetService<Application>())
+    p.window.KeepAwake(app->sleepTimeout() == Application::kNeverSleep);
   if (!p.options.screenshotFile.empty() && p.world.time().time + 1e-9 >= p.options.screenshotAt) {
     std::string error;
     if (WritePng(CaptureScreen(), p.options.screenshotFile, error)) {
