@@ -4,6 +4,7 @@
 
 #include "UiScene.h"
 #include "platform/content/AssetLibrary.h"
+#include "platform/content/ContentError.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/Button.h"
@@ -86,6 +87,24 @@ TEST(UiContentTest, ASceneOfInterfaceLoadsFromContent) {
   EXPECT_EQ(title->fontSize(), 60);
   EXPECT_EQ(title->alignment, TextAlignment::MiddleCenter);
   EXPECT_FALSE(s.world.Find("MenuCanvas/Sound")->GetComponent<Toggle>()->isOn());
+}
+
+TEST(UiContentTest, AnUnknownNameInContentIsAContentErrorNamingTheField) {
+  testing::TempDir dir;
+  Write(dir / "scenes" / "Menu.json", R"({"objects": [{"name": "Canvas", "children": [
+      {"name": "Heart", "components": [{"type": "Image", "fillMethod": "Radial90"}]}]}]})");
+  ComponentRegistry& registry = ComponentRegistry::Instance();
+  RegisterUiComponents(registry);
+  AssetLibrary assets(dir.path());
+  try {
+    ContentLibrary content(dir.path(), registry, assets);
+    ADD_FAILURE() << "accepted";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find(
+                  "scenes/Menu.json: Canvas/Heart: component Image: field \"fillMethod\": \"Radial90\" is not one of \"None\""),
+              std::string::npos)
+        << e.what();
+  }
 }
 
 TEST(UiContentTest, AnUnknownFillMethodFallsBackToNone) {

@@ -1,5 +1,7 @@
 #include "platform/content/FieldParser.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/ObjectPath.h"
@@ -84,6 +86,11 @@ bool FieldParser::ParseOne(const FieldDecl& decl, const json& v, FieldInput& out
     case FieldKind::String:
       if (!v.is_string()) return expected("a string");
       out.text = v.get<std::string>();
+      if (!decl.choices.empty() && std::find(decl.choices.begin(), decl.choices.end(), out.text) == decl.choices.end()) {
+        error = "\"" + out.text + "\" is not one of";
+        for (const std::string& c : decl.choices) error += " \"" + c + "\"";
+        return false;
+      }
       return true;
     case FieldKind::Vec2:
       if (!Numbers(v, 2, out.vector)) return expected("two numbers");

@@ -36,6 +36,7 @@ struct FieldDecl {
   bool array = false;
   std::string componentType;  // Component: the registered name the referenced object must carry
   std::string assetKind;      // Asset: "sprite", "sound", ...
+  std::vector<std::string> choices;  // String: when not empty, the only names content may give
   std::function<void(Component&, const FieldInput&, const InstanceContext&)> set;
 };
 

@@ -34,7 +34,10 @@ const char* EnumName(E value) {
 
 template <NamedEnum E>
 struct FieldTraits<E> {
-  static void Describe(FieldDecl& d) { d.kind = FieldKind::String; }
+  static void Describe(FieldDecl& d) {
+    d.kind = FieldKind::String;
+    for (const char* name : EnumNames<E>::kNames) d.choices.emplace_back(name);
+  }
   static E From(const FieldInput& in, const InstanceContext&) {
     if (auto e = EnumFromName<E>(in.text)) return *e;
     spdlog::error("unknown {} '{}', using '{}'", EnumNames<E>::kTypeName, in.text, EnumNames<E>::kNames[0]);
