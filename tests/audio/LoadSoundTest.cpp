@@ -60,7 +60,7 @@ TEST(LoadSoundTest, RegistersTheSoundKindAndTheSourceFields) {
   });
   EXPECT_EQ(kind, "sound");
   EXPECT_EQ(folder, "sounds");
-  EXPECT_EQ(extensions, (std::vector<std::string>{".wav", ".ogg"}));
+  EXPECT_EQ(extensions, (std::vector<std::string>{".wav", ".ogg", ".json"}));
 
   ComponentRegistry registry;
   RegisterAudioComponents(registry);

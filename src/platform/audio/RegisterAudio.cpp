@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/SynthFile.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace wopple {
@@ -9,7 +10,11 @@ namespace wopple {
 void RegisterAudioComponents(ComponentRegistry& registry) { registry.Register<AudioSource>("AudioSource"); }
 
 void RegisterAudioAssets(const AssetKindRegistrar& registrar) {
-  registrar(AudioClip::kAssetKind, "sounds", {".wav", ".ogg"}, LoadSound);
+  // Recorded sounds, or sounds described by their notes and made at load.
+  registrar(AudioClip::kAssetKind, "sounds", {".wav", ".ogg", ".json"},
+            [](const std::filesystem::path& file, std::string& error) {
+              return file.extension() == ".json" ? LoadSynthSound(file, error) : LoadSound(file, error);
+            });
 }
 
 }  // namespace wopple

@@ -7,7 +7,7 @@ class ComponentRegistry;
 
 // AudioSource under that name.
 void RegisterAudioComponents(ComponentRegistry& registry);
-// "sound": content/sounds/*.wav and *.ogg.
+// "sound": content/sounds/*.wav and *.ogg, or *.json notes made into a sound at load.
 void RegisterAudioAssets(const AssetKindRegistrar& registrar);
 
 }  // namespace wopple
