@@ -1,9 +1,9 @@
 #include "platform/audio/SynthFile.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/Synth.h"
+#include "platform/content/JsonAsset.h"
 
 namespace wopple {
 
@@ -11,16 +11,14 @@ using nlohmann::json;
 
 namespace {
 
-struct Bad {
-  std::string why;
-};
+using Bad = AssetProblem;
 
 float Number(const json& note, const char* key, float fallback, bool required, const std::string& where) {
   if (!note.contains(key)) {
-    if (required) throw Bad{where + "\"" + key + "\" is missing"};
+    if (required) throw Bad(where + "\"" + key + "\" is missing");
     return fallback;
   }
-  if (!note[key].is_number()) throw Bad{where + "\"" + key + "\" must be a number"};
+  if (!note[key].is_number()) throw Bad(where + "\"" + key + "\" must be a number");
   return note[key].get<float>();
 }
 
@@ -31,21 +29,21 @@ Wave WaveNamed(const json& note, const std::string& where) {
   if (name == "Square") return Wave::Square;
   if (name == "Triangle") return Wave::Triangle;
   if (name == "Noise") return Wave::Noise;
-  throw Bad{where + "\"wave\" must be one of \"Sine\" \"Square\" \"Triangle\" \"Noise\""};
+  throw Bad(where + "\"wave\" must be one of \"Sine\" \"Square\" \"Triangle\" \"Noise\"");
 }
 
 std::vector<ToneNote> Read(const json& j) {
   if (!j.is_object() || !j.contains("notes") || !j["notes"].is_array() || j["notes"].empty())
-    throw Bad{"\"notes\" must be an array of at least one note"};
+    throw Bad("\"notes\" must be an array of at least one note");
   std::vector<ToneNote> notes;
   for (size_t i = 0; i < j["notes"].size(); ++i) {
     const json& n = j["notes"][i];
     const std::string where = "notes[" + std::to_string(i) + "]: ";
-    if (!n.is_object()) throw Bad{where + "a note is an object"};
+    if (!n.is_object()) throw Bad(where + "a note is an object");
     for (auto& [key, value] : n.items())
       if (key != "start" && key != "duration" && key != "frequency" && key != "endFrequency" && key != "wave" &&
           key != "gain" && key != "attack" && key != "decay")
-        throw Bad{where + "unknown key \"" + key + "\""};
+        throw Bad(where + "unknown key \"" + key + "\"");
     ToneNote t;
     t.start = Number(n, "start", 0, false, where);
     t.duration = Number(n, "duration", 0, true, where);
@@ -55,7 +53,7 @@ std::vector<ToneNote> Read(const json& j) {
     t.attack = Number(n, "attack", t.attack, false, where);
     t.decay = Number(n, "decay", 0, false, where);
     t.wave = WaveNamed(n, where);
-    if (t.duration <= 0 || t.frequency <= 0 || t.start < 0) throw Bad{where + "start, duration and frequency must be positive"};
+    if (t.duration <= 0 || t.frequency <= 0 || t.start < 0) throw Bad(where + "start, duration and frequency must be positive");
     notes.push_back(t);
   }
   return notes;
@@ -64,19 +62,7 @@ std::vector<ToneNote> Read(const json& j) {
 }  // namespace
 
 std::shared_ptr<void> LoadSynthSound(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = "cannot be read";
-    return nullptr;
-  }
-  try {
-    return Synthesize(file.stem().string(), Read(json::parse(in)));
-  } catch (const json::exception& e) {
-    error = std::string("not valid JSON: ") + e.what();
-  } catch (const Bad& b) {
-    error = b.why;
-  }
-  return nullptr;
+  return LoadJsonAsset(file, error, [&file](const json& j) { return Synthesize(file.stem().string(), Read(j)); });
 }
 
 }  // namespace wopple

@@ -1,9 +1,9 @@
 #include "platform/content/AnimationLoader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/content/JsonAsset.h"
 #include "platform/engine/Animation.h"
 
 namespace wopple {
@@ -12,22 +12,20 @@ using nlohmann::json;
 
 namespace {
 
-struct Bad {
-  std::string why;
-};
+using Bad = AssetProblem;
 
 const json& Need(const json& j, const char* key, bool (json::*is)() const noexcept, const std::string& where,
                  const char* what) {
-  if (!j.is_object() || !j.contains(key) || !(j[key].*is)()) throw Bad{where + "\"" + key + "\" must be " + what};
+  if (!j.is_object() || !j.contains(key) || !(j[key].*is)()) throw Bad(where + "\"" + key + "\" must be " + what);
   return j[key];
 }
 
 std::vector<std::string> Names(const json& j, const char* key) {
   std::vector<std::string> out;
   if (!j.contains(key)) return out;
-  if (!j[key].is_array()) throw Bad{std::string("\"") + key + "\" must be an array of names"};
+  if (!j[key].is_array()) throw Bad(std::string("\"") + key + "\" must be an array of names");
   for (const json& n : j[key]) {
-    if (!n.is_string()) throw Bad{std::string("\"") + key + "\" must be an array of names"};
+    if (!n.is_string()) throw Bad(std::string("\"") + key + "\" must be an array of names");
     out.push_back(n);
   }
   return out;
@@ -40,13 +38,13 @@ AnimationTrack ReadTrack(const json& j, const std::string& where) {
   if (property == "localPosition") t.property = AnimationTrack::Property::LocalPosition;
   else if (property == "localEulerAngles") t.property = AnimationTrack::Property::LocalEulerAngles;
   else if (property == "localScale") t.property = AnimationTrack::Property::LocalScale;
-  else throw Bad{where + "\"property\": unknown property \"" + property + "\""};
+  else throw Bad(where + "\"property\": unknown property \"" + property + "\"");
   const json& keys = Need(j, "keys", &json::is_array, where, "an array of [time, [x, y, z]]");
   for (const json& k : keys) {
     if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !k[1].is_array() || k[1].size() != 3)
-      throw Bad{where + "\"keys\": each key is [time, [x, y, z]]"};
+      throw Bad(where + "\"keys\": each key is [time, [x, y, z]]");
     const float time = k[0];
-    if (!t.times.empty() && time < t.times.back()) throw Bad{where + "\"keys\": times must rise"};
+    if (!t.times.empty() && time < t.times.back()) throw Bad(where + "\"keys\": times must rise");
     t.times.push_back(time);
     t.values.emplace_back(k[1][0].get<float>(), k[1][1].get<float>(), k[1][2].get<float>());
   }
@@ -73,10 +71,10 @@ AnimationController Read(const json& j) {
     }
     c.states.push_back(std::move(state));
   }
-  if (c.states.empty()) throw Bad{"\"states\" must hold at least one state"};
+  if (c.states.empty()) throw Bad("\"states\" must hold at least one state");
   c.defaultState = j.contains("defaultState") ? Need(j, "defaultState", &json::is_string, "", "a string").get<std::string>()
                                               : c.states.front().name;
-  if (!c.State(c.defaultState)) throw Bad{"\"defaultState\": no state \"" + c.defaultState + "\""};
+  if (!c.State(c.defaultState)) throw Bad("\"defaultState\": no state \"" + c.defaultState + "\"");
   if (j.contains("transitions")) {
     const json& ts = Need(j, "transitions", &json::is_array, "", "an array");
     for (size_t i = 0; i < ts.size(); ++i) {
@@ -87,12 +85,12 @@ AnimationController Read(const json& j) {
       if (ts[i].contains("trigger")) t.trigger = Need(ts[i], "trigger", &json::is_string, where, "a string").get<std::string>();
       if (ts[i].contains("bool")) t.boolName = Need(ts[i], "bool", &json::is_string, where, "a string").get<std::string>();
       if (ts[i].contains("value")) t.boolValue = Need(ts[i], "value", &json::is_boolean, where, "true or false").get<bool>();
-      if (!t.from.empty() && !c.State(t.from)) throw Bad{where + "\"from\": no state \"" + t.from + "\""};
-      if (!c.State(t.to)) throw Bad{where + "\"to\": no state \"" + t.to + "\""};
+      if (!t.from.empty() && !c.State(t.from)) throw Bad(where + "\"from\": no state \"" + t.from + "\"");
+      if (!c.State(t.to)) throw Bad(where + "\"to\": no state \"" + t.to + "\"");
       if (!t.trigger.empty() && std::find(c.triggers.begin(), c.triggers.end(), t.trigger) == c.triggers.end())
-        throw Bad{where + "\"trigger\": \"" + t.trigger + "\" is not among \"triggers\""};
+        throw Bad(where + "\"trigger\": \"" + t.trigger + "\" is not among \"triggers\"");
       if (!t.boolName.empty() && std::find(c.bools.begin(), c.bools.end(), t.boolName) == c.bools.end())
-        throw Bad{where + "\"bool\": \"" + t.boolName + "\" is not among \"bools\""};
+        throw Bad(where + "\"bool\": \"" + t.boolName + "\" is not among \"bools\"");
       c.transitions.push_back(std::move(t));
     }
   }
@@ -102,19 +100,7 @@ AnimationController Read(const json& j) {
 }  // namespace
 
 std::shared_ptr<void> LoadAnimation(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = "cannot be read";
-    return nullptr;
-  }
-  try {
-    return std::make_shared<AnimationController>(Read(json::parse(in)));
-  } catch (const json::exception& e) {
-    error = std::string("not valid JSON: ") + e.what();
-  } catch (const Bad& b) {
-    error = b.why;
-  }
-  return nullptr;
+  return LoadJsonAsset(file, error, [](const json& j) { return std::make_shared<AnimationController>(Read(j)); });
 }
 
 }  // namespace wopple
