@@ -191,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"BadColour", "scenes/Game.json",
                 R"({"objects": [{"name": "Cam", "components": [{"type": "Everything", "tint": "#12"}]}]})",
                 "field \"tint\": expected a colour"},
-        BadCase{"NotJson", "scenes/Game.json", R"({"objects": [)", "scenes/Game.json: not valid JSON"}),
+        BadCase{"NotJson", "scenes/Game.json", R"({"objects": [)", "scenes/Game.json: not valid JSON"},
+        BadCase{"BrokenAssetNobodyNames", "sprites/moon.svg", "", "cannot load sprites/moon.svg: empty file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContentTest, EveryProblemIsReportedNotOnlyTheFirst) {

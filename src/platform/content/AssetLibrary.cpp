@@ -1,5 +1,7 @@
 #include "platform/content/AssetLibrary.h"
 
+#include <algorithm>
+
 namespace wopple {
 
 void AssetLibrary::RegisterKind(std::string kind, std::string folder, std::vector<std::string> extensions,
@@ -37,6 +39,22 @@ std::shared_ptr<void> AssetLibrary::Get(const std::string& kind, const std::stri
   for (const std::string& ext : k->second.extensions) tried += (tried.empty() ? "" : " or ") + name + ext;
   error = "missing file " + k->second.folder + "/" + tried;
   return nullptr;
+}
+
+void AssetLibrary::LoadAll(std::vector<std::string>& problems) {
+  for (const auto& [kind, k] : kinds_) {
+    const std::filesystem::path folder = root_ / k.folder;
+    if (!std::filesystem::is_directory(folder)) continue;
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+      if (e.is_regular_file() && std::find(k.extensions.begin(), k.extensions.end(), e.path().extension()) != k.extensions.end())
+        files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& f : files) {
+      std::string error;
+      if (!Get(kind, f.stem().string(), error)) problems.push_back(error);
+    }
+  }
 }
 
 }  // namespace wopple

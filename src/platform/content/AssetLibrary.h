@@ -27,6 +27,9 @@ class AssetLibrary {
     return std::static_pointer_cast<A>(Get(A::kAssetKind, name, error));
   }
   const std::filesystem::path& root() const { return root_; }
+  // Loads every file of every kind, named or not, so a broken file is found before the game
+  // starts; each problem names the file.
+  void LoadAll(std::vector<std::string>& problems);
 
  private:
   struct Kind {

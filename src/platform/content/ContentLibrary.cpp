@@ -184,6 +184,7 @@ ContentLibrary::ContentLibrary(fs::path root, const ComponentRegistry& registry,
     for (const Prototype& r : roots) rootPtrs.push_back(&r);
     fields.CheckReferences(rootPtrs, true, shown, problems);
   }
+  assets.LoadAll(problems);
   if (!problems.empty()) throw ContentError(std::move(problems));
 }
 
