@@ -14,6 +14,7 @@
 #include "platform/ui/RegisterUi.h"
 #include "platform/ui/UIInput.h"
 #include "core/RegisterCore.h"
+#include "panels/RegisterPanels.h"
 #include "core/SealedPrefs.h"
 #include "core/StoreSecrets.h"
 #include "platform/content/ContentAssets.h"
@@ -48,6 +49,7 @@ void RegisterEverything(ComponentRegistry& registry, AssetLibrary& assets) {
   RegisterUiAssets(kind);
   RegisterAudioAssets(kind);
   RegisterCoreComponents(registry);
+  RegisterPanelsComponents(registry);
 }
 
 GameRuntime::GameRuntime(const RuntimeOptions& options) {

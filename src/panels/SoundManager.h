@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Behaviour.h"
+
+namespace wopple {
+
+// The sound switch and the three interface sounds. Every other sound of the game (the run's
+// music, diamonds, crashes) belongs to its own object, which asks EnableSound first.
+class SoundManager : public Behaviour {
+ public:
+  static SoundManager* Instance() { return instance; }
+
+  // The switch; a plain field: changing it stores nothing and stops nothing.
+  bool EnableSound() const { return enableSound; }
+  void EnableSound(bool on) { enableSound = on; }
+
+  // The click and the unlock share the first channel, so either cuts the other off; the
+  // mission-complete sound has the second channel to itself and plays over them.
+  void PlayButtonClickSound();
+  void PlayBallUnlockSound();
+  void PlayMissionCompleteSound();
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  static void DeclareFields(FieldList<SoundManager>& f) {
+    f.Add("gameSoundAS1", &SoundManager::gameSoundAS1)
+        .Add("gameSoundAS2", &SoundManager::gameSoundAS2)
+        .Add("buttonClickClip", &SoundManager::buttonClickClip)
+        .Add("ballUnlockClip", &SoundManager::ballUnlockClip)
+        .Add("missionCompleteClip", &SoundManager::missionCompleteClip);
+  }
+
+ private:
+  void PlayOn(const Ref<AudioSource>& channel, const std::shared_ptr<AudioClip>& clip);
+
+  static inline SoundManager* instance = nullptr;
+  bool enableSound = true;
+  Ref<AudioSource> gameSoundAS1;
+  Ref<AudioSource> gameSoundAS2;
+  std::shared_ptr<AudioClip> buttonClickClip;
+  std::shared_ptr<AudioClip> ballUnlockClip;
+  std::shared_ptr<AudioClip> missionCompleteClip;
+};
+
+}  // namespace wopple
