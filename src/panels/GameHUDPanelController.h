@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Fields.h"
+#include "platform/ui/Text.h"
+
+namespace wopple {
+
+// The in-run HUD: score, diamond balance, mission number and mission status line.
+class GameHUDPanelController : public Behaviour {
+ public:
+  static GameHUDPanelController* Instance() { return instance; }
+
+  void Init();
+  void UpdateMissionNumber();
+  void UpdateMissionStatusMessage(const std::string& message);
+  void UpdateGameHUDScore();
+  // Adds one picked-up diamond to the balance and shows it.
+  void UpdateCollectedDiamonds();
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+
+  static void DeclareFields(FieldList<GameHUDPanelController>& f);
+
+ private:
+  static inline GameHUDPanelController* instance = nullptr;
+  Ref<Text> scoreText;
+  Ref<Text> diamondText;
+  Ref<Text> missionNumberText;
+  Ref<Text> missionStatusText;
+};
+
+}  // namespace wopple
