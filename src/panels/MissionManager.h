@@ -14,6 +14,39 @@ class MissionManager : public Behaviour {
   // Evaluation is running: set at every run start, never cleared.
   static inline bool startMissionCalculation = false;
 
+  // Targets of the chain, by mission number. Mission 24 is a free gift and has none.
+  static constexpr int MISSION1_TARGET_SCORE = 100;
+  static constexpr int MISSION2_TARGET_DIAMONDS = 5;
+  static constexpr int MISSION3_TARGET_JUMPER = 5;
+  static constexpr int MISSION4_TARGET_SCORE = 300;
+  static constexpr int MISSION5_TARGET_DIAMONDS = 10;
+  static constexpr int MISSION6_TARGET_JUMPER = 10;
+  static constexpr int MISSION7_UNLOCK_NEW_BALL = 1;
+  static constexpr int MISSION8_TARGET_SCORE = 500;
+  static constexpr int MISSION9_TARGET_DIAMONDS = 20;
+  static constexpr bool MISSION10_USE_LIGHT_MODE = true;
+  static constexpr int MISSION11_TARGET_JUMPER = 15;
+  static constexpr bool MISSION12_CONTINUE_GAME = true;
+  static constexpr int MISSION13_TARGET_DIAMONDS = 25;
+  static constexpr int MISSION14_UNLOCK_3NEW_BALL = 3;
+  static constexpr bool MISSION15_SHARE_SCORE_PAGE = true;
+  static constexpr int MISSION16_TARGET_SCORE = 750;
+  static constexpr bool MISSION17_LIKE_US_ON_FACEBOOK = true;
+  static constexpr int MISSION18_TARGET_DIAMONDS = 30;
+  static constexpr int MISSION19_TARGET_JUMPER = 20;
+  static constexpr bool MISSION20_UNLOCK_TWITTER_BALL = true;
+  static constexpr int MISSION21_TARGET_SCORE = 1000;
+  static constexpr int MISSION22_TARGET_DIAMONDS = 50;
+  static constexpr int MISSION23_TARGET_JUMPER = 25;
+  static constexpr int MISSION25_TARGET_SCORE = 2000;
+  static constexpr int MISSION26_TARGET_DIAMONDS = 100;
+  static constexpr int MISSION27_TARGET_JUMPER = 50;
+  static constexpr int MISSION28_TARGET_SCORE = 5000;
+
+  // Game seconds that must have gathered (strictly more) before the next evaluation.
+  static constexpr float MISSION_UPDATE_INTERVAL = 0.2f;
+  static constexpr const char* ALL_MISSIONS_COMPLETED = "All Missions Completed!";
+
   int CurrentMissionNumber() const { return currentMissionNumber; }
   void CurrentMissionNumber(int v) { currentMissionNumber = v; }
   bool IsMissionComplete() const { return isMissionComplete; }
@@ -41,6 +74,13 @@ class MissionManager : public Behaviour {
   void Update() override;
 
  private:
+  struct Mission;
+  // The row of the mission table for a number, or null outside 1..28 (all missions done).
+  static const Mission* Find(int number);
+  std::string StatusLine(const Mission& mission) const;
+  bool IsMet(const Mission& mission) const;
+  void Evaluate();
+
   static inline MissionManager* instance = nullptr;
   int currentMissionNumber = 1;
   int unlockNewBallCounter = 0;
