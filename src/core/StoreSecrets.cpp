@@ -1,34 +1,27 @@
 #include "core/StoreSecrets.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
 
+#include "platform/content/ConfigFile.h"
 #include "platform/content/ContentError.h"
 
 namespace wopple {
 
 SealedPrefs::Secrets LoadStoreSecrets(const std::filesystem::path& contentRoot) {
   const std::string file = "config/store.json";
-  std::ifstream in(contentRoot / file);
-  if (!in) throw ContentError({file + ": missing or unreadable"});
-  nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ContentError({file + ": not valid JSON: " + e.what()});
-  }
+  const nlohmann::json j = ReadConfigFile(contentRoot, file);
   std::vector<std::string> problems;
   SealedPrefs::Secrets s;
   // The values themselves never appear in a message.
-  if (!j.is_object() || !j.contains("privateKey") || !j["privateKey"].is_string() ||
+  if (!j.contains("privateKey") || !j["privateKey"].is_string() ||
       !std::regex_match(j["privateKey"].get<std::string>(), std::regex("[a-z]{13}")))
     problems.push_back(file + ": field \"privateKey\": expected 13 lowercase letters");
   else
     s.privateKey = j["privateKey"];
   const std::array<size_t, 3> lengths{11, 20, 10};
   const std::regex words("[A-Za-z]+([ -][A-Za-z]+)*");
-  if (!j.is_object() || !j.contains("checkKeys") || !j["checkKeys"].is_array() || j["checkKeys"].size() != 3) {
+  if (!j.contains("checkKeys") || !j["checkKeys"].is_array() || j["checkKeys"].size() != 3) {
     problems.push_back(file + ": field \"checkKeys\": expected three strings");
   } else {
     for (size_t i = 0; i < 3; ++i) {
