@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+
+#include "platform/engine/ObjectRef.h"
+
+namespace wopple {
+
+class World;
+class Text;
+class Button;
+
+// The desktop stand-in for a video on screen: a dark full-screen panel on a canvas of its own,
+// drawn above every game canvas, with a title, a countdown, a skip button from the start and a
+// close button that appears once the reward is earned. Interface objects made in code, so the
+// game's content has nothing to supply.
+struct AdOverlay {
+  static constexpr int kSortOrder = 10000;  // above every canvas of the game
+
+  ObjectRef root;
+  Ref<Text> title;
+  Ref<Text> countdown;
+  Ref<Button> skipButton;
+  Ref<Button> closeButton;
+
+  static AdOverlay Create(World& world, std::function<void()> onSkip, std::function<void()> onClose);
+  // "Reward in N" with N the whole seconds left, rounded up.
+  void ShowSecondsLeft(double seconds);
+  // The countdown is over: the close button appears, the skip button goes.
+  void ShowRewardEarned();
+  void Destroy(World& world);
+};
+
+}  // namespace wopple

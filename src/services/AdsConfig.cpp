@@ -1,0 +1,56 @@
+#include "services/AdsConfig.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <vector>
+
+#include "platform/content/ContentError.h"
+
+namespace wopple {
+
+namespace {
+
+const char* const kFile = "config/ads.json";
+
+// The publisher number of an id of the form "ca-app-pub-<digits><separator><digits>"; empty
+// when the text has another form.
+std::string Publisher(const std::string& id, char separator) {
+  const std::regex form(std::string("ca-app-pub-([0-9]+)\\") + separator + "[0-9]+");
+  std::smatch m;
+  return std::regex_match(id, m, form) ? m[1].str() : std::string();
+}
+
+}  // namespace
+
+AdsConfig LoadAdsConfig(const std::filesystem::path& contentRoot) {
+  const std::string file = kFile;
+  std::ifstream in(contentRoot / file);
+  if (!in) throw ContentError({file + ": missing or unreadable"});
+  nlohmann::json j;
+  try {
+    j = nlohmann::json::parse(in);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw ContentError({file + ": not valid JSON: " + e.what()});
+  }
+  if (!j.is_object()) throw ContentError({file + ": expected an object"});
+
+  std::vector<std::string> problems;
+  auto text = [&](const char* field, char separator, const char* form) -> std::string {
+    const auto it = j.find(field);
+    if (it != j.end() && it->is_string() && !Publisher(it->get<std::string>(), separator).empty())
+      return it->get<std::string>();
+    problems.push_back(file + ": field \"" + field + "\": expected a text of the form " + form);
+    return {};
+  };
+  AdsConfig c;
+  c.applicationId = text("applicationId", '~', "\"ca-app-pub-<publisher>~<application>\"");
+  c.rewardedVideoUnitId = text("rewardedVideoUnitId", '/', "\"ca-app-pub-<publisher>/<unit>\"");
+  if (problems.empty() && Publisher(c.applicationId, '~') != Publisher(c.rewardedVideoUnitId, '/'))
+    problems.push_back(file + ": field \"rewardedVideoUnitId\": its publisher number differs from the one of "
+                       "\"applicationId\"");
+  if (!problems.empty()) throw ContentError(std::move(problems));
+  return c;
+}
+
+}  // namespace wopple
