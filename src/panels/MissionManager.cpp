@@ -30,6 +30,15 @@ CountedWords WordsOf(Kind kind) {
 
 bool IsCounted(Kind kind) { return kind == Kind::Score || kind == Kind::Diamonds || kind == Kind::Jumper; }
 
+// The count a counted or unlock mission compares with its target.
+int CountOf(Kind kind, int unlockedBalls) {
+  if (kind == Kind::Unlock) return unlockedBalls;
+  const GameManager* game = GameManager::Instance();
+  if (!game) return 0;
+  if (kind == Kind::Score) return game->Score();
+  return kind == Kind::Diamonds ? game->CurrentGameDiamonds() : game->CurrentGameJumpers();
+}
+
 }  // namespace
 
 // One row of the chain. Counted missions word their texts from the target; the others carry
@@ -107,16 +116,6 @@ void MissionManager::Update() {
   elapsedUIUpdateTime = 0;  // the excess is dropped, so evaluations come slightly less than 5 a second
   Evaluate();
 }
-
-namespace {
-int CountOf(Kind kind, int unlockedBalls) {
-  if (kind == Kind::Unlock) return unlockedBalls;
-  const GameManager* game = GameManager::Instance();
-  if (!game) return 0;
-  if (kind == Kind::Score) return game->Score();
-  return kind == Kind::Diamonds ? game->CurrentGameDiamonds() : game->CurrentGameJumpers();
-}
-}  // namespace
 
 std::string MissionManager::StatusLine(const Mission& mission) const {
   if (!IsCounted(mission.kind)) return mission.status;
