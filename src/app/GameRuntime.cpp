@@ -15,6 +15,8 @@
 #include "platform/ui/UIInput.h"
 #include "core/RegisterCore.h"
 #include "panels/RegisterPanels.h"
+#include "services/AdsSetup.h"
+#include "services/RegisterServices.h"
 #include "core/SealedPrefs.h"
 #include "core/StoreSecrets.h"
 #include "platform/content/ContentAssets.h"
@@ -50,6 +52,7 @@ void RegisterEverything(ComponentRegistry& registry, AssetLibrary& assets) {
   RegisterAudioAssets(kind);
   RegisterCoreComponents(registry);
   RegisterPanelsComponents(registry);
+  RegisterServicesComponents(registry);
 }
 
 GameRuntime::GameRuntime(const RuntimeOptions& options) {
@@ -66,6 +69,8 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) {
       options.dataDir.empty() ? DefaultCacheDir() : options.dataDir / "cache",
       [this](const std::string& name) { return LoadScene(name); }));
   world_->AddService(std::make_unique<PhysicsWorld>());
+  // Rewarded videos: on a desktop, a full-screen video of our own with a real-time countdown.
+  AddRewardedVideoAds(*world_, root);
   if (options.withStore) {
     const std::filesystem::path dir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     auto& service = world_->AddService(std::make_unique<StoreService>(PrefStore::Open(dir / "prefs.sqlite3")));

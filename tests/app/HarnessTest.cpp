@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/engine/Application.h"
+#include "testing/GameConfig.h"
 #include "testing/Harness.h"
 
 using namespace wopple;
@@ -33,9 +34,7 @@ class HarnessTest : public ::testing::Test {
     ASSERT_NE(std::getenv("WOPPLE_CONTENT"), nullptr) << "run through ctest, which names the content folder";
     ComponentRegistry::Instance().Register<InputProbe>("InputProbe");
     std::filesystem::create_directories(content / "scenes");
-    std::filesystem::create_directories(content / "config");
-    std::filesystem::copy_file(std::filesystem::path(std::getenv("WOPPLE_CONTENT")) / "config" / "store.json",
-                               content / "config" / "store.json");
+    CopyGameConfig(content.path());
     std::ofstream(content / "scenes" / "Probe.json")
         << R"({"objects": [{"name": "Probe", "components": [{"type": "InputProbe", "label": 7}]}]})";
   }

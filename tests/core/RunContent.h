@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "testing/GameConfig.h"
 
 namespace wopple::testing {
 
@@ -31,10 +32,7 @@ inline void WriteFile(const std::filesystem::path& file, const std::string& text
 // `segments` plain segment templates Seg0..Seg<n-1>; obstacleAt > 0 puts a wall across the
 // first segment's lane at that distance into it.
 inline void WriteRunContent(const std::filesystem::path& root, int segments, float obstacleAt = 0) {
-  const std::filesystem::path game(std::getenv("WOPPLE_CONTENT"));
-  std::filesystem::create_directories(root / "config");
-  std::filesystem::copy_file(game / "config" / "store.json", root / "config" / "store.json",
-                             std::filesystem::copy_options::overwrite_existing);
+  CopyGameConfig(root);
   std::string list;
   for (int i = 0; i < segments; ++i) {
     list += (i ? ", " : "") + std::string("\"Seg") + std::to_string(i) + "\"";

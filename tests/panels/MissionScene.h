@@ -10,6 +10,7 @@
 #include "panels/GameHUDPanelController.h"
 #include "panels/MissionManager.h"
 #include "platform/ui/Text.h"
+#include "testing/GameConfig.h"
 #include "testing/Harness.h"
 
 namespace wopple::testing {
@@ -35,10 +36,8 @@ class MissionScene : public ::testing::Test {
     ASSERT_NE(std::getenv("WOPPLE_CONTENT"), nullptr) << "run through ctest, which names the content folder";
     // Class-wide: a test starts as the application does, before its first run.
     MissionManager::startMissionCalculation = false;
-    std::filesystem::create_directories(content / "config");
+    CopyGameConfig(content.path());
     std::filesystem::create_directories(content / "scenes");
-    std::filesystem::copy_file(std::filesystem::path(std::getenv("WOPPLE_CONTENT")) / "config" / "store.json",
-                               content / "config" / "store.json");
     std::ofstream(content / "scenes" / "Missions.json") << kMissionScene;
     Harness::Options o;
     o.contentDir = content.path();

@@ -5,6 +5,7 @@
 #include "app/StoreService.h"
 #include "core/DataStorage.h"
 #include "panels/SoundManager.h"
+#include "testing/GameConfig.h"
 #include "testing/Harness.h"
 
 using namespace wopple;
@@ -23,7 +24,8 @@ class SoundManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const std::filesystem::path game(std::getenv("WOPPLE_CONTENT"));
-    for (const char* f : {"config/store.json", "sounds/ButtonClick.json", "sounds/BallUnlock.json",
+    CopyGameConfig(content.path());
+    for (const char* f : {"sounds/ButtonClick.json", "sounds/BallUnlock.json",
                           "sounds/MissionComplete.json"}) {
       std::filesystem::create_directories((content / f).parent_path());
       std::filesystem::copy_file(game / f, content / f);
