@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/engine/ComponentRegistry.h"
+
+namespace wopple {
+
+// Registers the track's obstacle behaviours by name for content.
+void RegisterTrackComponents(ComponentRegistry& registry);
+
+}  // namespace wopple

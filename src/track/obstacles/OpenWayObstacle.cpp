@@ -1,0 +1,13 @@
+#include "track/obstacles/OpenWayObstacle.h"
+
+#include "platform/engine/World.h"
+
+namespace wopple {
+
+void OpenWayObstacle::OnEnable() {
+  Vec3 p = transform().position();
+  p.x = world().random().Range(-range, range);
+  transform().SetPosition(p);
+}
+
+}  // namespace wopple
