@@ -1,10 +1,9 @@
 #include "services/AdsConfig.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <regex>
 #include <vector>
 
+#include "platform/content/ConfigFile.h"
 #include "platform/content/ContentError.h"
 
 namespace wopple {
@@ -25,15 +24,7 @@ std::string Publisher(const std::string& id, char separator) {
 
 AdsConfig LoadAdsConfig(const std::filesystem::path& contentRoot) {
   const std::string file = kFile;
-  std::ifstream in(contentRoot / file);
-  if (!in) throw ContentError({file + ": missing or unreadable"});
-  nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ContentError({file + ": not valid JSON: " + e.what()});
-  }
-  if (!j.is_object()) throw ContentError({file + ": expected an object"});
+  const nlohmann::json j = ReadConfigFile(contentRoot, file);
 
   std::vector<std::string> problems;
   auto text = [&](const char* field, char separator, const char* form) -> std::string {
