@@ -69,7 +69,7 @@ inline void WriteRunContent(const std::filesystem::path& root, int segments, flo
       {"name": "LastScore", "active": false, "position": [0, 3, 0], "children": [{"name": "Text", "components": [{"type": "TextMesh"}]}]},
       {"name": "BestScore", "active": false, "position": [0, 4, 0], "children": [{"name": "Text", "components": [{"type": "TextMesh"}]}]}]}})");
   WriteFile(root / "scenes" / "Run.json", R"({"objects": [
-    {"name": "GameManager", "components": [{"type": "GameManager"}, {"type": "MissionManager"}]},
+    {"name": "GameManager", "components": [{"type": "GameManager"}, {"type": "MissionManager"}, {"type": "AdMobAdsController"}]},
     {"name": "Main Camera", "tag": "MainCamera", "position": [0, 5, -10],
      "components": [{"type": "Camera"}, {"type": "CameraFollow", "offSet": [0, 5, -10]}, {"type": "MessageLog"}]},
     {"name": "Warp", "tag": "WarpParticle", "position": [0, 10, 60], "components": [{"type": "WarpParticleFollow"}]}]})");

@@ -9,6 +9,7 @@
 #include "core/GameController.h"
 #include "core/GameManager.h"
 #include "panels/MissionManager.h"
+#include "platform/ads/DesktopRewardedVideo.h"
 #include "platform/render/TextMesh.h"
 #include "testing/Harness.h"
 #include "track/PlatformController.h"
@@ -43,6 +44,9 @@ class RunTest : public ::testing::Test {
   GameObject* Ball() {
     Transform* ball = GameController::Instance()->transform().Find("Ball");
     return ball ? &ball->gameObject() : nullptr;
+  }
+  DesktopRewardedVideo* DesktopVideo() {
+    return dynamic_cast<DesktopRewardedVideo*>(RewardBasedVideoAd::Instance(harness->world()));
   }
   MessageLog& Messages() { return *harness->Find("Main Camera")->GetComponent<MessageLog>(); }
   GameManager& Game() { return *GameManager::Instance(); }
@@ -157,8 +161,56 @@ TEST_F(RunTest, AnObstacleEndsTheRunAndTheResultsFollowHalfASecondLater) {
   EXPECT_TRUE(Messages().got.empty());
   harness->StepSeconds(0.1);
   EXPECT_EQ(Messages().got, (std::vector<std::string>{"ActivateGameOverPanel true"}))
-      << "no video can be shown here, so never the continue dialog";
+      << "a first run with no best score is not worth continuing";
   EXPECT_EQ(SegmentPositions().size(), 1u) << "the crashed ball inside its segment does not remove it";
+}
+
+struct ContinueCase {
+  int score, best, mission;
+  bool alreadyContinued;
+  const char* message;
+};
+
+TEST_F(RunTest, TheContinueDialogIsOfferedWhenWorthItAVideoIsLoadedAndTheRunWasNotContinued) {
+  const std::vector<ContinueCase> cases{
+      {60, 120, 1, false, "ActivateGameContinueDialog true"},  // 50 %
+      {59, 120, 1, false, "ActivateGameOverPanel true"},       // 49 %
+      {2, 3, 1, false, "ActivateGameContinueDialog true"},     // 66 %
+      {1, 3, 1, false, "ActivateGameOverPanel true"},          // 33 %
+      {0, 0, 12, false, "ActivateGameContinueDialog true"},    // mission 12, whatever the score
+      {60, 120, 1, true, "ActivateGameOverPanel true"},        // continued once already
+  };
+  Boot(7);
+  harness->StepSeconds(1.5);  // the desktop video has loaded
+  for (const ContinueCase& c : cases) {
+    StartRun();
+    DataStorage::StoreBestScore(c.best);
+    MissionManager::Instance()->CurrentMissionNumber(c.mission);
+    Game().AlreadyGameContinued(c.alreadyContinued);
+    auto* video = DesktopVideo();
+    ASSERT_NE(video, nullptr);
+    ASSERT_EQ(video->state() == DesktopRewardedVideo::State::Ready, true);
+    Game().Score(c.score);
+    GameController::Instance()->GameOver();
+    harness->StepSeconds(0.6);
+    ASSERT_FALSE(Messages().got.empty());
+    EXPECT_EQ(Messages().got.back(), c.message) << c.score << "/" << c.best << " mission " << c.mission;
+    Messages().got.clear();
+    harness->world().Destroy(GameController::Instance()->gameObject());
+    harness->Step();
+  }
+}
+
+TEST_F(RunTest, WithoutALoadedVideoTheResultsFollowEvenWhenAContinuationIsWorthIt) {
+  Boot(7);
+  DesktopVideo()->settings().failLoads = true;
+  harness->StepSeconds(1.5);
+  StartRun();
+  DataStorage::StoreBestScore(100);
+  Game().Score(90);
+  GameController::Instance()->GameOver();
+  harness->StepSeconds(0.6);
+  EXPECT_EQ(Messages().got, (std::vector<std::string>{"ActivateGameOverPanel true"}));
 }
 
 TEST_F(RunTest, StartSpeedFollowsTheMission) {
