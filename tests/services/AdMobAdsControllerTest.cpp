@@ -9,6 +9,8 @@
 #include "platform/ads/DesktopRewardedVideo.h"
 #include "platform/engine/Tween.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 #include "services/AdMobAdsController.h"
@@ -258,6 +260,28 @@ TEST_F(AdsTest, TheRewardGoesOnlyToActiveListenersAndTheirRoutinesWaitForTheClos
   ClickButton(video->overlay().closeButton);
   h.StepSeconds(0.6);
   EXPECT_TRUE(active.routineDone);
+}
+
+TEST_F(AdsTest, TheOverlayCoversTheGamesInterfaceSoATapReachesNoGameButton) {
+  GameObject& canvas = world().CreateObject("GameCanvas");
+  canvas.AddComponent<Canvas>().sortOrder = 100;
+  GameObject& full = world().CreateObject("FullScreenButton", &canvas.transform());
+  auto& rect = full.AddComponent<UIRect>();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.sizeDelta = {0, 0};
+  full.AddComponent<Image>();
+  int gameTaps = 0;
+  full.AddComponent<Button>().onClick = [&] { ++gameTaps; };
+  AdMobAdsController& ads = ReadyController();
+
+  h.Click({270, 480});
+  EXPECT_EQ(gameTaps, 1);
+  ads.ShowAdmobRewardBasedVideo();
+  h.Step();
+  h.Click({270, 480});
+  h.Click({30, 30});
+  EXPECT_EQ(gameTaps, 1);
 }
 
 TEST_F(AdsTest, AGoneControllerIsNoLongerTheInstanceAndHearsNothing) {
