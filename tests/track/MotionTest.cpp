@@ -6,7 +6,9 @@
 
 #include "ObstacleScene.h"
 #include "track/obstacles/Bouncing.h"
+#include "platform/engine/Animator.h"
 #include "track/obstacles/OpenWayObstacle.h"
+#include "track/obstacles/TableRotator.h"
 #include "track/obstacles/TimerDestroy.h"
 #include "track/obstacles/TrianglesUpDownMovement.h"
 #include "track/obstacles/WallCube.h"
@@ -162,6 +164,20 @@ TEST(TrianglesUpDownMovement, RowsTakeTurnsGoingDownToFiveAndUpToEight) {
     EXPECT_FLOAT_EQ(right.transform().position().y, leftDown ? 8 : 5);
     EXPECT_FLOAT_EQ(left.transform().position().x, -2);
     at += copy.Range(1.5f, 3.5f);
+  }
+}
+
+TEST(TableRotator, PlaysItsAnimatorAtASpeedFromItsBand) {
+  for (bool fast : {false, true}) {
+    ObstacleScene s;
+    GameObject& o = s.Object("table");
+    o.AddComponent<Animator>();
+    o.AddComponent<TableRotator>().inSpeed = fast;
+    s.Frames(1);
+    Random copy(kSeed);
+    const float want = fast ? copy.Range(0.4f, 0.8f) : copy.Range(0.1f, 0.4f);
+    SCOPED_TRACE(fast);
+    EXPECT_EQ(o.GetComponent<Animator>()->speed, want);
   }
 }
 
