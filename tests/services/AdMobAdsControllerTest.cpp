@@ -93,19 +93,28 @@ struct EventLog {
 
 class AdsTest : public ::testing::Test {
  protected:
+  // A content folder of the two configuration files only: the game's scenes play no part here.
   void SetUp() override {
+    const std::filesystem::path game(std::getenv("WOPPLE_CONTENT"));
+    for (const char* f : {"config/store.json", "config/ads.json"}) {
+      std::filesystem::create_directories((content / f).parent_path());
+      std::filesystem::copy_file(game / f, content / f);
+    }
+    Harness::Options o;
+    o.contentDir = content.path();
+    harness = std::make_unique<Harness>(o);
     logs->set_pattern("%v");
     spdlog::default_logger()->sinks().push_back(logs);
     // The game's boot may already carry the service; otherwise it is added as the game does.
     video = dynamic_cast<DesktopRewardedVideo*>(RewardBasedVideoAd::Instance(world()));
-    if (!video) video = &AddRewardedVideoAds(world(), std::getenv("WOPPLE_CONTENT"));
+    if (!video) video = &AddRewardedVideoAds(world(), content.path());
     video->settings() = DesktopRewardedVideo::Settings{};  // 1 s loads, a 5 s countdown
   }
   void TearDown() override {
     auto& sinks = spdlog::default_logger()->sinks();
     sinks.erase(std::remove(sinks.begin(), sinks.end(), logs), sinks.end());
   }
-  World& world() { return h.world(); }
+  World& world() { return harness->world(); }
   AdMobAdsController& AddController() {
     GameObject& o = world().CreateObject("AdMobAdsController");
     return o.AddComponent<AdMobAdsController>();
@@ -119,17 +128,18 @@ class AdsTest : public ::testing::Test {
   void ClickButton(const Ref<Button>& button) {
     ASSERT_TRUE(button && button->isActiveAndEnabled());
     const Rect r = button->gameObject().GetComponent<UIRect>()->ScreenRect({540, 960});
-    h.Click(r.center());
+    harness->Click(r.center());
   }
   // A controller whose first video has loaded.
   AdMobAdsController& ReadyController() {
     AdMobAdsController& ads = AddController();
-    h.StepSeconds(1.2);
+    harness->StepSeconds(1.2);
     EXPECT_TRUE(ads.IsAdmobRewardedVideoLoaded());
     return ads;
   }
 
-  Harness h;
+  TempDir content;
+  std::unique_ptr<Harness> harness;
   DesktopRewardedVideo* video = nullptr;
   std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> logs = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256);
 };
@@ -141,19 +151,19 @@ TEST_P(AdsLoadTest, TheFirstVideoIsRequestedBeforeTheFirstFrameAndLoadsAfterTheD
   world().time().timeScale = GetParam();
   AdMobAdsController& ads = AddController();
   EXPECT_EQ(AdMobAdsController::Instance(), &ads);
-  h.Step();
+  harness->Step();
   EXPECT_EQ(video->loadRequests(), 1);
   EXPECT_FALSE(ads.IsAdmobRewardedVideoLoaded());  // a run ending now is offered no continue
 
   // A tap while the load is in progress asks again and shows nothing.
   ads.ShowAdmobRewardBasedVideo();
   EXPECT_EQ(video->loadRequests(), 2);
-  h.Step();
+  harness->Step();
   EXPECT_FALSE(Showing());
 
-  h.StepSeconds(0.8);
+  harness->StepSeconds(0.8);
   EXPECT_FALSE(ads.IsAdmobRewardedVideoLoaded());
-  h.StepSeconds(0.3);
+  harness->StepSeconds(0.3);
   EXPECT_TRUE(ads.IsAdmobRewardedVideoLoaded());
   EXPECT_TRUE(Logged("HandleRewardBasedVideoLoaded event received"));
   EXPECT_EQ(world().time().timeScale, GetParam());
@@ -165,19 +175,19 @@ TEST_F(AdsTest, AFailedLoadIsLoggedAndNotRetriedUntilAShowAttempt) {
   video->settings().failLoads = true;
   video->settings().failMessage = "No fill";
   AdMobAdsController& ads = AddController();
-  h.StepSeconds(1.2);
+  harness->StepSeconds(1.2);
   EXPECT_FALSE(ads.IsAdmobRewardedVideoLoaded());
   EXPECT_TRUE(Logged("HandleRewardBasedVideoFailedToLoad event received with message: No fill"));
 
-  h.StepSeconds(5);
+  harness->StepSeconds(5);
   EXPECT_EQ(video->loadRequests(), 1);
 
   video->settings().failLoads = false;
   ads.ShowAdmobRewardBasedVideo();
-  h.Step();
+  harness->Step();
   EXPECT_FALSE(Showing());
   EXPECT_EQ(video->loadRequests(), 2);
-  h.StepSeconds(1.2);
+  harness->StepSeconds(1.2);
   EXPECT_TRUE(ads.IsAdmobRewardedVideoLoaded());
 }
 
@@ -188,7 +198,7 @@ TEST_F(AdsTest, AWatchedVideoFreezesGameTimeCountsDownInRealTimeThenRewardsAndCl
 
   ads.ShowAdmobRewardBasedVideo();
   EXPECT_FALSE(ads.IsAdmobRewardedVideoLoaded());
-  h.Step();
+  harness->Step();
   EXPECT_EQ(world().time().timeScale, 0);
   EXPECT_TRUE(Logged("HandleRewardBasedVideoOpened event received"));
   EXPECT_TRUE(Logged("HandleRewardBasedVideoStarted event received"));
@@ -196,7 +206,7 @@ TEST_F(AdsTest, AWatchedVideoFreezesGameTimeCountsDownInRealTimeThenRewardsAndCl
   const float x = probe.x();
   const double gameTime = world().time().time;
 
-  h.StepSeconds(2);
+  harness->StepSeconds(2);
   EXPECT_EQ(video->overlay().countdown->text(), "Reward in 3");
   EXPECT_EQ(video->overlay().title->text(), "Rewarded video");
   EXPECT_FALSE(video->overlay().closeButton->gameObject().activeSelf());
@@ -205,7 +215,7 @@ TEST_F(AdsTest, AWatchedVideoFreezesGameTimeCountsDownInRealTimeThenRewardsAndCl
   EXPECT_EQ(probe.x(), x);
   EXPECT_EQ(world().time().time, gameTime);
 
-  h.StepSeconds(3.1);
+  harness->StepSeconds(3.1);
   EXPECT_EQ(log.events, (std::vector<std::string>{"opening", "started", "rewarded 1 Reward"}));
   EXPECT_TRUE(video->overlay().closeButton->gameObject().activeSelf());
   EXPECT_EQ(world().time().timeScale, 0);  // frozen until the player closes the video
@@ -214,15 +224,15 @@ TEST_F(AdsTest, AWatchedVideoFreezesGameTimeCountsDownInRealTimeThenRewardsAndCl
   EXPECT_EQ(log.events.back(), "closed");
   EXPECT_EQ(world().time().timeScale, 1);
   EXPECT_TRUE(Logged("HandleRewardBasedVideoClosed event received"));
-  h.Step();  // the overlay's objects go at the end of the frame they were destroyed in
+  harness->Step();  // the overlay's objects go at the end of the frame they were destroyed in
   EXPECT_EQ(world().Find("RewardedVideoOverlay"), nullptr);
   EXPECT_EQ(video->loadRequests(), 2);  // the next video is on its way
 
-  h.StepSeconds(0.5);
+  harness->StepSeconds(0.5);
   EXPECT_GT(probe.ticks, ticks);
   EXPECT_GT(probe.fixedSteps, steps);
   EXPECT_GT(probe.x(), x);
-  h.StepSeconds(1);
+  harness->StepSeconds(1);
   EXPECT_TRUE(ads.IsAdmobRewardedVideoLoaded());
 }
 
@@ -233,13 +243,13 @@ TEST_F(AdsTest, AVideoSkippedBeforeTheEndPaysNothingYetRestoresTimeAndLoadsTheNe
   world().time().timeScale = 0.5f;  // closing sets 1, whatever it was before
 
   ads.ShowAdmobRewardBasedVideo();
-  h.StepSeconds(2);
+  harness->StepSeconds(2);
   ClickButton(video->overlay().skipButton);
   EXPECT_EQ(log.events, (std::vector<std::string>{"opening", "started", "closed"}));
   EXPECT_EQ(listener.rewards, 0);
   EXPECT_EQ(world().time().timeScale, 1);
   EXPECT_EQ(video->loadRequests(), 2);
-  h.StepSeconds(10);  // the countdown would long be over
+  harness->StepSeconds(10);  // the countdown would long be over
   EXPECT_EQ(listener.rewards, 0);
 }
 
@@ -249,16 +259,16 @@ TEST_F(AdsTest, TheRewardGoesOnlyToActiveListenersAndTheirRoutinesWaitForTheClos
   AdMobAdsController& ads = ReadyController();
 
   ads.ShowAdmobRewardBasedVideo();
-  h.Step();
+  harness->Step();
   closed.gameObject().SetActive(false);  // deactivated before the reward: it has unsubscribed
-  h.StepSeconds(5.2);
+  harness->StepSeconds(5.2);
   EXPECT_EQ(active.rewards, 1);
   EXPECT_EQ(closed.rewards, 0);
 
-  h.StepSeconds(2);  // the video is still open: game time stands still
+  harness->StepSeconds(2);  // the video is still open: game time stands still
   EXPECT_FALSE(active.routineDone);
   ClickButton(video->overlay().closeButton);
-  h.StepSeconds(0.6);
+  harness->StepSeconds(0.6);
   EXPECT_TRUE(active.routineDone);
 }
 
@@ -275,26 +285,26 @@ TEST_F(AdsTest, TheOverlayCoversTheGamesInterfaceSoATapReachesNoGameButton) {
   full.AddComponent<Button>().onClick = [&] { ++gameTaps; };
   AdMobAdsController& ads = ReadyController();
 
-  h.Click({270, 480});
+  harness->Click({270, 480});
   EXPECT_EQ(gameTaps, 1);
   ads.ShowAdmobRewardBasedVideo();
-  h.Step();
-  h.Click({270, 480});
-  h.Click({30, 30});
+  harness->Step();
+  harness->Click({270, 480});
+  harness->Click({30, 30});
   EXPECT_EQ(gameTaps, 1);
 }
 
 TEST_F(AdsTest, AGoneControllerIsNoLongerTheInstanceAndHearsNothing) {
   EXPECT_EQ(AdMobAdsController::Instance(), nullptr);
   AdMobAdsController& ads = AddController();
-  h.Step();  // started: subscribed, loading
+  harness->Step();  // started: subscribed, loading
   EXPECT_EQ(video->OnAdLoaded.SubscriberCount(), 1u);
   world().Destroy(ads.gameObject());
-  h.Step();
+  harness->Step();
   EXPECT_EQ(AdMobAdsController::Instance(), nullptr);
   EXPECT_EQ(video->OnAdLoaded.SubscriberCount(), 0u);
   EXPECT_EQ(video->OnAdClosed.SubscriberCount(), 0u);
-  h.StepSeconds(1.2);  // the load completes with nobody to tell
+  harness->StepSeconds(1.2);  // the load completes with nobody to tell
   EXPECT_TRUE(video->IsLoaded());
 }
 
