@@ -16,6 +16,7 @@
 #include "core/RegisterCore.h"
 #include "panels/RegisterPanels.h"
 #include "services/AdsSetup.h"
+#include "track/RegisterTrack.h"
 #include "services/RegisterServices.h"
 #include "core/SealedPrefs.h"
 #include "core/StoreSecrets.h"
@@ -51,6 +52,7 @@ void RegisterEverything(ComponentRegistry& registry, AssetLibrary& assets) {
   RegisterUiAssets(kind);
   RegisterAudioAssets(kind);
   RegisterCoreComponents(registry);
+  RegisterTrackComponents(registry);
   RegisterPanelsComponents(registry);
   RegisterServicesComponents(registry);
 }
