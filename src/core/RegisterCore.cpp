@@ -7,8 +7,6 @@
 #include "core/GameManager.h"
 #include "core/SegmentTriggers.h"
 #include "core/WarpParticleFollow.h"
-#include "track/Diamond.h"
-#include "track/PlatformController.h"
 
 namespace wopple {
 
@@ -21,9 +19,6 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Register<WarpParticleFollow>("WarpParticleFollow");
   registry.Register<EntryDetection>("EntryDetection");
   registry.Register<Destroyer>("Destroyer");
-  // The segment's own behaviours, which the run core lays and reads.
-  registry.Register<PlatformController>("PlatformController");
-  registry.Register<Diamond>("Diamond");
 }
 
 }  // namespace wopple

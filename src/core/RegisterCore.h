@@ -3,7 +3,7 @@
 
 namespace wopple {
 
-// Names the run core's behaviours, and the track segment's own two, for content.
+// Names the run core's behaviours for content.
 void RegisterCoreComponents(ComponentRegistry& registry);
 
 }  // namespace wopple

@@ -1,5 +1,7 @@
 #include "track/RegisterTrack.h"
 
+#include "track/Diamond.h"
+#include "track/PlatformController.h"
 #include "track/obstacles/Bouncing.h"
 #include "track/obstacles/CubeHorizontalMovement.h"
 #include "track/obstacles/CubesPopUp.h"
@@ -18,6 +20,8 @@
 namespace wopple {
 
 void RegisterTrackComponents(ComponentRegistry& registry) {
+  registry.Register<PlatformController>("PlatformController");
+  registry.Register<Diamond>("Diamond");
   registry.Register<Obstacle>("Obstacle");
   registry.Register<OpenWayObstacle>("OpenWayObstacle");
   registry.Register<Bouncing>("Bouncing");

@@ -3,7 +3,7 @@
 
 namespace wopple {
 
-// Registers the track's obstacle behaviours by name for content.
+// Registers the track's behaviours (segments, diamonds, obstacles) by name for content.
 void RegisterTrackComponents(ComponentRegistry& registry);
 
 }  // namespace wopple
