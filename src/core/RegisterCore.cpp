@@ -5,6 +5,8 @@
 #include "core/CameraFollow.h"
 #include "core/GameController.h"
 #include "core/GameManager.h"
+#include "core/ScreenController.h"
+#include "core/ScreenFlow.h"
 #include "core/SegmentTriggers.h"
 #include "core/WarpParticleFollow.h"
 
@@ -19,6 +21,12 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Register<WarpParticleFollow>("WarpParticleFollow");
   registry.Register<EntryDetection>("EntryDetection");
   registry.Register<Destroyer>("Destroyer");
+  registry.Register<ScreenController>("ScreenController");
+  registry.Register<LoadingPanelController>("LoadingPanelController");
+  registry.Register<BackButtonController>("BackButtonController");
+  registry.Register<SplashPanelController>("SplashPanelController");
+  registry.Register<QuitPanelController>("QuitPanelController");
+  registry.Register<FlashAnimation>("FlashAnimation");
 }
 
 }  // namespace wopple

@@ -1,0 +1,80 @@
+#include "core/ScreenController.h"
+
+#include <spdlog/spdlog.h>
+
+#include "core/GameConstants.h"
+#include "core/GameController.h"
+#include "platform/engine/World.h"
+
+namespace wopple {
+
+using C = GameConstants;
+using T = ScreenController::SceneType;
+
+void ScreenController::Awake() {
+  OnMessage(C::ACTIVATE_MAIN_MENU_PANEL, &ScreenController::ActivateMainMenuPanel);
+  OnMessage(C::ACTIVATE_GAME_OVER_PANEL, &ScreenController::ActivateGameOverPanel);
+  OnMessage(C::ACTIVATE_GAME_PLAY, &ScreenController::ActivateGamePlay);
+  OnMessage(C::ACTIVATE_QUIT_PANEL, &ScreenController::ActivateQuitPanel);
+  OnMessage(C::ACTIVATE_GAME_HUD_PANEL, &ScreenController::ActivateGameHUDPanel);
+  OnMessage(C::ACTIVATE_SETTINGS_DIALOG, &ScreenController::ActivateSettingsDialog);
+  OnMessage(C::ACTIVATE_BALLS_SHOP_PANEL, &ScreenController::ActivateBallsShopPanel);
+  OnMessage(C::ACTIVATE_MISSION_COMPLETE_DIALOG, &ScreenController::ActivateMissionCompleteDialog);
+  OnMessage(C::ACTIVATE_GAME_CONTINUE_DIALOG, &ScreenController::ActivateGameContinueDialog);
+  OnMessage(C::ACTIVATE_GAME_SPLASH_PANEL, &ScreenController::ActivateGameSplashPanel);
+  OnMessage(C::ACTIVATE_DIAMONDS_REWARD_DIALOG, &ScreenController::ActivateDiamondsRewardDialog);
+}
+
+void ScreenController::Show(const ObjectRef& panel, bool on) {
+  if (GameObject* o = panel.Get()) o->SetActive(on);
+}
+
+void ScreenController::ActivateMainMenuPanel(bool on) {
+  Show(gameUIEnvironmentObj, on);
+  Show(mainMenuPanel, on);
+  SetOnTrue(on, T::MAIN_MENU_PANEL);
+}
+
+void ScreenController::ActivateGameOverPanel(bool on) {
+  Show(gameOverPanel, on);
+  SetOnTrue(on, T::GAME_OVER_PANEL);
+}
+
+void ScreenController::ActivateGamePlay(bool on) {
+  if (on) {
+    // Always a new run at the origin, not under any parent.
+    if (gamePlayPref) world().Instantiate(*gamePlayPref, Vec3(0), Quat(1, 0, 0, 0));
+    else spdlog::error("the screen switcher has no game-play template");
+  } else if (GameController* run = GameController::Instance()) {
+    world().Destroy(run->gameObject());
+  }
+  SetOnTrue(on, T::GAME_PLAY);
+}
+
+void ScreenController::ActivateQuitPanel(bool on) { Show(quitGamePanel, on); }
+void ScreenController::ActivateGameHUDPanel(bool on) { Show(gameHUDPanel, on); }
+
+void ScreenController::ActivateSettingsDialog(bool on) {
+  Show(settingsDialog, on);
+  SetBoth(on, T::SETTINGS_DIALOG);
+}
+
+void ScreenController::ActivateBallsShopPanel(bool on) {
+  Show(ballsShopPanel, on);
+  SetBoth(on, T::BALLS_PANEL);
+}
+
+void ScreenController::ActivateMissionCompleteDialog(bool on) {
+  Show(missionCompleteDialog, on);
+  SetBoth(on, T::MISSION_COMPLETE_DIALOG);
+}
+
+void ScreenController::ActivateGameContinueDialog(bool on) { Show(gameContinueDialog, on); }
+void ScreenController::ActivateGameSplashPanel(bool on) { Show(gameSplashPanel, on); }
+
+void ScreenController::ActivateDiamondsRewardDialog(bool on) {
+  Show(diamondsRewardDialog, on);
+  SetBoth(on, T::DIAMONDS_REWARD_DIALOG);
+}
+
+}  // namespace wopple

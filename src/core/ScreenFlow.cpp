@@ -1,0 +1,87 @@
+#include "core/ScreenFlow.h"
+
+#include <spdlog/spdlog.h>
+
+#include "core/GameConstants.h"
+#include "core/ScreenController.h"
+#include "panels/SoundManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/World.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UITweens.h"
+
+namespace wopple {
+
+using C = GameConstants;
+using T = ScreenController::SceneType;
+
+void SendScreenMessage(World& world, const char* message, bool value) {
+  if (GameObject* camera = world.FindWithTag("MainCamera")) camera->SendMessage(message, value);
+}
+
+void LoadingPanelController::Start() {
+  auto* app = world().GetService<Application>();
+  app->SetSleepTimeout(Application::kNeverSleep);
+  app->LoadSceneAsync("Game");
+}
+
+void BackButtonController::Start() { world().GetService<Application>()->SetSleepTimeout(Application::kNeverSleep); }
+
+void BackButtonController::Update() {
+  const Input* input = world().GetService<Input>();
+  if (!input || !input->BackPressed()) return;
+  switch (ScreenController::sceneType) {
+    case T::MAIN_MENU_PANEL:
+    case T::GAME_OVER_PANEL: SendScreenMessage(world(), C::ACTIVATE_QUIT_PANEL, true); break;
+    case T::BALLS_PANEL:
+      // The ball collection slides out and closes itself; it answers this message by doing so.
+      if (GameObject* panel = ballsPanelController.Get()) panel->SendMessage("PlaySlideOutScreenAnimation", true);
+      break;
+    case T::SETTINGS_DIALOG: SendScreenMessage(world(), C::ACTIVATE_SETTINGS_DIALOG, false); break;
+    case T::MISSION_COMPLETE_DIALOG: SendScreenMessage(world(), C::ACTIVATE_MISSION_COMPLETE_DIALOG, false); break;
+    case T::DIAMONDS_REWARD_DIALOG: SendScreenMessage(world(), C::ACTIVATE_DIAMONDS_REWARD_DIALOG, false); break;
+    default: break;  // during a run, the crash pause and the continue dialog the back key does nothing
+  }
+}
+
+Routine SplashPanelController::ShowSplash() {
+  co_await WaitForSeconds(4);
+  SendScreenMessage(world(), C::ACTIVATE_GAME_SPLASH_PANEL, false);
+  SendScreenMessage(world(), C::ACTIVATE_MAIN_MENU_PANEL, true);
+  if (GameObject* flash = blackFlashImageObj.Get()) flash->SetActive(true);
+}
+
+void QuitPanelController::Awake() {
+  // The panel's two buttons, found by name under it.
+  if (Transform* quit = transform().Find("Quit"))
+    if (auto* b = quit->gameObject().GetComponent<Button>()) b->onClick = [this] { OnQuitButtonClick(); };
+  if (Transform* cancel = transform().Find("Cancel"))
+    if (auto* b = cancel->gameObject().GetComponent<Button>()) b->onClick = [this] { OnCancelButtonClick(); };
+}
+
+void QuitPanelController::OnQuitButtonClick() {
+  if (auto* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
+  world().GetService<Application>()->Quit();
+}
+
+void QuitPanelController::OnCancelButtonClick() {
+  if (auto* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
+  SendScreenMessage(world(), C::ACTIVATE_QUIT_PANEL, false);
+}
+
+void FlashAnimation::OnEnable() {
+  // Every activation replays the whole flash from the image's current alpha.
+  if (auto* image = gameObject().GetComponent<Image>())
+    TweenAlpha(*image, 1, 0.5f).SetEase(Ease::Linear).SetOnComplete([this] { BackToAlpha(); });
+}
+
+void FlashAnimation::BackToAlpha() {
+  if (auto* image = gameObject().GetComponent<Image>())
+    TweenAlpha(*image, 0, 1).SetEase(Ease::Linear).SetOnComplete([this] { HideFlashImage(); });
+}
+
+void FlashAnimation::HideFlashImage() { gameObject().SetActive(false); }
+
+}  // namespace wopple
