@@ -4,7 +4,9 @@
 #include "core/BallInputHandler.h"
 #include "core/CameraFollow.h"
 #include "core/GameController.h"
+#include "core/FramesPerSecond.h"
 #include "core/GameManager.h"
+#include "core/MultipleResolutionSupport.h"
 #include "core/ScreenController.h"
 #include "core/ScreenFlow.h"
 #include "core/SegmentTriggers.h"
@@ -27,6 +29,8 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Register<SplashPanelController>("SplashPanelController");
   registry.Register<QuitPanelController>("QuitPanelController");
   registry.Register<FlashAnimation>("FlashAnimation");
+  registry.Register<MultipleResolutionSupport>("MultipleResolutionSupport");
+  registry.Register<FramesPerSecond>("FramesPerSecond");
 }
 
 }  // namespace wopple
