@@ -21,7 +21,6 @@ int CurrentMission() {
   const MissionManager* missions = MissionManager::Instance();
   return missions ? missions->CurrentMissionNumber() : 1;
 }
-bool IsJumperMission(int m) { return m == 3 || m == 6 || m == 11 || m == 19 || m == 23 || m == 27; }
 }  // namespace
 
 bool BallController::SoundOn() {
@@ -130,7 +129,7 @@ void BallController::OnTriggerEnter(Collider& other) {
     }
   } else if (o.CompareTag(GameConstants::TAG_JUMPER)) {
     isJumper = true;  // the counter goes on: a pad met during a push does not lengthen it
-    if (IsJumperMission(CurrentMission())) {
+    if (const MissionManager* missions = MissionManager::Instance(); missions && missions->IsJumperMission()) {
       GameManager& game = *GameManager::Instance();
       game.CurrentGameJumpers(game.CurrentGameJumpers() + 1);
     }

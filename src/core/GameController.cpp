@@ -7,6 +7,7 @@
 #include "core/DataStorage.h"
 #include "core/GameConstants.h"
 #include "core/GameManager.h"
+#include "core/ScreenFlow.h"
 #include "panels/GameHUDPanelController.h"
 #include "panels/MissionManager.h"
 #include "platform/engine/World.h"
@@ -130,12 +131,10 @@ void GameController::GameOver() {
 
 Routine GameController::DisplayGameOver(bool isContinue) {
   co_await WaitForSeconds(0.5f);
-  GameObject* camera = world().FindWithTag("MainCamera");
-  if (!camera) co_return;  // no screen switcher: nobody to tell, which is not an error
   if (isContinue && !GameManager::Instance()->AlreadyGameContinued())
-    camera->SendMessage(GameConstants::ACTIVATE_GAME_CONTINUE_DIALOG, true);
+    SendScreenMessage(world(), GameConstants::ACTIVATE_GAME_CONTINUE_DIALOG, true);
   else
-    camera->SendMessage(GameConstants::ACTIVATE_GAME_OVER_PANEL, true);
+    SendScreenMessage(world(), GameConstants::ACTIVATE_GAME_OVER_PANEL, true);
 }
 
 }  // namespace wopple

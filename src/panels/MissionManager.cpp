@@ -117,6 +117,16 @@ void MissionManager::Update() {
   Evaluate();
 }
 
+bool MissionManager::IsDiamondMission() const {
+  const Mission* mission = Find(currentMissionNumber);
+  return mission && mission->kind == Kind::Diamonds;
+}
+
+bool MissionManager::IsJumperMission() const {
+  const Mission* mission = Find(currentMissionNumber);
+  return mission && mission->kind == Kind::Jumper;
+}
+
 std::string MissionManager::StatusLine(const Mission& mission) const {
   if (!IsCounted(mission.kind)) return mission.status;
   return WordsOf(mission.kind).statusLabel + std::to_string(CountOf(mission.kind, unlockNewBallCounter)) + " / " +

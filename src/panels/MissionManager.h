@@ -66,6 +66,11 @@ class MissionManager : public Behaviour {
   int UnlockNewBallCounter() const { return unlockNewBallCounter; }
   void UnlockNewBallCounter(int v) { unlockNewBallCounter = v; }
 
+  // Whether the current mission counts this run's diamonds, or its jumper pads (read from the
+  // mission table, so the diamonds and the ball need no list of their own).
+  bool IsDiamondMission() const;
+  bool IsJumperMission() const;
+
   // The current mission's description, or "All Missions Completed!" past the last one.
   std::string GetCurrentMissionMessage() const;
 

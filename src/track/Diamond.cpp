@@ -11,17 +11,13 @@
 
 namespace wopple {
 
-namespace {
-bool IsDiamondMission(int m) { return m == 2 || m == 5 || m == 9 || m == 13 || m == 18 || m == 22 || m == 26; }
-}  // namespace
-
 void Diamond::OnTriggerEnter(Collider& other) {
   if (!other.gameObject().CompareTag(GameConstants::TAG_PLAYER)) return;
   const SoundManager* sound = SoundManager::Instance();
   if (sound && sound->EnableSound() && diamondAS) diamondAS->Play();
   world().Destroy(gameObject(), 0.4f);
   const MissionManager* missions = MissionManager::Instance();
-  if (missions && IsDiamondMission(missions->CurrentMissionNumber())) {
+  if (missions && missions->IsDiamondMission()) {
     GameManager& game = *GameManager::Instance();
     game.CurrentGameDiamonds(game.CurrentGameDiamonds() + 1);
   }
