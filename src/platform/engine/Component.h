@@ -26,9 +26,6 @@ class Component {
   void SetEnabled(bool on);
   bool isActiveAndEnabled() const;
 
-  // The registered content name of the component's type ("Diamond"), or its C++ name if unregistered.
-  std::string TypeName() const;
-
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void OnDisable() {}

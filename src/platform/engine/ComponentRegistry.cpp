@@ -62,6 +62,5 @@ std::string RegisteredNameOf(const std::type_info& type) {
   return n.empty() ? type.name() : n;
 }
 
-std::string Component::TypeName() const { return RegisteredNameOf(typeid(*this)); }
 
 }  // namespace wopple

@@ -259,13 +259,12 @@ std::vector<GameObject*> World::Roots() const {
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
-  for (const Slot& s : slots_)
-    if (s.object && s.object->activeInHierarchy_ && !s.object->destroying_ && s.object->tag_ == tag)
-      return s.object.get();
-  return nullptr;
+  const std::vector<GameObject*> all = FindGameObjectsWithTag(tag);
+  return all.empty() ? nullptr : all.front();
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+  // Active objects only, and none that is on its way out.
   std::vector<GameObject*> out;
   for (const Slot& s : slots_)
     if (s.object && s.object->activeInHierarchy_ && !s.object->destroying_ && s.object->tag_ == tag)
