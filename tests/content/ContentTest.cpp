@@ -66,7 +66,9 @@ class ContentTest : public ::testing::Test {
     ComponentRegistry::Instance().Register<Spinner>("Spinner");
     ComponentRegistry::Instance().Register<Everything>("Everything");
     std::filesystem::create_directories(dir.path() / "templates");
-    std::filesystem::create_directories(dir.path() / "scenes");
+    std::filesystem::create_directories(dir.path() / "scenes/parts");
+    Write("scenes/parts/HUD.json", R"({"object": {"name": "HUD", "active": false}})");
+    std::filesystem::remove(dir.path() / "scenes/Game.json");
     std::filesystem::create_directories(dir.path() / "sprites");
     Write("sprites/star.svg", "<svg/>");
     assets.RegisterKind("sprite", "sprites", {".svg", ".png"},
@@ -78,6 +80,12 @@ class ContentTest : public ::testing::Test {
                         });
   }
   void Write(const std::string& relative, const std::string& text) {
+    // Every part named in a case is included by a scene, as the game's scene does.
+    if (relative.rfind("scenes/parts/", 0) == 0) {
+      const std::string name = std::filesystem::path(relative).stem().string();
+      std::ofstream(dir.path() / "scenes/Game.json")
+          << R"({"objects": [{"name": "Canvas", "children": [{"include": ")" + name + R"("}]}]})";
+    }
     std::ofstream(dir.path() / relative) << text;
   }
   std::vector<std::string> Problems() {
@@ -192,6 +200,20 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"objects": [{"name": "Cam", "components": [{"type": "Everything", "tint": "#12"}]}]})",
                 "field \"tint\": expected a colour"},
         BadCase{"NotJson", "scenes/Game.json", R"({"objects": [)", "scenes/Game.json: not valid JSON"},
+        BadCase{"IncludeOfAMissingPart", "scenes/Game.json", R"({"objects": [{"include": "Nope"}]})",
+                "scenes/parts/Nope.json: cannot be read"},
+        BadCase{"IncludeLeavingTheFolder", "scenes/Game.json", R"({"objects": [{"include": "../templates/T"}]})",
+                "scenes/Game.json: \"include\" must name a file in scenes/parts"},
+        BadCase{"IncludeInATemplate", "templates/T.json", R"({"object": {"include": "HUD"}})",
+                "templates/T.json: \"include\" is only allowed in scenes"},
+        BadCase{"IncludeWithOtherKeys", "scenes/Game.json", R"({"objects": [{"include": "HUD", "name": "X"}]})",
+                "an include takes only \"include\" and \"active\", not \"name\""},
+        BadCase{"ProblemInsideAPart", "scenes/parts/HUD.json",
+                R"({"object": {"name": "HUD", "components": [{"type": "Spinner", "sped": 1}]}})",
+                "scenes/parts/HUD.json: Canvas/HUD: component Spinner: unknown field \"sped\""},
+        BadCase{"PartIncludingItself", "scenes/parts/Loop.json",
+                R"({"object": {"name": "Loop", "children": [{"include": "Loop"}]}})",
+                "includes itself"},
         BadCase{"BrokenAssetNobodyNames", "sprites/moon.svg", "", "cannot load sprites/moon.svg: empty file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -212,6 +234,20 @@ TEST_F(ContentTest, SceneReferencesResolveAcrossRootsByName) {
   auto* e = roots[0]->GetComponent<Everything>();
   EXPECT_EQ(e->target.Get(), world.Find("Canvas/HUD"));
   EXPECT_FALSE(e->target->activeSelf());
+}
+
+TEST_F(ContentTest, AnIncludedPartIsReadAsIfWrittenInTheScene) {
+  Write("scenes/parts/HUD.json", R"({"object": {"name": "HUD", "active": false, "children": [{"name": "Score"}],
+    "components": [{"type": "Everything", "target": "Canvas/HUD/Score"}]}})");
+  Write("scenes/Game.json", R"({"objects": [{"name": "Canvas", "children": [{"include": "HUD", "active": true}]}]})");
+  ContentLibrary library(dir.path(), ComponentRegistry::Instance(), assets);
+  World world;
+  world.LoadScene(*library.Scene("Game"));
+  GameObject* hud = world.Find("Canvas/HUD");
+  ASSERT_NE(hud, nullptr);
+  EXPECT_TRUE(hud->activeSelf()) << "the scene's \"active\" wins over the part's";
+  EXPECT_EQ(hud->GetComponent<Everything>()->target.Get(), world.Find("Canvas/HUD/Score"));
+  EXPECT_EQ(library.Scene("parts"), nullptr) << "the parts folder is not a scene";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/content/ContentLibrary.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -16,6 +18,15 @@ namespace {
 
 const std::set<std::string> kObjectKeys{"name", "tag", "layer", "active", "position", "rotation", "scale",
                                         "components", "children"};
+
+// A scene entry {"include": "Name", "active": ...} stands for the object in scenes/parts/Name.json, so a big
+// scene can be kept as one file per panel. Paths in a part are scene paths, as if it were written inline.
+bool IsPlainName(const std::string& name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (char c : name)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == ' ')) return false;
+  return true;
+}
 
 // Reads one content file, or records why it cannot be read.
 std::optional<json> ReadJson(const fs::path& file, const std::string& shown, std::vector<std::string>& problems) {
@@ -44,11 +55,14 @@ std::vector<fs::path> JsonFiles(const fs::path& folder) {
 // Builds prototypes from JSON, collecting every problem instead of stopping at the first.
 class Reader {
  public:
-  Reader(std::string file, const ComponentRegistry& registry, FieldParser& fields, std::vector<std::string>& problems)
-      : file_(std::move(file)), registry_(registry), fields_(fields), problems_(problems) {}
+  Reader(std::string file, const ComponentRegistry& registry, FieldParser& fields, std::vector<std::string>& problems,
+         fs::path partsFolder = {})
+      : file_(std::move(file)), registry_(registry), fields_(fields), problems_(problems),
+        partsFolder_(std::move(partsFolder)) {}
 
   void ReadObject(const json& j, Prototype& out, const std::string& where) {
     if (!j.is_object()) return Problem(where, "an object must be a JSON object");
+    if (j.contains("include")) return ReadInclude(j, out, where);
     for (auto& [key, value] : j.items())
       if (!kObjectKeys.count(key)) Problem(where, "unknown key \"" + key + "\"");
     if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
@@ -92,6 +106,31 @@ class Reader {
   }
 
  private:
+  void ReadInclude(const json& j, Prototype& out, const std::string& where) {
+    for (auto& [key, value] : j.items())
+      if (key != "include" && key != "active") Problem(where, "an include takes only \"include\" and \"active\", not \"" + key + "\"");
+    if (partsFolder_.empty()) return Problem(where, "\"include\" is only allowed in scenes");
+    if (!j["include"].is_string() || !IsPlainName(j["include"].get<std::string>()))
+      return Problem(where, "\"include\" must name a file in scenes/parts (letters, digits, space, _ or -)");
+    const std::string name = j["include"];
+    if (std::find(including_.begin(), including_.end(), name) != including_.end())
+      return Problem(where, "\"include\" of \"" + name + "\" includes itself");
+    const std::string shown = "scenes/parts/" + name + ".json";
+    auto part = ReadJson(partsFolder_ / (name + ".json"), shown, problems_);
+    if (!part) return;
+    if (!part->is_object() || !part->contains("object")) return problems_.push_back(shown + ": needs one \"object\"");
+    std::string outerFile = file_;
+    file_ = shown;
+    including_.push_back(name);
+    ReadObject((*part)["object"], out, where);
+    including_.pop_back();
+    file_ = outerFile;
+    if (j.contains("active")) {
+      if (j["active"].is_boolean()) out.active = j["active"];
+      else Problem(where, "\"active\" must be true or false");
+    }
+  }
+
   void Problem(const std::string& where, const std::string& what) {
     problems_.push_back(file_ + ": " + (where.empty() ? "" : where + ": ") + what);
   }
@@ -139,6 +178,8 @@ class Reader {
   const ComponentRegistry& registry_;
   FieldParser& fields_;
   std::vector<std::string>& problems_;
+  fs::path partsFolder_;
+  std::vector<std::string> including_;
 };
 
 }  // namespace
@@ -176,7 +217,7 @@ ContentLibrary::ContentLibrary(fs::path root, const ComponentRegistry& registry,
       continue;
     }
     FieldParser fields(assets, findTemplate);
-    Reader reader(shown, registry, fields, problems);
+    Reader reader(shown, registry, fields, problems, root_ / "scenes" / "parts");
     std::vector<Prototype>& roots = scenes_[f.stem().string()];
     roots.resize((*j)["objects"].size());
     for (size_t i = 0; i < roots.size(); ++i) reader.ReadObject((*j)["objects"][i], roots[i], "");
