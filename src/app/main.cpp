@@ -18,6 +18,7 @@ std::atomic<bool> interrupted{false};
 
 std::string StartScene(const wopple::AppOptions& o, const wopple::ContentLibrary& content) {
   if (!o.scene.empty()) return o.scene;
+  if (content.Scene("Loading")) return "Loading";
   return content.Scene("Game") ? "Game" : "Demo";
 }
 
