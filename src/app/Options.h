@@ -20,6 +20,9 @@ struct AppOptions {
   int height = 960;
   std::string screenshotFile;
   double screenshotAt = 0;
+  bool autoplay = false;           // the autopilot plays
+  std::string reportFile;          // "-": standard output; empty: no report
+  std::string resultsScreenshot;   // with --autoplay: a picture of the first results panel
 };
 
 // Parses argv. On --help or --version prints and returns the exit code 0 in `exitCode`;
