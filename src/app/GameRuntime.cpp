@@ -14,6 +14,7 @@
 #include "platform/ui/RegisterUi.h"
 #include "platform/ui/UIInput.h"
 #include "core/RegisterCore.h"
+#include "balls/RegisterBalls.h"
 #include "panels/RegisterPanels.h"
 #include "services/AdsSetup.h"
 #include "track/RegisterTrack.h"
@@ -53,6 +54,7 @@ void RegisterEverything(ComponentRegistry& registry, AssetLibrary& assets) {
   RegisterAudioAssets(kind);
   RegisterCoreComponents(registry);
   RegisterTrackComponents(registry);
+  RegisterBallsComponents(registry);
   RegisterPanelsComponents(registry);
   RegisterServicesComponents(registry);
 }
