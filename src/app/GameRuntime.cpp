@@ -14,6 +14,7 @@
 #include "platform/ui/RegisterUi.h"
 #include "platform/ui/UIInput.h"
 #include "core/RegisterCore.h"
+#include "frontend/RegisterFrontend.h"
 #include "panels/RegisterPanels.h"
 #include "services/AdsSetup.h"
 #include "track/RegisterTrack.h"
@@ -54,6 +55,7 @@ void RegisterEverything(ComponentRegistry& registry, AssetLibrary& assets) {
   RegisterCoreComponents(registry);
   RegisterTrackComponents(registry);
   RegisterPanelsComponents(registry);
+  RegisterFrontendComponents(registry);
   RegisterServicesComponents(registry);
 }
 
