@@ -7,6 +7,10 @@
 #include "core/ScreenFlow.h"
 #include "panels/MissionManager.h"
 #include "panels/PanelActions.h"
+#include "platform/os/UrlOpener.h"
+#include "services/GameLinks.h"
+#include "services/GPGController.h"
+#include "services/ScreenshotShare.h"
 #include "panels/PanelWiring.h"
 #include "panels/VideoReward.h"
 #include "platform/engine/World.h"
@@ -54,7 +58,7 @@ void GameOverPanelController::UpdateGameScore() {
   SetShown(crownObj, false);
   if (game.Score() > DataStorage::RetrieveBestScore()) {
     DataStorage::StoreBestScore(game.Score());
-    PostBestScore();
+    if (auto* games = GPGController::Instance()) games->PostBestScoreOnLeaderBoard();
     Show(bestScoreText, "New Best: " + std::to_string(DataStorage::RetrieveBestScore()));
     SetShown(crownObj, true);
   } else {
@@ -150,6 +154,7 @@ Routine GameOverPanelController::LoadNewGamePlay() {
 
 void GameOverPanelController::OnShareButtonClick() {
   PlayButtonClick();
+  StartCoroutine(TakeSSAndShare());
   auto* missions = MissionManager::Instance();
   if (missions && missions->CurrentMissionNumber() == SHARE_MISSION) {
     missions->ShareScorePage(true);
@@ -164,7 +169,7 @@ Routine GameOverPanelController::WaitAndCheckForMissionCompletion() {
 
 void GameOverPanelController::OnLeaderboardButtonClick() {
   PlayButtonClick();
-  ShowLeaderboard();
+  if (auto* games = GPGController::Instance()) games->ShowLeaderboard();
 }
 
 void GameOverPanelController::OnBallsButtonClick() {
@@ -179,7 +184,7 @@ void GameOverPanelController::OnSettingsButtonClick() {
 
 void GameOverPanelController::OnRateGameButtonClick() {
   PlayButtonClick();
-  OpenStoreRating(world());
+  if (auto* opener = world().GetService<UrlOpener>()) opener->OpenURL(GameLinks::Current().storeRating);
 }
 
 void GameOverPanelController::OnEarnDiamondsButtonClick() {

@@ -2,6 +2,7 @@
 #include "platform/ads/RewardBasedVideoAd.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
+#include "services/ScreenshotShare.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 
@@ -42,6 +43,8 @@ class GameOverPanelController : public Behaviour {
 
   void OnRetryButtonClick();
   void OnShareButtonClick();
+  // The shared screenshot routine: the screen as drawn at the end of this frame.
+  Routine TakeSSAndShare() { return wopple::TakeSSAndShare(world()); }
   void OnLeaderboardButtonClick();
   void OnBallsButtonClick();
   void OnSettingsButtonClick();

@@ -7,7 +7,10 @@
 #include "core/ScreenFlow.h"
 #include "core/WarpParticleFollow.h"
 #include "panels/MissionManager.h"
-#include "panels/PanelActions.h"
+#include "platform/os/UrlOpener.h"
+#include "services/GameLinks.h"
+#include "services/GPGController.h"
+#include "services/ScreenshotShare.h"
 #include "panels/PanelWiring.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
@@ -85,16 +88,17 @@ void MainMenuPanelController::OnSettingsButtonClick() {
 
 void MainMenuPanelController::OnLeaderboardButtonClick() {
   PlayButtonClick();
-  ShowLeaderboard();
+  if (auto* games = GPGController::Instance()) games->ShowLeaderboard();
 }
 
 void MainMenuPanelController::OnRateGameButtonClick() {
   PlayButtonClick();
-  OpenStoreRating(world());
+  if (auto* opener = world().GetService<UrlOpener>()) opener->OpenURL(GameLinks::Current().storeRating);
 }
 
 void MainMenuPanelController::OnShareButtonClick() {
   PlayButtonClick();
+  StartCoroutine(TakeSSAndShare());
 }
 
 }  // namespace wopple

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
+#include "services/ScreenshotShare.h"
 #include "platform/ui/Text.h"
 
 namespace wopple {
@@ -25,6 +26,8 @@ class MainMenuPanelController : public Behaviour {
   void OnLeaderboardButtonClick();
   void OnRateGameButtonClick();
   void OnShareButtonClick();
+  // The shared screenshot routine: the screen as drawn at the end of this frame.
+  Routine TakeSSAndShare() { return wopple::TakeSSAndShare(world()); }
 
   void Awake() override;
   void OnEnable() override { Init(); }

@@ -22,6 +22,7 @@ class GameOverPanelTest : public GameScene {
     // As after the first run of the application: the tracker evaluates from now on.
     MissionManager::startMissionCalculation = true;
     Send("ActivateMainMenuPanel", false);
+    Games().SetSignedIn(true);
   }
   void OpenResults(int score) {
     Game().Score(score);
@@ -58,7 +59,9 @@ TEST_F(GameOverPanelTest, TheRunsScoreAgainstTheBestScore) {
   };
   for (const BestCase& c : cases) {
     DataStorage::StoreBestScore(c.storedBest);
+    const int reports = ScoreReports();
     OpenResults(c.score);
+    EXPECT_EQ(ScoreReports() - reports, c.crown ? 1 : 0) << "only a new best is posted";
     EXPECT_EQ(PanelText("ScoreBox/Score"), std::to_string(c.score)) << c.score;
     EXPECT_EQ(PanelText("ScoreBox/BestScore"), c.shown) << c.storedBest << " " << c.score;
     EXPECT_EQ(Crown(), c.crown) << c.storedBest << " " << c.score;
@@ -84,6 +87,25 @@ TEST_F(GameOverPanelTest, OpeningStoresTheBalanceShowsItWithTheBadgeAndHidesTheH
     EXPECT_EQ(PanelText("MissionBox/MissionDesc"), "Score 100 Points");
     Send("ActivateGameOverPanel", false);
   }
+}
+
+TEST_F(GameOverPanelTest, TheButtonsOpenTheirScreensAndServices) {
+  OpenResults(0);
+  Harness& h = *harness;
+  Tap("Canvas/GameOverPanel/Buttons/LeaderboardButton");
+  EXPECT_EQ(Games().calls().back().rfind("ShowLeaderboardUI ", 0), 0u);
+  Tap("Canvas/GameOverPanel/Buttons/RateButton");
+  ASSERT_EQ(Links().opened().size(), 1u);
+  EXPECT_EQ(Links().opened()[0].rfind("market://details?id=", 0), 0u);
+  Tap("Canvas/GameOverPanel/Buttons/ShareButton");  // headless, nothing is drawn to share
+  h.Step();
+  EXPECT_FALSE(Missions().ShareScorePage()) << "outside mission 15 a share only shares";
+  Tap("Canvas/GameOverPanel/Buttons/SettingsButton");
+  EXPECT_EQ(ScreenController::sceneType, T::SETTINGS_DIALOG);
+  Send("ActivateSettingsDialog", false);
+  Tap("Canvas/GameOverPanel/BallsButton");
+  EXPECT_EQ(ScreenController::sceneType, T::BALLS_PANEL);
+  EXPECT_TRUE(Shown("Canvas/GameOverPanel")) << "the panel stays under the screens it opens";
 }
 
 TEST_F(GameOverPanelTest, RetryIsIgnoredWhileAMetMissionIsUnpaid) {

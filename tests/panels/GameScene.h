@@ -12,6 +12,8 @@
 #include "panels/MissionManager.h"
 #include "platform/ads/DesktopRewardedVideo.h"
 #include "platform/engine/World.h"
+#include "platform/games/HeadlessGamesService.h"
+#include "platform/os/HeadlessUrlOpener.h"
 #include "platform/physics/Colliders.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIInput.h"
@@ -86,6 +88,14 @@ class GameScene : public ::testing::Test {
   // A tap on an element, through the interface's own hit-testing.
   void Tap(const char* path) { harness->Click(CentreOf(path)); }
   void Send(const char* message, bool on) { SendScreenMessage(world(), message, on); }
+  HeadlessGamesService& Games() { return *HeadlessGamesService::Of(world()); }
+  HeadlessUrlOpener& Links() { return *dynamic_cast<HeadlessUrlOpener*>(world().GetService<UrlOpener>()); }
+  // The games service's reports of a score, so far.
+  int ScoreReports() {
+    int n = 0;
+    for (const std::string& call : Games().calls()) n += call.rfind("ReportScore ", 0) == 0;
+    return n;
+  }
   DesktopRewardedVideo& Video() {
     return *dynamic_cast<DesktopRewardedVideo*>(RewardBasedVideoAd::Instance(world()));
   }

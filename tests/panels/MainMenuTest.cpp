@@ -74,7 +74,14 @@ TEST_F(MainMenuTest, ATapOnAButtonStartsNothingATapElsewhereStartsExactlyOneRun)
   EXPECT_EQ(ScreenController::sceneType, T::SETTINGS_DIALOG) << "the button did its own work";
   Send("ActivateSettingsDialog", false);
   Tap("Canvas/MainMenuPanel/Buttons/LeaderboardButton");
+  EXPECT_EQ(Games().signInRequests(), 1) << "the leaderboard asks a signed-out player to sign in";
   Tap("Canvas/MainMenuPanel/Buttons/RateButton");
+  EXPECT_EQ(Links().opened().size(), 1u);
+  Tap("Canvas/MainMenuPanel/Buttons/ShareButton");
+  harness->Step();
+  Tap("Canvas/MainMenuPanel/Buttons/BallsButton");
+  EXPECT_EQ(ScreenController::sceneType, T::BALLS_PANEL);
+  Send("ActivateBallsShopPanel", false);
   harness->StepSeconds(1);
   EXPECT_EQ(Runs(), 0);
   EXPECT_TRUE(Shown("Canvas/MainMenuPanel"));
