@@ -1,0 +1,7 @@
+#include "panels/PanelActions.h"
+
+namespace wopple {
+
+void ChangeTrackTheme() {}
+
+}  // namespace wopple
