@@ -14,6 +14,7 @@
 #include "platform/ui/RegisterUi.h"
 #include "platform/ui/UIInput.h"
 #include "core/RegisterCore.h"
+#include "balls/RegisterBalls.h"
 #include "frontend/RegisterFrontend.h"
 #include "panels/RegisterPanels.h"
 #include "services/AdsSetup.h"
@@ -55,6 +56,7 @@ void RegisterEverything(ComponentRegistry& registry, AssetLibrary& assets) {
   RegisterAudioAssets(kind);
   RegisterCoreComponents(registry);
   RegisterTrackComponents(registry);
+  RegisterBallsComponents(registry);
   RegisterPanelsComponents(registry);
   RegisterFrontendComponents(registry);
   RegisterServicesComponents(registry);

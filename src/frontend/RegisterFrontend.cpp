@@ -11,6 +11,7 @@
 #include "frontend/QuitLightModeDetector.h"
 #include "frontend/RewardDialogLightDetector.h"
 #include "frontend/SettingsAnimation.h"
+#include "frontend/SettingsDialogController.h"
 #include "frontend/SettingsLightModeDetector.h"
 
 namespace wopple {
@@ -24,6 +25,7 @@ void RegisterFrontendComponents(ComponentRegistry& registry) {
   registry.Register<MissionCompleteLightModeDetector>("MissionCompleteLightModeDetector");
   registry.Register<DiamondsRewardLightModeDetector>("DiamondsRewardLightModeDetector");
   registry.Register<QuitLightModeDetector>("QuitLightModeDetector");
+  registry.Register<SettingsDialogController>("SettingsDialogController");
   registry.Register<MainMenuAnimations>("MainMenuAnimations");
   registry.Register<GameOverAnimations>("GameOverAnimations");
   registry.Register<SettingsAnimation>("SettingsAnimation");
