@@ -16,7 +16,8 @@ const DatabaseLayout kLayout{
     1,
     "CREATE TABLE scores(leaderboard TEXT NOT NULL, player TEXT NOT NULL, score INTEGER NOT NULL, "
     "time INTEGER NOT NULL, PRIMARY KEY(leaderboard, player)) WITHOUT ROWID;"
-    "CREATE TABLE players(player TEXT NOT NULL PRIMARY KEY, signed_in INTEGER NOT NULL) WITHOUT ROWID",
+    "CREATE TABLE players(player TEXT NOT NULL PRIMARY KEY, signed_in INTEGER NOT NULL) WITHOUT ROWID;"
+    "CREATE INDEX scores_by_score ON scores(leaderboard, score DESC, time, player)",
     {{"scores",
       {{"leaderboard", "TEXT", "1", "1"},
        {"player", "TEXT", "1", "2"},
@@ -29,9 +30,9 @@ constexpr const char* kReport =
     "INSERT INTO scores(leaderboard, player, score, time) VALUES(?1, ?2, ?3, ?4) "
     "ON CONFLICT(leaderboard, player) DO UPDATE SET score = excluded.score, time = excluded.time "
     "WHERE excluded.score > scores.score";
+// The best first; their ranks follow from the order (the list is the top of the whole board).
 constexpr const char* kTop =
-    "SELECT (SELECT 1 + count(*) FROM scores b WHERE b.leaderboard = a.leaderboard AND b.score > a.score), "
-    "player, score, time FROM scores a WHERE leaderboard = ?1 ORDER BY score DESC, time, player LIMIT ?2";
+    "SELECT 0, player, score, time FROM scores WHERE leaderboard = ?1 ORDER BY score DESC, time, player LIMIT ?2";
 constexpr const char* kEntry =
     "SELECT (SELECT 1 + count(*) FROM scores b WHERE b.leaderboard = a.leaderboard AND b.score > a.score), "
     "player, score, time FROM scores a WHERE leaderboard = ?1 AND player = ?2";
@@ -98,7 +99,13 @@ std::vector<LeaderboardEntry> LeaderboardFile::Top(const std::string& leaderboar
   Statement s(db_, kTop);
   s.Text(1, leaderboardId).Int(2, count);
   int rc;
-  while ((rc = s.Step()) == SQLITE_ROW) entries.push_back(s.Entry());
+  while ((rc = s.Step()) == SQLITE_ROW) {
+    LeaderboardEntry e = s.Entry();
+    // Equal scores share the rank of the first of them.
+    e.rank = !entries.empty() && entries.back().score == e.score ? entries.back().rank
+                                                                  : static_cast<int>(entries.size()) + 1;
+    entries.push_back(std::move(e));
+  }
   if (rc != SQLITE_DONE) spdlog::error("Leaderboard {}: cannot be read: {}", file_.string(), SqliteError(db_));
   return entries;
 }
