@@ -1,10 +1,10 @@
 #include "panels/ContinueGameDialogController.h"
 
+#include "balls/ThemeManager.h"
 #include "core/GameConstants.h"
 #include "core/GameManager.h"
 #include "core/ScreenFlow.h"
 #include "panels/MissionManager.h"
-#include "panels/PanelActions.h"
 #include "panels/PanelWiring.h"
 #include "panels/VideoReward.h"
 #include "platform/engine/World.h"
@@ -82,7 +82,7 @@ void ContinueGameDialogController::HandleRewardBasedVideoRewarded(RewardBasedVid
 // The reward comes while the video is still up: the half second counts from its closing.
 Routine ContinueGameDialogController::LoadNewGamePlay() {
   co_await WaitForSeconds(LOAD_GAME_PLAY_DELAY);
-  ChangeTrackTheme();
+  if (auto* themes = ThemeManager::Instance()) themes->ChangePlatformTheme();  // a new track look
   SendScreenMessage(world(), C::ACTIVATE_GAME_PLAY, true);
   SendScreenMessage(world(), C::ACTIVATE_GAME_HUD_PANEL, true);
   SendScreenMessage(world(), C::ACTIVATE_GAME_CONTINUE_DIALOG, false);

@@ -1,12 +1,12 @@
 #include "panels/GameOverPanelController.h"
 
+#include "balls/ThemeManager.h"
 #include "core/DataStorage.h"
 #include "core/GameConstants.h"
 #include "core/GameManager.h"
 #include "core/ScreenController.h"
 #include "core/ScreenFlow.h"
 #include "panels/MissionManager.h"
-#include "panels/PanelActions.h"
 #include "platform/os/UrlOpener.h"
 #include "services/GameLinks.h"
 #include "services/GPGController.h"
@@ -146,7 +146,7 @@ void GameOverPanelController::OnRetryButtonClick() {
 
 Routine GameOverPanelController::LoadNewGamePlay() {
   co_await WaitForSeconds(LOAD_GAME_PLAY_DELAY);
-  ChangeTrackTheme();
+  if (auto* themes = ThemeManager::Instance()) themes->ChangePlatformTheme();  // a new track look
   SendScreenMessage(world(), C::ACTIVATE_GAME_PLAY, true);
   SendScreenMessage(world(), C::ACTIVATE_GAME_HUD_PANEL, true);
   SendScreenMessage(world(), C::ACTIVATE_GAME_OVER_PANEL, false);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/World.h"
+#include "platform/games/DesktopGamesService.h"
 #include "platform/games/HeadlessGamesService.h"
 #include "platform/os/DesktopShareSheet.h"
 #include "platform/os/DesktopUrlOpener.h"
@@ -20,11 +21,12 @@ void AddPlatformServices(World& world, const std::filesystem::path& contentRoot,
   if (options.desktop) {
     world.AddService<UrlOpener>(std::make_unique<DesktopUrlOpener>());
     world.AddService<ShareSheet>(std::make_unique<DesktopShareSheet>());
+    DesktopGamesService::AddTo(world, options.dataDir / "games.sqlite3", DesktopGamesService::LocalPlayerName());
   } else {
     world.AddService<UrlOpener>(std::make_unique<HeadlessUrlOpener>());
     world.AddService<ShareSheet>(std::make_unique<HeadlessShareSheet>());
+    world.AddService<GamesService>(std::make_unique<HeadlessGamesService>());
   }
-  world.AddService<GamesService>(std::make_unique<HeadlessGamesService>());
 }
 
 }  // namespace wopple

@@ -9,7 +9,7 @@ struct PlatformServicesOptions {
   // A player sits at the screen: links and shares go to the desktop and the games service asks
   // the player in overlays. Otherwise (headless, offscreen, tests) the twins answer.
   bool desktop = false;
-  std::filesystem::path dataDir;  // where the desktop games service keeps its file
+  std::filesystem::path dataDir;  // the desktop games service keeps "games.sqlite3" here
 };
 
 // Boots the games service, the share sheet and the URL opener for the game: reads

@@ -1,7 +1,0 @@
-#include "panels/PanelActions.h"
-
-namespace wopple {
-
-void ChangeTrackTheme() {}
-
-}  // namespace wopple
