@@ -125,7 +125,7 @@ class GameScene : public ::testing::Test {
   }
   // From the main menu, a tap on the background and the half second of the start.
   void StartRunFromMenu() {
-    harness->Click({Screen().x / 2, Screen().y * 0.55f});
+    harness->Click({Screen().x / 2, Screen().y * 0.35f});
     harness->StepSeconds(0.6);
     ASSERT_NE(Ball(), nullptr);
   }

@@ -14,8 +14,8 @@ class MainMenuTest : public GameScene {
   static constexpr const char* kMenu = "Canvas/MainMenuPanel/";
   std::string MenuText(const char* path) { return TextOf(std::string(kMenu) + path); }
   bool BadgeShown() { return Shown("Canvas/MainMenuPanel/Buttons/BallsButton/Notice"); }
-  // A spot over the preview scene that no interface element covers.
-  Vec2 Background() { return {Screen().x / 2, Screen().y * 0.55f}; }
+  // The preview ball: no interface element covers it.
+  Vec2 Background() { return {Screen().x / 2, Screen().y * 0.35f}; }
 };
 
 TEST_F(MainMenuTest, AFreshInstallationShowsNothingEarnedAndOwnsTheFirstBall) {
