@@ -1,7 +1,18 @@
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "platform/ads/DesktopRewardedVideo.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/World.h"
+#include "platform/games/LeaderboardFile.h"
+#include "platform/os/HeadlessShareSheet.h"
+#include "platform/render/Camera.h"
+#include "platform/window/Presentation.h"
+#include "services/ScreenshotShare.h"
 
 using namespace wopple;
 
@@ -43,5 +54,60 @@ void BM_ShowAndCloseOneVideo(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ShowAndCloseOneVideo);
+
+// A folder of its own under the system's temporary folder, removed at the end.
+struct BenchDir {
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("wopple-bench-" + std::to_string(::getpid()));
+  BenchDir() { std::filesystem::create_directories(path); }
+  ~BenchDir() { std::filesystem::remove_all(path); }
+};
+
+// What one run's end costs the desktop leaderboard: a report of a new best, then the screen's
+// queries (top ten, own rank), on a board of 1000 players.
+void BM_LeaderboardReportThenScreen(benchmark::State& state) {
+  BenchDir dir;
+  auto board = LeaderboardFile::Open(dir.path / "games.sqlite3");
+  for (int i = 0; i < 1000; ++i) board->Report("board", "p" + std::to_string(i), i * 7 % 5000, i);
+  int64_t score = 0;
+  for (auto _ : state) {
+    board->Report("board", "me", ++score, score);
+    benchmark::DoNotOptimize(board->Top("board", 10));
+    benchmark::DoNotOptimize(board->EntryOf("board", "me"));
+  }
+}
+BENCHMARK(BM_LeaderboardReportThenScreen);
+
+class ShareButton : public Behaviour {
+ public:
+  bool tap = false;
+  void Update() override {
+    if (tap) StartCoroutine(TakeSSAndShare(world()));
+    tap = false;
+  }
+};
+
+// One share at the end of a drawn frame, offscreen at the given size: the frame, the capture,
+// the PNG and the file.
+void BM_ShareScreenshot(benchmark::State& state) {
+  BenchDir dir;
+  World world(1);
+  world.AddService(std::make_unique<Application>(dir.path, nullptr));
+  world.AddService<ShareSheet>(std::make_unique<HeadlessShareSheet>());
+  PresentationOptions o;
+  o.offscreen = true;
+  o.width = static_cast<int>(state.range(0));
+  o.height = static_cast<int>(state.range(1));
+  auto presentation = Presentation::Open(world, o);
+  world.CreateObject("Camera").AddComponent<Camera>().backgroundColor = {0.2f, 0.4f, 0.8f, 1};
+  auto& button = world.CreateObject("Share").AddComponent<ShareButton>();
+  presentation->RunFrame();
+  for (auto _ : state) {
+    button.tap = true;
+    presentation->RunFrame();
+  }
+  state.counters["shares"] = static_cast<double>(HeadlessShareSheet::Of(world)->shared().size());
+}
+BENCHMARK(BM_ShareScreenshot)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -14,8 +14,11 @@
 #include "platform/ui/RegisterUi.h"
 #include "platform/ui/UIInput.h"
 #include "core/RegisterCore.h"
+#include "balls/RegisterBalls.h"
+#include "frontend/RegisterFrontend.h"
 #include "panels/RegisterPanels.h"
 #include "services/AdsSetup.h"
+#include "services/PlatformSetup.h"
 #include "track/RegisterTrack.h"
 #include "services/RegisterServices.h"
 #include "core/SealedPrefs.h"
@@ -53,7 +56,9 @@ void RegisterEverything(ComponentRegistry& registry, AssetLibrary& assets) {
   RegisterAudioAssets(kind);
   RegisterCoreComponents(registry);
   RegisterTrackComponents(registry);
+  RegisterBallsComponents(registry);
   RegisterPanelsComponents(registry);
+  RegisterFrontendComponents(registry);
   RegisterServicesComponents(registry);
 }
 
@@ -73,6 +78,10 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) {
   world_->AddService(std::make_unique<PhysicsWorld>());
   // Rewarded videos: on a desktop, a full-screen video of our own with a real-time countdown.
   AddRewardedVideoAds(*world_, root);
+  // Leaderboard, share sheet and links: the desktop's own with a player at a window, else the twins.
+  AddPlatformServices(*world_, root,
+                      {options.desktopServices, !options.desktopServices ? std::filesystem::path()
+                                                : options.dataDir.empty() ? DefaultDataDir() : options.dataDir});
   if (options.withStore) {
     const std::filesystem::path dir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     auto& service = world_->AddService(std::make_unique<StoreService>(PrefStore::Open(dir / "prefs.sqlite3")));

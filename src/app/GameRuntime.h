@@ -14,6 +14,7 @@ struct RuntimeOptions {
   std::filesystem::path dataDir;     // empty: the per-user data folder
   uint64_t seed = 0;
   bool withStore = true;
+  bool desktopServices = false;  // links, shares and the games service reach the desktop (a window)
 };
 
 // Everything a run of the game needs besides drawing: the registered components, the checked

@@ -147,6 +147,7 @@ int main(int argc, char** argv) {
     ro.dataDir = options->dataDir;
     ro.seed = options->seedGiven ? options->seed : std::random_device{}();
     ro.withStore = !options->checkContent;
+    ro.desktopServices = !options->headless && !options->offscreen && !options->checkContent;
     wopple::GameRuntime game(ro);
     if (options->checkContent) {
       std::cout << "content is good: " << game.content().TemplateNames().size() << " templates, "

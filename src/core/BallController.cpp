@@ -1,5 +1,7 @@
 #include "core/BallController.h"
 
+#include "core/BallMotion.h"
+
 #include <algorithm>
 
 #include "core/CameraFollow.h"
@@ -9,10 +11,8 @@
 #include "core/WarpParticleFollow.h"
 #include "panels/GameHUDPanelController.h"
 #include "panels/MissionManager.h"
-#include "panels/SoundManager.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsWorld.h"
 
 namespace wopple {
 
@@ -22,11 +22,6 @@ int CurrentMission() {
   return missions ? missions->CurrentMissionNumber() : 1;
 }
 }  // namespace
-
-bool BallController::SoundOn() {
-  const SoundManager* sound = SoundManager::Instance();
-  return sound && sound->EnableSound();
-}
 
 Vec3 BallController::GroundCheckPosition() const {
   const GameObject* g = groundCheck.Get();
@@ -52,7 +47,7 @@ void BallController::Start() {
     if (auto* follow = warp->GetComponent<WarpParticleFollow>()) follow->FollowPlayer(gameObject());
   const float carried = GameManager::Instance()->LastGameBallSpeed();
   if (carried > 0) speed = speedMilestone = carried;  // a continuation resumes at its speed
-  if (SoundOn() && gameMusicAS) gameMusicAS->Play();
+  if (SoundIsOn() && gameMusicAS) gameMusicAS->Play();
 }
 
 void BallController::Update() {
@@ -91,29 +86,15 @@ void BallController::FixedUpdate() {
     }
     myRigidBody->AddForce(Vec3(0, 1000, 0));  // a continuous force over the step, not an impulse
   }
-  const PhysicsWorld* physics = world().GetService<PhysicsWorld>();
-  isGrounded = physics && physics->Raycast(GroundCheckPosition(), -kUp, 0.1f, static_cast<uint32_t>(groundMask)).has_value();
+  isGrounded = IsOnGround(world(), GroundCheckPosition(), groundMask);
 
   Vec3 v = myRigidBody->velocity();
   v.x = (ballInputHandler ? ballInputHandler->horizontalInput : 0.0f) * smoothnessX;
   v.z = speed;
   if (isGrounded) v.y = 0;
   else if (!isJumper) v.y = v.y - 0.1f * speed;  // an extra pull down that grows with speed
-  // The ball always moves at exactly `speed`: steering and falling take their share of it.
-  const float length = glm::length(v);
-  myRigidBody->SetVelocity(length > 0 ? v / length * speed : v);
-
-  Vec3 p = myRigidBody->position();
-  if (p.x <= -ballHorzRange || p.x >= ballHorzRange) {
-    const float x = p.x;
-    p.x = std::clamp(p.x, -ballHorzRange, ballHorzRange);
-    myRigidBody->SetPosition(p);
-    Vec3 w = myRigidBody->velocity();
-    if ((x <= -ballHorzRange && w.x < 0) || (x >= ballHorzRange && w.x > 0)) {
-      w.x = 0;
-      myRigidBody->SetVelocity(w);
-    }
-  }
+  SetVelocityAtSpeed(*myRigidBody, v, speed);
+  KeepOnTrack(*myRigidBody, ballHorzRange);
 }
 
 void BallController::OnTriggerEnter(Collider& other) {
@@ -138,18 +119,11 @@ void BallController::OnTriggerEnter(Collider& other) {
 
 void BallController::OnCollisionEnter(const Collision& collision) {
   if (collision.tag != GameConstants::TAG_OBSTACLE) return;
-  const Vec3 p = GroundCheckPosition();
-  GameController* controller = GameController::Instance();
-  Transform* run = controller ? &controller->transform() : nullptr;
-  if (SoundOn()) {
-    if (gameMusicAS) gameMusicAS->Stop();
-    // The crash sound is left in the scene; it removes itself.
-    if (ballCollisionSoundPref) world().Instantiate(*ballCollisionSoundPref, transform().position(), Quat(1, 0, 0, 0));
-  }
-  if (splashEffectPrefab)
-    world().Instantiate(*splashEffectPrefab, Vec3(p.x, std::max(p.y, 0.05f), p.z), Quat(1, 0, 0, 0), run);
-  if (explosionEffectPref) world().Instantiate(*explosionEffectPref, transform().position(), Quat(1, 0, 0, 0), run);
-  if (controller) controller->GameOver();
+  const bool soundOn = SoundIsOn();
+  if (soundOn && gameMusicAS) gameMusicAS->Stop();
+  LeaveCrashEffects(world(), {splashEffectPrefab, explosionEffectPref, ballCollisionSoundPref}, transform().position(),
+                    GroundCheckPosition(), soundOn);
+  if (GameController* controller = GameController::Instance()) controller->GameOver();
   gameObject().SetActive(false);
 }
 

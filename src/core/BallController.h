@@ -54,7 +54,6 @@ class BallController : public Behaviour {
 
  private:
   Vec3 GroundCheckPosition() const;
-  static bool SoundOn();
 
   Rigidbody* myRigidBody = nullptr;
   bool isJumper = false;

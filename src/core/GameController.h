@@ -28,6 +28,8 @@ class GameController : public Behaviour {
     if (instance == this) instance = nullptr;
   }
 
+  const std::vector<const Prototype*>& PlateformPrefs() const { return plateformPrefs; }
+
   static void DeclareFields(FieldList<GameController>& f) {
     f.Add("plateformPrefs", &GameController::plateformPrefs)
         .Add("playerBallPref", &GameController::playerBallPref)

@@ -2,15 +2,9 @@
 
 #include "core/GameManager.h"
 #include "panels/MissionManager.h"
+#include "panels/PanelWiring.h"
 
 namespace wopple {
-
-namespace {
-// A text the panel's content does not wire is simply not shown.
-void Show(const Ref<Text>& text, std::string value) {
-  if (text) text->SetText(std::move(value));
-}
-}  // namespace
 
 void GameHUDPanelController::DeclareFields(FieldList<GameHUDPanelController>& f) {
   f.Add("scoreText", &GameHUDPanelController::scoreText)

@@ -1,6 +1,11 @@
 #include "panels/RegisterPanels.h"
 
+#include "panels/ContinueGameDialogController.h"
+#include "panels/DiamondsRewardDialogController.h"
 #include "panels/GameHUDPanelController.h"
+#include "panels/GameOverPanelController.h"
+#include "panels/MainMenuPanelController.h"
+#include "panels/MissionCompleteDialogController.h"
 #include "panels/MissionManager.h"
 #include "panels/SoundManager.h"
 
@@ -10,6 +15,11 @@ void RegisterPanelsComponents(ComponentRegistry& registry) {
   registry.Register<SoundManager>("SoundManager");
   registry.Register<MissionManager>("MissionManager");
   registry.Register<GameHUDPanelController>("GameHUDPanelController");
+  registry.Register<MainMenuPanelController>("MainMenuPanelController");
+  registry.Register<GameOverPanelController>("GameOverPanelController");
+  registry.Register<ContinueGameDialogController>("ContinueGameDialogController");
+  registry.Register<MissionCompleteDialogController>("MissionCompleteDialogController");
+  registry.Register<DiamondsRewardDialogController>("DiamondsRewardDialogController");
 }
 
 }  // namespace wopple

@@ -5,6 +5,7 @@
 
 #include "platform/content/ConfigFile.h"
 #include "platform/content/ContentError.h"
+#include "services/ConfigText.h"
 
 namespace wopple {
 
@@ -27,12 +28,10 @@ AdsConfig LoadAdsConfig(const std::filesystem::path& contentRoot) {
   const nlohmann::json j = ReadConfigFile(contentRoot, file);
 
   std::vector<std::string> problems;
-  auto text = [&](const char* field, char separator, const char* form) -> std::string {
-    const auto it = j.find(field);
-    if (it != j.end() && it->is_string() && !Publisher(it->get<std::string>(), separator).empty())
-      return it->get<std::string>();
-    problems.push_back(file + ": field \"" + field + "\": expected a text of the form " + form);
-    return {};
+  auto text = [&](const char* field, char separator, const char* form) {
+    return ConfigText(
+        j, file, field, [separator](const std::string& id) { return !Publisher(id, separator).empty(); },
+        std::string("a text of the form ") + form, problems);
   };
   AdsConfig c;
   c.applicationId = text("applicationId", '~', "\"ca-app-pub-<publisher>~<application>\"");

@@ -4,7 +4,7 @@ namespace wopple {
 
 class ComponentRegistry;
 
-// AdMobAdsController under its own name.
+// AdMobAdsController, GPGController and GameCenterController under their own names.
 void RegisterServicesComponents(ComponentRegistry& registry);
 
 }  // namespace wopple

@@ -1,5 +1,6 @@
 #include "track/RegisterTrack.h"
 
+#include "track/AIBallController.h"
 #include "track/Diamond.h"
 #include "track/PlatformController.h"
 #include "track/obstacles/Bouncing.h"
@@ -36,6 +37,7 @@ void RegisterTrackComponents(ComponentRegistry& registry) {
   registry.Register<TrianglesUpDownMovement>("TrianglesUpDownMovement");
   registry.Register<TimerDestroy>("TimerDestroy");
   registry.Register<MidewayDetection>("MidewayDetection");
+  registry.Register<AIBallController>("AIBallController");
 }
 
 }  // namespace wopple

@@ -64,6 +64,20 @@ TEST(Raycast, HitPointDistanceNormalAndCollider) {
   EXPECT_EQ(h->collider, s.near.GetComponent<BoxCollider>());
 }
 
+TEST(Raycast, EveryPointOfALongFloorIsFoundFromAbove) {
+  for (bool scaled : {false, true}) {
+    PhysicsScene s;
+    GameObject& floor = s.Box("floor", {0, -0.5f, 150}, scaled ? Vec3(1) : Vec3(10, 1, 300));
+    if (scaled) floor.transform().localScale = Vec3(10, 1, 300);
+    s.Steps(1);
+    int missed = 0;
+    for (float z = 0.5f; z < 300; z += 0.5f)
+      for (float x : {-4.0f, 0.0f, 3.5f})
+        missed += !s.physics.Raycast({x, 0.5f, z}, -kUp, 2).has_value();
+    EXPECT_EQ(missed, 0) << (scaled ? "scaled box" : "sized box");
+  }
+}
+
 TEST(Raycast, BadRaysFindNothing) {
   Row s;
   EXPECT_FALSE(s.physics.Raycast({0, 0, 0}, {0, 0, 0}, 100));

@@ -15,6 +15,7 @@
 #include "platform/ui/UIRect.h"
 #include "services/AdMobAdsController.h"
 #include "services/AdsSetup.h"
+#include "services/ServicesTesting.h"
 #include "testing/Harness.h"
 
 using namespace wopple;
@@ -93,37 +94,20 @@ struct EventLog {
 
 class AdsTest : public ::testing::Test {
  protected:
-  // A content folder of the two configuration files only: the game's scenes play no part here.
+  // A content folder of the configuration files only: the game's scenes play no part here.
   void SetUp() override {
-    const std::filesystem::path game(std::getenv("WOPPLE_CONTENT"));
-    for (const char* f : {"config/store.json", "config/ads.json"}) {
-      std::filesystem::create_directories((content / f).parent_path());
-      std::filesystem::copy_file(game / f, content / f);
-    }
-    Harness::Options o;
-    o.contentDir = content.path();
-    harness = std::make_unique<Harness>(o);
-    logs->set_pattern("%v");
-    spdlog::default_logger()->sinks().push_back(logs);
+    harness = ConfigOnlyGame(content);
     // The game's boot may already carry the service; otherwise it is added as the game does.
     video = dynamic_cast<DesktopRewardedVideo*>(RewardBasedVideoAd::Instance(world()));
     if (!video) video = &AddRewardedVideoAds(world(), content.path());
     video->settings() = DesktopRewardedVideo::Settings{};  // 1 s loads, a 5 s countdown
-  }
-  void TearDown() override {
-    auto& sinks = spdlog::default_logger()->sinks();
-    sinks.erase(std::remove(sinks.begin(), sinks.end(), logs), sinks.end());
   }
   World& world() { return harness->world(); }
   AdMobAdsController& AddController() {
     GameObject& o = world().CreateObject("AdMobAdsController");
     return o.AddComponent<AdMobAdsController>();
   }
-  bool Logged(const std::string& line) const {
-    for (const auto& l : logs->last_formatted())
-      if (l.rfind(line, 0) == 0 && l.find_first_not_of("\r\n", line.size()) == std::string::npos) return true;
-    return false;
-  }
+  bool Logged(const std::string& line) const { return logs.Has(line); }
   bool Showing() const { return static_cast<bool>(video->overlay().root); }
   void ClickButton(const Ref<Button>& button) {
     ASSERT_TRUE(button && button->isActiveAndEnabled());
@@ -141,7 +125,7 @@ class AdsTest : public ::testing::Test {
   TempDir content;
   std::unique_ptr<Harness> harness;
   DesktopRewardedVideo* video = nullptr;
-  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> logs = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256);
+  LogLines logs;
 };
 
 class AdsLoadTest : public AdsTest, public ::testing::WithParamInterface<float> {};

@@ -4,17 +4,13 @@
 
 #include "platform/content/ContentError.h"
 #include "services/AdsConfig.h"
+#include "services/ServicesTesting.h"
 #include "testing/TempDir.h"
 
 using namespace wopple;
+using wopple::testing::Joined;
 
 namespace {
-
-std::string Joined(const ContentError& e) {
-  std::string all;
-  for (const auto& p : e.problems()) all += p + "\n";
-  return all;
-}
 
 TEST(AdsConfigTest, TheGamesOwnFileLoads) {
   const AdsConfig c = LoadAdsConfig(std::getenv("WOPPLE_CONTENT"));

@@ -9,12 +9,10 @@ class World;
 class Text;
 class Button;
 
-// The desktop stand-in for a video on screen: a dark full-screen panel on a canvas of its own,
-// drawn above every game canvas, with a title, a countdown, a skip button from the start and a
-// close button that appears once the reward is earned. Interface objects made in code, so the
-// game's content has nothing to supply.
+// The desktop stand-in for a video on screen: an overlay (platform/ui/Overlay.h) with a title, a
+// countdown, a skip button from the start and a close button that appears once the reward is
+// earned.
 struct AdOverlay {
-  static constexpr int kSortOrder = 10000;  // above every canvas of the game
 
   ObjectRef root;
   Ref<Text> title;

@@ -51,11 +51,7 @@ private:
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;
 
-  enum class Probe { Usable, Unusable };
-
   explicit PrefStore(std::filesystem::path file);
-  Probe OpenAndCheck(std::string& reason);
-  void MoveAside(const std::string& reason);
   void Configure();
   void Close();
   bool Step(sqlite3_stmt* stmt, std::string_view what, std::string_view key) const;
@@ -68,7 +64,6 @@ private:
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
   bool dirty_ = false;  // written since the last Flush()
-  unsigned companionsBefore_ = 0;  // bit i: companion kCompanions[i] existed before the probe opened the file
 };
 
 struct PrefStoreError : std::runtime_error {

@@ -1,0 +1,25 @@
+#include "balls/RegisterBalls.h"
+
+#include "balls/BallsCameraFollow.h"
+#include "balls/BallsPanelController.h"
+#include "balls/MeshAnimators.h"
+#include "balls/PreviewBalls.h"
+#include "balls/PreviewEnvironments.h"
+#include "balls/ThemeManager.h"
+
+namespace wopple {
+
+void RegisterBallsComponents(ComponentRegistry& registry) {
+  registry.Register<ThemeManager>("ThemeManager");
+  registry.Register<BallsPanelController>("BallsPanelController");
+  registry.Register<BallMeshRolling>("BallMeshRolling");
+  registry.Register<CarTireRolling>("CarTireRolling");
+  registry.Register<WingsRotation>("WingsRotation");
+  registry.Register<UIBallController>("UIBallController");
+  registry.Register<UIEnvironmentController>("UIEnvironmentController");
+  registry.Register<BallsPlayerController>("BallsPlayerController");
+  registry.Register<BallsEnvironmentController>("BallsEnvironmentController");
+  registry.Register<BallsCameraFollow>("BallsCameraFollow");
+}
+
+}  // namespace wopple

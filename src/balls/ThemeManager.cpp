@@ -1,0 +1,116 @@
+#include "balls/ThemeManager.h"
+
+#include <spdlog/spdlog.h>
+
+#include "balls/PreviewBalls.h"
+#include "core/DataStorage.h"
+#include "core/GameManager.h"
+#include "platform/engine/World.h"
+
+namespace wopple {
+
+namespace {
+
+// A live object, not one already on its way out this frame.
+GameObject* Existing(const ObjectRef& ref) {
+  GameObject* o = ref.Get();
+  return o && !o->IsDestroying() ? o : nullptr;
+}
+
+}  // namespace
+
+void ThemeManager::Awake() {
+  instance = this;
+  // The records come from parallel lists; a list that falls short gives fewer records, and the
+  // shortfall is reported once here rather than at every ball change.
+  const size_t themes = std::min(platformThemeLightColors.size(), platformThemeDarkColors.size());
+  if (platformThemeLightColors.size() != platformThemeDarkColors.size())
+    spdlog::error("ThemeManager: platformThemeLightColors has {} entries, platformThemeDarkColors {}; using {}",
+                  platformThemeLightColors.size(), platformThemeDarkColors.size(), themes);
+  platformThemes.clear();
+  for (size_t i = 0; i < themes; ++i) platformThemes.push_back({platformThemeLightColors[i], platformThemeDarkColors[i]});
+
+  const size_t balls = std::min({uiBallPrefs.size(), uiBallTrailTextures.size(), uiBallSplashColors.size()});
+  if (uiBallPrefs.size() != balls || uiBallTrailTextures.size() != balls || uiBallSplashColors.size() != balls)
+    spdlog::error("ThemeManager: uiBallPrefs has {} entries, uiBallTrailTextures {}, uiBallSplashColors {}; using {}",
+                  uiBallPrefs.size(), uiBallTrailTextures.size(), uiBallSplashColors.size(), balls);
+  uiBalls.clear();
+  for (size_t i = 0; i < balls; ++i) uiBalls.push_back({uiBallPrefs[i], uiBallTrailTextures[i], uiBallSplashColors[i]});
+}
+
+void ThemeManager::Start() {
+  ChangePlatformTheme();
+  GameManager* game = GameManager::Instance();
+  if (game) game->SelectedBallIndex(DataStorage::RetrieveSelectedBallIndex());
+  const int ball = game ? game->SelectedBallIndex() : 0;
+  ChangeBallsScreenBall(ball);
+  ChangeMainMenuScreenBall(ball);
+}
+
+void ThemeManager::ChangePlatformTheme() {
+  if (platformThemes.empty()) {
+    spdlog::error("ThemeManager: no track themes to choose from");
+    return;
+  }
+  // The same theme may come twice in a row.
+  const int i = world().random().Range(0, static_cast<int>(platformThemes.size()));
+  const PlatformTheme& theme = platformThemes[static_cast<size_t>(i)];
+  if (lightMat) lightMat->mainTexture = theme.lightColor;
+  if (darkMat) darkMat->mainTexture = theme.darkColor;
+}
+
+const UIBalls* ThemeManager::LookOf(int ballIndex) const {
+  if (ballIndex < 0 || ballIndex >= static_cast<int>(uiBalls.size()) || !uiBalls[static_cast<size_t>(ballIndex)].ballPref) {
+    spdlog::error("ThemeManager: no preview look for ball {} ({} known)", ballIndex, uiBalls.size());
+    return nullptr;
+  }
+  return &uiBalls[static_cast<size_t>(ballIndex)];
+}
+
+GameObject* ThemeManager::CopyOfPreviewMesh(const UIBalls& look) {
+  // At the template's own position and rotation, with no parent.
+  return &world().Instantiate(*look.ballPref);
+}
+
+void ThemeManager::ChangeBallsScreenBall(int ballIndex) {
+  const UIBalls* look = LookOf(ballIndex);
+  GameObject* parent = Existing(ballsBallParent);
+  if (!look || !parent) return;
+  GameObject& copy = *CopyOfPreviewMesh(*look);
+  copy.SetLayer(LAYER_ID_BALLS);
+  ChangeLayerRecursively(copy.transform());
+  copy.transform().SetParent(&parent->transform(), true);
+  // Centred on the preview ball, at the height it came with.
+  copy.transform().localPosition = {0, copy.transform().localPosition.y, 0};
+  if (auto* ball = parent->GetComponent<BallsPlayerController>()) ball->UpdateBallMesh(copy);
+  ApplyBallColours(*look);
+}
+
+void ThemeManager::ChangeMainMenuScreenBall(int ballIndex) {
+  // Once the first run has started the main-menu scene is gone, and nothing here happens.
+  GameObject* parent = Existing(mainMenuBallParent);
+  if (!parent) return;
+  const UIBalls* look = LookOf(ballIndex);
+  if (!look) return;
+  GameObject& copy = *CopyOfPreviewMesh(*look);
+  copy.SetLayer(LAYER_ID_PLAYER);  // its parts keep their own layers
+  copy.transform().SetParent(&parent->transform(), true);
+  copy.transform().localPosition = {0, copy.transform().localPosition.y, 0};
+  if (auto* ball = parent->GetComponent<UIBallController>()) ball->UpdateBallMesh(copy);
+  ApplyBallColours(*look);
+}
+
+void ThemeManager::ChangeLayerRecursively(Transform& parent) {
+  for (Transform* child : parent.children()) {
+    child->gameObject().SetLayer(LAYER_ID_BALLS);
+    ChangeLayerRecursively(*child);
+  }
+}
+
+void ThemeManager::ApplyBallColours(const UIBalls& look) {
+  if (trailMaterial) trailMaterial->mainTexture = look.trailTexture;
+  if (splashMat) splashMat->color = look.splashColor;
+  ballExplosionColor = look.splashColor;
+}
+
+}  // namespace wopple

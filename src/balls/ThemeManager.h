@@ -1,0 +1,77 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "balls/BallLooks.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Fields.h"
+#include "platform/render/Material.h"
+
+namespace wopple {
+
+// Decides how the track and the chosen ball look: draws a track theme onto the two shared track
+// materials, puts a fresh copy of the chosen ball's mesh into both preview scenes, and applies the
+// ball's trail texture and splash colour to the shared materials, keeping its explosion colour for
+// the crash effects. At start it also loads the chosen ball from the store.
+class ThemeManager : public Behaviour {
+ public:
+  static constexpr int LAYER_ID_BALLS = 12;   // the ball behind the ball collection, every part of it
+  static constexpr int LAYER_ID_PLAYER = 9;   // the ball behind the main menu, its top object only
+
+  static ThemeManager* Instance() { return instance; }
+
+  Color BallExplosionColor() const { return ballExplosionColor; }
+  void ChangePlatformTheme();
+  void ChangeBallsScreenBall(int ballIndex);
+  void ChangeMainMenuScreenBall(int ballIndex);
+  static void ChangeLayerRecursively(Transform& parent);
+
+  const std::vector<PlatformTheme>& PlatformThemes() const { return platformThemes; }
+  const std::vector<UIBalls>& UiBalls() const { return uiBalls; }
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override {
+    if (instance == this) instance = nullptr;
+  }
+
+  // Content keeps the records as parallel lists, one entry per theme and one per ball index.
+  static void DeclareFields(FieldList<ThemeManager>& f) {
+    f.Add("lightMat", &ThemeManager::lightMat)
+        .Add("darkMat", &ThemeManager::darkMat)
+        .Add("platformThemeLightColors", &ThemeManager::platformThemeLightColors)
+        .Add("platformThemeDarkColors", &ThemeManager::platformThemeDarkColors)
+        .Add("mainMenuBallParent", &ThemeManager::mainMenuBallParent)
+        .Add("ballsBallParent", &ThemeManager::ballsBallParent)
+        .Add("trailMaterial", &ThemeManager::trailMaterial)
+        .Add("splashMat", &ThemeManager::splashMat)
+        .Add("uiBallPrefs", &ThemeManager::uiBallPrefs)
+        .Add("uiBallTrailTextures", &ThemeManager::uiBallTrailTextures)
+        .Add("uiBallSplashColors", &ThemeManager::uiBallSplashColors);
+  }
+
+ private:
+  // The steps both previews share once the copy is in place: trail texture, splash and explosion.
+  void ApplyBallColours(const UIBalls& look);
+  const UIBalls* LookOf(int ballIndex) const;
+  GameObject* CopyOfPreviewMesh(const UIBalls& look);
+
+  static inline ThemeManager* instance = nullptr;
+  Color ballExplosionColor{0, 0, 0, 0};
+  std::shared_ptr<Material> lightMat;
+  std::shared_ptr<Material> darkMat;
+  std::vector<PlatformTheme> platformThemes;
+  ObjectRef mainMenuBallParent;
+  ObjectRef ballsBallParent;
+  std::shared_ptr<Material> trailMaterial;
+  std::shared_ptr<Material> splashMat;
+  std::vector<UIBalls> uiBalls;
+
+  std::vector<std::shared_ptr<Texture>> platformThemeLightColors;
+  std::vector<std::shared_ptr<Texture>> platformThemeDarkColors;
+  std::vector<const Prototype*> uiBallPrefs;
+  std::vector<std::shared_ptr<Texture>> uiBallTrailTextures;
+  std::vector<Color> uiBallSplashColors;
+};
+
+}  // namespace wopple

@@ -1,0 +1,53 @@
+#pragma once
+#include "frontend/EntryMotion.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Fields.h"
+#include "platform/ui/UIRect.h"
+
+namespace wopple {
+
+// The results panel's entry: the mission and offer boxes slide in from the side, the buttons
+// rise one after another, the retry button last; the retry button then pulses and spins while
+// shown.
+class GameOverAnimations : public Behaviour {
+ public:
+  void StoreInitialPositions();
+  void StartPlayingAnimation();
+  void RestoreObjectsPosition();
+
+  void Awake() override { StoreInitialPositions(); }
+  void OnEnable() override { StartPlayingAnimation(); }
+  void OnDisable() override { RestoreObjectsPosition(); }
+
+  static void DeclareFields(FieldList<GameOverAnimations>& f) {
+    using A = GameOverAnimations;
+    f.Add("missionContainer", &A::missionContainer)
+        .Add("earnDiamondsContainer", &A::earnDiamondsContainer)
+        .Add("ballsBtn", &A::ballsBtn)
+        .Add("settingsBtn", &A::settingsBtn)
+        .Add("shareBtn", &A::shareBtn)
+        .Add("leaderBoardBtn", &A::leaderBoardBtn)
+        .Add("retryBtn", &A::retryBtn);
+  }
+
+ private:
+  Vec2 initialMissionContainerPos{0};
+  Vec2 initialEarnDiamondsContainerPos{0};
+  Vec2 initialBallsBtnPos{0};
+  Vec2 initialSettingsBtnPos{0};
+  Vec2 initialShareBtnPos{0};
+  Vec2 initialLeaderboardBtnPos{0};
+  Vec2 initialRetryBtnPos{0};
+  Ref<UIRect> missionContainer;
+  Ref<UIRect> earnDiamondsContainer;
+  Ref<UIRect> ballsBtn;
+  Ref<UIRect> settingsBtn;
+  Ref<UIRect> shareBtn;
+  Ref<UIRect> leaderBoardBtn;
+  Ref<UIRect> retryBtn;
+  EntryTweens entry;
+  Tween retryPulse;
+  Tween retrySpin;
+};
+
+}  // namespace wopple

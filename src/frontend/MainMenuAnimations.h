@@ -1,0 +1,54 @@
+#pragma once
+#include "frontend/EntryMotion.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Fields.h"
+#include "platform/ui/UIRect.h"
+
+namespace wopple {
+
+// The main menu's entry: the two titles slide in from the side, the buttons, the tap-to-start
+// box and the hand rise one after another; the tap-to-start box then pulses while shown.
+class MainMenuAnimations : public Behaviour {
+ public:
+  void StoreInitialPositions();
+  void StartPlayingAnimation();
+  void RestoreObjectsPosition();
+
+  void Awake() override { StoreInitialPositions(); }
+  void OnEnable() override { StartPlayingAnimation(); }
+  void OnDisable() override { RestoreObjectsPosition(); }
+
+  static void DeclareFields(FieldList<MainMenuAnimations>& f) {
+    using A = MainMenuAnimations;
+    f.Add("woppleTitle", &A::woppleTitle)
+        .Add("ballTitle", &A::ballTitle)
+        .Add("ballsBtn", &A::ballsBtn)
+        .Add("settingsBtn", &A::settingsBtn)
+        .Add("shareBtn", &A::shareBtn)
+        .Add("leaderBoardBtn", &A::leaderBoardBtn)
+        .Add("tapToStartContainer", &A::tapToStartContainer)
+        .Add("instructionHandle", &A::instructionHandle);
+  }
+
+ private:
+  Vec2 initialWoppleTitlePos{0};
+  Vec2 initialBallTitlePos{0};
+  Vec2 initialBallsBtnPos{0};
+  Vec2 initialSettingsBtnPos{0};
+  Vec2 initialShareBtnPos{0};
+  Vec2 initialLeaderboardBtnPos{0};
+  Vec2 initialTapToStartContainerPos{0};
+  Vec2 initialInstructionHandlePos{0};
+  Ref<UIRect> woppleTitle;
+  Ref<UIRect> ballTitle;
+  Ref<UIRect> ballsBtn;
+  Ref<UIRect> settingsBtn;
+  Ref<UIRect> shareBtn;
+  Ref<UIRect> leaderBoardBtn;
+  Ref<UIRect> tapToStartContainer;
+  Ref<UIRect> instructionHandle;
+  EntryTweens entry;
+  Tween tapToStartPulse;
+};
+
+}  // namespace wopple

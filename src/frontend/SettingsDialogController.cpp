@@ -1,0 +1,108 @@
+#include "frontend/SettingsDialogController.h"
+
+#include "core/DataStorage.h"
+#include "core/GameConstants.h"
+#include "core/GameManager.h"
+#include "core/ScreenFlow.h"
+#include "frontend/SkinSteps.h"
+#include "panels/MissionManager.h"
+#include "panels/SoundManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/os/UrlOpener.h"
+#include "platform/ui/Button.h"
+#include "services/GameLinks.h"
+
+namespace wopple {
+
+namespace {
+constexpr int kUseLightModeMission = 10;
+constexpr int kLikeUsMission = 17;
+
+int CurrentMission() {
+  const MissionManager* missions = MissionManager::Instance();
+  return missions ? missions->CurrentMissionNumber() : 0;
+}
+}  // namespace
+
+void SettingsDialogController::Awake() {
+  settingsLightModeDetector = gameObject().GetComponent<SettingsLightModeDetector>();
+  // The switches answer the player's own changes only; Init sets them without a report.
+  if (Toggle* t = soundToggle.Get()) t->onValueChanged = [this](bool) { OnSoundToggleClick(); };
+  if (Toggle* t = lightModeToggle.Get()) t->onValueChanged = [this](bool) { OnLightModeToggleClick(); };
+  const auto bind = [this](const char* name, void (SettingsDialogController::*handler)()) {
+    if (Transform* child = transform().Find(name))
+      if (auto* b = child->gameObject().GetComponent<Button>()) b->onClick = [this, handler] { (this->*handler)(); };
+  };
+  bind("Dialog/Close", &SettingsDialogController::OnCloseButtonClick);
+  bind("Dialog/Like", &SettingsDialogController::OnFacebookLikeButtonClick);
+  bind("Dialog/Rate", &SettingsDialogController::OnRateGameButtonClick);
+}
+
+void SettingsDialogController::Init() {
+  if (Toggle* t = lightModeToggle.Get()) t->SetIsOnWithoutNotify(LightModeOn());
+  if (SettingsLightModeDetector* skin = settingsLightModeDetector.Get()) skin->ApplyLightModeSettings();
+  if (Toggle* t = soundToggle.Get())
+    if (const SoundManager* sound = SoundManager::Instance()) t->SetIsOnWithoutNotify(sound->EnableSound());
+}
+
+void SettingsDialogController::OnSoundToggleClick() {
+  SoundManager* sound = SoundManager::Instance();
+  const bool on = soundToggle && soundToggle->isOn();
+  // Switching on is confirmed by a click, so the switch opens for it first; switching off is silent.
+  if (sound) sound->EnableSound(true);
+  if (on) {
+    if (sound) sound->PlayButtonClickSound();
+    DataStorage::StoreEnableSound(GameConstants::GAME_ON);
+  } else {
+    DataStorage::StoreEnableSound(GameConstants::GAME_OFF);
+  }
+  if (sound) sound->EnableSound(on);
+}
+
+void SettingsDialogController::OnLightModeToggleClick() {
+  PlayClick();
+  const bool light = lightModeToggle && lightModeToggle->isOn();
+  DataStorage::StoreEnableLightMode(light ? GameConstants::GAME_ON : GameConstants::GAME_OFF);
+  if (GameManager* game = GameManager::Instance()) game->IsLightMode(light);
+  // Mission 10 asks only that the look be switched, either way.
+  if (MissionManager* missions = MissionManager::Instance(); missions && CurrentMission() == kUseLightModeMission)
+    missions->UseLightModeGame(true);
+  // The dialog, the menu and the results panel change at once, and the world with the first two;
+  // every other panel takes the new look when it next opens.
+  if (SettingsLightModeDetector* skin = settingsLightModeDetector.Get()) skin->ApplyLightModeSettings();
+  if (MainMenuLightDetector* skin = mainMenuLightDetector.Get()) skin->ApplyLightModeSettings();
+  if (GameOverLightDetector* skin = gameOverLightDetector.Get()) skin->ApplyLightModeSettings();
+}
+
+void SettingsDialogController::OnFacebookLikeButtonClick() {
+  PlayClick();
+  // The tap counts for mission 17: the game cannot see whether the page is really liked.
+  if (MissionManager* missions = MissionManager::Instance(); missions && CurrentMission() == kLikeUsMission)
+    missions->FacebookLike(true);
+  Open(GameLinks::Current().facebook);
+}
+
+void SettingsDialogController::OnRateGameButtonClick() {
+  PlayClick();
+  Open(GameLinks::Current().storeRating);
+}
+
+void SettingsDialogController::OnCloseButtonClick() {
+  PlayClick();
+  // The two missions met in this dialog are checked by the results panel; the back key skips this.
+  const int mission = CurrentMission();
+  if (mission == kUseLightModeMission || mission == kLikeUsMission)
+    if (GameOverPanelController* results = gameOverPanelController.Get()) results->CheckForMissionCompletion();
+  SendScreenMessage(world(), GameConstants::ACTIVATE_SETTINGS_DIALOG, false);
+}
+
+void SettingsDialogController::PlayClick() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
+}
+
+void SettingsDialogController::Open(const std::string& url) {
+  if (UrlOpener* opener = world().GetService<UrlOpener>()) opener->OpenURL(url);
+}
+
+}  // namespace wopple

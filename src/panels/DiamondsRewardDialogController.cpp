@@ -1,0 +1,35 @@
+#include "panels/DiamondsRewardDialogController.h"
+
+#include "core/DataStorage.h"
+#include "core/GameConstants.h"
+#include "core/GameManager.h"
+#include "core/ScreenFlow.h"
+#include "panels/GameOverPanelController.h"
+#include "panels/MainMenuPanelController.h"
+#include "panels/PanelWiring.h"
+#include "platform/engine/World.h"
+
+namespace wopple {
+
+using C = GameConstants;
+
+void DiamondsRewardDialogController::Awake() {
+  BindButton(*this, "Box/GotItButton", [this] { OnGotItButtonClick(); });
+}
+
+void DiamondsRewardDialogController::Init() {
+  GameManager& game = *GameManager::Instance();
+  Show(diamondsRewardText, "You earned " + std::to_string(game.DiamondsReward()) + " Diamonds");
+  game.CollectedDiamonds(game.CollectedDiamonds() + game.DiamondsReward());
+  DataStorage::StoreCollectedDiamonds(game.CollectedDiamonds());
+  // Both balance lines reload from the store, each with its notice badge.
+  if (gameOverPanelController) gameOverPanelController->UpdateCollectedDiamonds();
+  if (mainMenuPanelController) mainMenuPanelController->UpdateCollectedDiamonds();
+}
+
+void DiamondsRewardDialogController::OnGotItButtonClick() {
+  PlayButtonClick();
+  SendScreenMessage(world(), C::ACTIVATE_DIAMONDS_REWARD_DIALOG, false);
+}
+
+}  // namespace wopple

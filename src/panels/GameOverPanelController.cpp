@@ -1,0 +1,202 @@
+#include "panels/GameOverPanelController.h"
+
+#include "balls/ThemeManager.h"
+#include "core/DataStorage.h"
+#include "core/GameConstants.h"
+#include "core/GameManager.h"
+#include "core/ScreenController.h"
+#include "core/ScreenFlow.h"
+#include "panels/MissionManager.h"
+#include "platform/os/UrlOpener.h"
+#include "services/GameLinks.h"
+#include "services/GPGController.h"
+#include "services/ScreenshotShare.h"
+#include "panels/PanelWiring.h"
+#include "panels/VideoReward.h"
+#include "platform/engine/World.h"
+#include "platform/ui/UITweens.h"
+#include "services/AdMobAdsController.h"
+
+namespace wopple {
+
+using C = GameConstants;
+
+void GameOverPanelController::Awake() {
+  BindButton(*this, "RetryButton", [this] { OnRetryButtonClick(); });
+  BindButton(*this, "Buttons/ShareButton", [this] { OnShareButtonClick(); });
+  BindButton(*this, "Buttons/LeaderboardButton", [this] { OnLeaderboardButtonClick(); });
+  BindButton(*this, "BallsButton", [this] { OnBallsButtonClick(); });
+  BindButton(*this, "Buttons/SettingsButton", [this] { OnSettingsButtonClick(); });
+  BindButton(*this, "Buttons/RateButton", [this] { OnRateGameButtonClick(); });
+  BindButton(*this, "EarnDiamondsButton", [this] { OnEarnDiamondsButtonClick(); });
+}
+
+void GameOverPanelController::Init() {
+  GameManager& game = *GameManager::Instance();
+  // The diamonds picked up in the run reach the store here, and only here.
+  DataStorage::StoreCollectedDiamonds(game.CollectedDiamonds());
+  Show(totalDiamondsText, std::to_string(game.CollectedDiamonds()));
+  SendScreenMessage(world(), C::ACTIVATE_GAME_HUD_PANEL, false);
+  UpdateGameScore();
+  ShowMission();
+  game.AlreadyGameContinued(false);  // the next run may be continued once
+  ShowBadge(game.CollectedDiamonds());
+  if (const auto* missions = MissionManager::Instance(); missions && missions->IsMissionComplete())
+    StartCoroutine(ShowMissionCompleteDialog(DIALOG_DELAY_ON_OPEN));
+  ListenToVideoReward(*this, true, subscribed);
+}
+
+void GameOverPanelController::OnDisable() {
+  ListenToVideoReward(*this, false, subscribed);
+  dialogsOnTheirWay = 0;  // the panel's routines end with it
+}
+
+// Equal to the best is not a new best: nothing is stored or posted then.
+void GameOverPanelController::UpdateGameScore() {
+  GameManager& game = *GameManager::Instance();
+  Show(scoreText, std::to_string(game.Score()));
+  SetShown(crownObj, false);
+  if (game.Score() > DataStorage::RetrieveBestScore()) {
+    DataStorage::StoreBestScore(game.Score());
+    if (auto* games = GPGController::Instance()) games->PostBestScoreOnLeaderBoard();
+    Show(bestScoreText, "New Best: " + std::to_string(DataStorage::RetrieveBestScore()));
+    SetShown(crownObj, true);
+  } else {
+    Show(bestScoreText, "Best: " + std::to_string(DataStorage::RetrieveBestScore()));
+  }
+  game.Score(0);
+}
+
+void GameOverPanelController::ShowMission() {
+  if (const auto* missions = MissionManager::Instance()) {
+    Show(missionNumberText, "Mission - " + std::to_string(missions->CurrentMissionNumber()));
+    Show(missionDescText, missions->GetCurrentMissionMessage());
+  }
+}
+
+void GameOverPanelController::ShowBadge(int balance) {
+  SetShown(exclamationObj, false);
+  if (balance > BADGE_BALANCE) SetShown(exclamationObj, true);
+}
+
+void GameOverPanelController::CheckForMissionCompletion() {
+  if (const auto* missions = MissionManager::Instance(); missions && missions->IsMissionComplete())
+    StartCoroutine(ShowMissionCompleteDialog(DIALOG_DELAY_ON_CHECK));
+}
+
+// The mission is asked again when the wait ends: two checks close together must not open the
+// dialog twice, or the second would pay the next mission before it was met.
+Routine GameOverPanelController::ShowMissionCompleteDialog(float time) {
+  ++dialogsOnTheirWay;
+  co_await WaitForSeconds(time);
+  --dialogsOnTheirWay;
+  if (const auto* missions = MissionManager::Instance(); missions && missions->IsMissionComplete())
+    SendScreenMessage(world(), C::ACTIVATE_MISSION_COMPLETE_DIALOG, true);
+}
+
+// The free gift is complete the moment it becomes current, which happens while this panel is
+// open (the dialog of the mission before pays and advances). Nothing else would check then, and
+// with that dialog closed by the back key the retry would stay refused: so once the panel is in
+// front again, it checks as it does after the other actions.
+void GameOverPanelController::Update() {
+  const auto* missions = MissionManager::Instance();
+  if (missions && missions->CurrentMissionNumber() == FREE_GIFT_MISSION && missions->IsMissionComplete() &&
+      dialogsOnTheirWay == 0 && ScreenController::sceneType == ScreenController::SceneType::GAME_OVER_PANEL)
+    CheckForMissionCompletion();
+}
+
+void GameOverPanelController::UpdateCollectedDiamonds() {
+  const int balance = DataStorage::RetrieveCollectedDiamonds();
+  GameManager::Instance()->CollectedDiamonds(balance);
+  Show(totalDiamondsText, std::to_string(balance));
+  ShowBadge(balance);
+}
+
+// After a mission is paid: the new balance, then the box leaves to the right and the next
+// mission comes in from the left. The badge follows at the panel's next opening.
+void GameOverPanelController::UpdateMissionContent() {
+  Show(totalDiamondsText, std::to_string(GameManager::Instance()->CollectedDiamonds()));
+  if (!missionContainer) {
+    LoadNewMission();
+    return;
+  }
+  TweenAnchoredX(*missionContainer, MISSION_BOX_OFFSCREEN_X, SLIDE_OUT_TIME)
+      .SetDelay(SLIDE_OUT_DELAY)
+      .SetEase(Ease::InBack)
+      .SetOnComplete([this] { LoadNewMission(); });
+}
+
+void GameOverPanelController::LoadNewMission() {
+  ShowMission();
+  if (!missionContainer) return;
+  missionContainer->anchoredPosition = {-MISSION_BOX_OFFSCREEN_X, MISSION_BOX_Y};
+  TweenAnchoredX(*missionContainer, 0, SLIDE_IN_TIME).SetDelay(SLIDE_IN_DELAY).SetEase(Ease::OutBack);
+}
+
+// A met mission must have its dialog opened (which pays it) before the next run.
+void GameOverPanelController::OnRetryButtonClick() {
+  PlayButtonClick();
+  if (const auto* missions = MissionManager::Instance();
+      missions && missions->IsMissionComplete() && !missions->GotMissionReward())
+    return;
+  SetShown(flagImageObj, true);  // the flash covers the switch, and the buttons until it fades
+  SendScreenMessage(world(), C::ACTIVATE_GAME_PLAY, false);
+  StartCoroutine(LoadNewGamePlay());
+}
+
+Routine GameOverPanelController::LoadNewGamePlay() {
+  co_await WaitForSeconds(LOAD_GAME_PLAY_DELAY);
+  if (auto* themes = ThemeManager::Instance()) themes->ChangePlatformTheme();  // a new track look
+  SendScreenMessage(world(), C::ACTIVATE_GAME_PLAY, true);
+  SendScreenMessage(world(), C::ACTIVATE_GAME_HUD_PANEL, true);
+  SendScreenMessage(world(), C::ACTIVATE_GAME_OVER_PANEL, false);
+}
+
+void GameOverPanelController::OnShareButtonClick() {
+  PlayButtonClick();
+  StartCoroutine(TakeSSAndShare());
+  auto* missions = MissionManager::Instance();
+  if (missions && missions->CurrentMissionNumber() == SHARE_MISSION) {
+    missions->ShareScorePage(true);
+    StartCoroutine(WaitAndCheckForMissionCompletion());
+  }
+}
+
+Routine GameOverPanelController::WaitAndCheckForMissionCompletion() {
+  co_await WaitForSeconds(SHARE_CHECK_DELAY);
+  CheckForMissionCompletion();
+}
+
+void GameOverPanelController::OnLeaderboardButtonClick() {
+  PlayButtonClick();
+  if (auto* games = GPGController::Instance()) games->ShowLeaderboard();
+}
+
+void GameOverPanelController::OnBallsButtonClick() {
+  PlayButtonClick();
+  SendScreenMessage(world(), C::ACTIVATE_BALLS_SHOP_PANEL, true);
+}
+
+void GameOverPanelController::OnSettingsButtonClick() {
+  PlayButtonClick();
+  SendScreenMessage(world(), C::ACTIVATE_SETTINGS_DIALOG, true);
+}
+
+void GameOverPanelController::OnRateGameButtonClick() {
+  PlayButtonClick();
+  if (auto* opener = world().GetService<UrlOpener>()) opener->OpenURL(GameLinks::Current().storeRating);
+}
+
+void GameOverPanelController::OnEarnDiamondsButtonClick() {
+  PlayButtonClick();
+  if (auto* ads = AdMobAdsController::Instance()) ads->ShowAdmobRewardBasedVideo();
+}
+
+// Whatever amount the SDK reports, a video on this panel is worth the game's own reward.
+void GameOverPanelController::HandleRewardBasedVideoRewarded(RewardBasedVideoAd&, const Reward& reward) {
+  LogVideoReward(reward);
+  GameManager::Instance()->DiamondsReward(C::REWARDED_VIDEO_DIAMONDS);
+  SendScreenMessage(world(), C::ACTIVATE_DIAMONDS_REWARD_DIALOG, true);
+}
+
+}  // namespace wopple

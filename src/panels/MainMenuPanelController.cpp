@@ -1,0 +1,104 @@
+#include "panels/MainMenuPanelController.h"
+
+#include "core/CameraFollow.h"
+#include "core/DataStorage.h"
+#include "core/GameConstants.h"
+#include "core/GameManager.h"
+#include "core/ScreenFlow.h"
+#include "core/WarpParticleFollow.h"
+#include "panels/MissionManager.h"
+#include "platform/os/UrlOpener.h"
+#include "services/GameLinks.h"
+#include "services/GPGController.h"
+#include "services/ScreenshotShare.h"
+#include "panels/PanelWiring.h"
+#include "platform/engine/World.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UIInput.h"
+
+namespace wopple {
+
+using C = GameConstants;
+
+void MainMenuPanelController::Awake() {
+  BindButton(*this, "Buttons/BallsButton", [this] { OnBallsButtonClick(); });
+  BindButton(*this, "Buttons/SettingsButton", [this] { OnSettingsButtonClick(); });
+  BindButton(*this, "Buttons/LeaderboardButton", [this] { OnLeaderboardButtonClick(); });
+  BindButton(*this, "Buttons/RateButton", [this] { OnRateGameButtonClick(); });
+  BindButton(*this, "Buttons/ShareButton", [this] { OnShareButtonClick(); });
+}
+
+// The menu opens once per application run, so this is where stored progress first reaches memory.
+void MainMenuPanelController::Init() {
+  UpdateCollectedDiamonds();
+  if (auto* game = GameManager::Instance()) game->IsLightMode(DataStorage::RetrieveEnableLightMode() == C::GAME_ON);
+  Show(bestScoreText, std::to_string(DataStorage::RetrieveBestScore()));
+  if (GameObject* camera = world().FindWithTag("MainCamera"))
+    if (auto* follow = camera->GetComponent<CameraFollow>()) follow->ResetCamera();
+  if (GameObject* warp = world().FindWithTag("WarpParticle"))
+    if (auto* particles = warp->GetComponent<WarpParticleFollow>()) particles->ResetParticleSystem();
+  DataStorage::StoreBallPurchased(0, 1);  // the first ball is owned on every installation
+  if (auto* missions = MissionManager::Instance())
+    missions->CurrentMissionNumber(DataStorage::RetrieveCurrentMissionNumber());
+}
+
+void MainMenuPanelController::UpdateCollectedDiamonds() {
+  const int balance = DataStorage::RetrieveCollectedDiamonds();
+  if (auto* game = GameManager::Instance()) game->CollectedDiamonds(balance);
+  Show(diamondsText, std::to_string(balance));
+  SetShown(exclamationObj, false);
+  if (balance > BADGE_BALANCE) SetShown(exclamationObj, true);
+}
+
+bool MainMenuPanelController::IsPointerOverUIObject() const {
+  const auto* ui = world().GetService<UIInput>();
+  return ui && ui->IsPointerOverUIObject();
+}
+
+// The tap test: a press that lands on no interface element starts a run. Once a start is under
+// way the flash covers the screen and is itself such an element, so a second tap starts nothing.
+void MainMenuPanelController::Update() {
+  const Input* input = world().GetService<Input>();
+  if (input && input->GetMouseButtonDown(0) && !IsPointerOverUIObject()) OnPlayButtonClick();
+}
+
+void MainMenuPanelController::OnPlayButtonClick() {
+  PlayButtonClick();
+  SetShown(flagImageObj, true);
+  StartCoroutine(LoadGamePlay());
+}
+
+// Unlike a retry or a continuation, this start keeps the track look drawn at launch.
+Routine MainMenuPanelController::LoadGamePlay() {
+  co_await WaitForSeconds(LOAD_GAME_PLAY_DELAY);
+  SendScreenMessage(world(), C::ACTIVATE_GAME_PLAY, true);
+  SendScreenMessage(world(), C::ACTIVATE_GAME_HUD_PANEL, true);
+  SendScreenMessage(world(), C::ACTIVATE_MAIN_MENU_PANEL, false);
+}
+
+void MainMenuPanelController::OnBallsButtonClick() {
+  PlayButtonClick();
+  SendScreenMessage(world(), C::ACTIVATE_BALLS_SHOP_PANEL, true);
+}
+
+void MainMenuPanelController::OnSettingsButtonClick() {
+  PlayButtonClick();
+  SendScreenMessage(world(), C::ACTIVATE_SETTINGS_DIALOG, true);
+}
+
+void MainMenuPanelController::OnLeaderboardButtonClick() {
+  PlayButtonClick();
+  if (auto* games = GPGController::Instance()) games->ShowLeaderboard();
+}
+
+void MainMenuPanelController::OnRateGameButtonClick() {
+  PlayButtonClick();
+  if (auto* opener = world().GetService<UrlOpener>()) opener->OpenURL(GameLinks::Current().storeRating);
+}
+
+void MainMenuPanelController::OnShareButtonClick() {
+  PlayButtonClick();
+  StartCoroutine(TakeSSAndShare());
+}
+
+}  // namespace wopple

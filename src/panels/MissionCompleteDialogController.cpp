@@ -1,0 +1,51 @@
+#include "panels/MissionCompleteDialogController.h"
+
+#include <spdlog/spdlog.h>
+
+#include "core/DataStorage.h"
+#include "core/GameConstants.h"
+#include "core/GameManager.h"
+#include "core/ScreenFlow.h"
+#include "panels/GameOverPanelController.h"
+#include "panels/MissionManager.h"
+#include "panels/PanelWiring.h"
+#include "panels/SoundManager.h"
+#include "platform/engine/World.h"
+
+namespace wopple {
+
+using C = GameConstants;
+
+void MissionCompleteDialogController::Awake() {
+  BindButton(*this, "Box/GotItButton", [this] { OnGotItButtonClick(); });
+}
+
+// Everything that matters happens on opening, so closing the dialog any way keeps the reward.
+void MissionCompleteDialogController::Init() {
+  if (auto* sound = SoundManager::Instance()) sound->PlayMissionCompleteSound();
+  MissionManager& missions = *MissionManager::Instance();
+  const int n = missions.CurrentMissionNumber();
+  Show(missionNumberText, "Mission - " + std::to_string(n));
+  // Only a met mission (1 to 28) opens the dialog; anything else is reported and pays nothing.
+  if (n < 1 || n > C::MISSION_COUNT) {
+    spdlog::error("mission-complete dialog opened for mission {}, which has no reward", n);
+    return;
+  }
+  const int reward = C::MISSION_REWARD_DIAMONDS[static_cast<size_t>(n - 1)];
+  Show(missionRewardText, "You earned " + std::to_string(reward) + " Diamonds");
+  missions.CurrentMissionNumber(n + 1);
+  DataStorage::StoreCurrentMissionNumber(n + 1);
+  GameManager& game = *GameManager::Instance();
+  game.CollectedDiamonds(game.CollectedDiamonds() + reward);
+  DataStorage::StoreCollectedDiamonds(game.CollectedDiamonds());
+  missions.IsMissionComplete(false);  // the tracker goes on with the next mission
+}
+
+void MissionCompleteDialogController::OnGotItButtonClick() {
+  PlayButtonClick();
+  if (auto* missions = MissionManager::Instance()) missions->GotMissionReward(true);
+  if (gameOverPanelController) gameOverPanelController->UpdateMissionContent();
+  SendScreenMessage(world(), C::ACTIVATE_MISSION_COMPLETE_DIALOG, false);
+}
+
+}  // namespace wopple

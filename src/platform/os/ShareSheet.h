@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "platform/engine/EngineService.h"
+
+namespace wopple {
+
+class World;
+
+// The system's share sheet: offers one file, with a subject and a text, to whatever app the
+// player picks. It returns at once and reports nothing back: the game never learns whether the
+// player shared or cancelled. Reach it with world.GetService<ShareSheet>() (DesktopShareSheet
+// with a window, HeadlessShareSheet otherwise).
+class ShareSheet : public EngineService {
+ public:
+  virtual void Share(const std::string& filePath, const std::string& subject, const std::string& text) = 0;
+};
+
+}  // namespace wopple

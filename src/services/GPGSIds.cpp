@@ -1,0 +1,24 @@
+#include "services/GPGSIds.h"
+
+#include <regex>
+#include <vector>
+
+#include "platform/content/ConfigFile.h"
+#include "platform/content/ContentError.h"
+#include "services/ConfigText.h"
+
+namespace wopple {
+
+void LoadGPGSIds(const std::filesystem::path& contentRoot) {
+  const std::string file = "config/games.json";
+  const nlohmann::json j = ReadConfigFile(contentRoot, file);
+  std::vector<std::string> problems;
+  const std::string id = ConfigText(
+      j, file, "leaderboardScore",
+      [](const std::string& text) { return std::regex_match(text, std::regex("[A-Za-z0-9_-]{18}")); },
+      "a leaderboard id of 18 letters, digits, '-' or '_'", problems);
+  if (!problems.empty()) throw ContentError(std::move(problems));
+  GPGSIds::leaderboard_score = id;
+}
+
+}  // namespace wopple

@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/engine/Routine.h"
+
+namespace wopple {
+
+class World;
+
+inline constexpr const char* SHARED_IMAGE_NAME = "shared img.png";
+inline constexpr const char* SHARE_SUBJECT = "Wopple Ball - Skimtrek";
+inline constexpr const char* SHARE_TEXT = "See my new record in Wopple Ball!";
+
+// The share routine of the main menu and the results panel, the same for both:
+//   Routine TakeSSAndShare() { return wopple::TakeSSAndShare(world()); }
+// At the end of this frame it captures the whole screen as drawn (3D and interface, the tapped
+// panel included), writes it as "shared img.png" in the application's cache folder (replacing
+// the last one) and hands it, with the share subject and text, to the share sheet.
+Routine TakeSSAndShare(World& world);
+
+}  // namespace wopple

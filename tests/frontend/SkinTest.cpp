@@ -1,0 +1,199 @@
+// The eight skins: each applies its table row by row in both looks, the two world skins also
+// recolour the world, and applying a skin again changes nothing.
+#include <gtest/gtest.h>
+
+#include "FrontendScene.h"
+#include "core/GameConstants.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+using namespace wopple;
+using namespace wopple::testing;
+
+namespace {
+
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kBlack{0, 0, 0, 1};
+
+struct ImageRow {
+  const char* image;
+  const char* sprite;  // without its "light"/"dark" start
+};
+struct TextRow {
+  const char* text;
+  bool whiteInLight;
+};
+struct SkinTable {
+  const char* type;
+  std::vector<ImageRow> images;
+  std::vector<TextRow> texts;
+  bool recoloursWorld;
+};
+
+const std::vector<SkinTable>& Skins() {
+  static const std::vector<SkinTable> skins{
+      {"HUDLightModeDetector",
+       {{"diamondsContainerImage", "DiamondContainerSprite"}, {"missionContainerImage", "MissionContainerSprite"}},
+       {{"missionDescText", true}, {"diamondsText", true}, {"currentScoreText", false}},
+       false},
+      {"MainMenuLightDetector",
+       {{"woppleTitleImage", "WoppleTitleSprite"}, {"ballTitleImage", "BallTitleSprite"},
+        {"ballsBtnImage", "BallsSprite"}, {"settingsBtnImage", "SettingsSprite"}, {"shareBtnImage", "ShareSprite"},
+        {"leaderboardBtnImage", "LeaderboardSprite"}, {"tapToStartContainerImage", "TapToStartContainerSprite"},
+        {"diamondsContainerImage", "DiamondContainerSprite"}, {"instructionsSliderImage", "InstructionsSliderSprite"},
+        {"instructionsHandImage", "InstructionsHandSprite"}},
+       {{"bestScoreLbl", false}, {"bestScoreText", false}, {"diamondsText", true}, {"tapToStartLbl", true}},
+       true},
+      {"SettingsLightModeDetector",
+       {{"dialogImage", "DialogSprite"}, {"closeBtnImage", "CloseBtnSprite"}, {"soundOnImage", "SoundOnSprite"},
+        {"soundOffImage", "SoundOffSprite"}, {"darkModeImage", "DarkModeSprite"}, {"lightModeImage", "LightModeSprite"},
+        {"fbLikeImage", "FBLikeSprite"}, {"rateGameImage", "RateGameSprite"}},
+       {{"settingsLbl", true}, {"soundLbl", true}, {"lightLbl", true}, {"likeLbl", true}, {"rateGameLbl", true}},
+       true},
+      {"GameOverLightDetector",
+       {{"ballsBtnImage", "BallsSprite"}, {"settingsBtnImage", "SettingsSprite"}, {"shareBtnImage", "ShareSprite"},
+        {"leaderboardBtnImage", "LeaderboardSprite"}, {"diamondsContainerImage", "DiamondContainerSprite"},
+        {"missionContainerImage", "MissionContainerSprite"},
+        {"earnDiamondsContainerImage", "EarnDiamindsContainerSprite"}},
+       {{"currentScoreText", false}, {"bestScoreText", false}, {"diamondsText", true}, {"earnDiamondsLbl", true},
+        {"missionDescText", true}},
+       false},
+      {"ContinueGameLightModeDetector",
+       {{"dialogImage", "DialogSprite"}, {"noThanksBtnImage", "NoThanksBtnSprite"}},
+       {{"continueGameLbl", true}},
+       false},
+      {"MissionCompleteLightModeDetector",
+       {{"dialogImage", "DialogSprite"}, {"gotItBtnImage", "GotItBtnSprite"}},
+       {{"rewardDiamondMessageText", true}},
+       false},
+      {"DiamondsRewardLightModeDetector",
+       {{"dialogImage", "DialogSprite"}, {"gotItBtnImage", "GotItBtnSprite"}},
+       {{"rewardDiamondMessageText", true}},
+       false},
+      {"QuitLightModeDetector",
+       {{"dialogImage", "DialogSprite"}, {"closeBtnImage", "CloseBtnSprite"}, {"quitGameBtnImage", "QuitGameBtnSprite"}},
+       {{"quitLbl", true}, {"quitMessageLbl", true}},
+       false},
+  };
+  return skins;
+}
+
+std::vector<std::string> SkinTypes() {
+  std::vector<std::string> types;
+  for (const SkinTable& s : Skins()) types.push_back(s.type);
+  return types;
+}
+
+// Everything a skin may touch, as it stands: every element's sprite or colour and the world.
+struct Look {
+  std::vector<std::string> sprites;
+  std::vector<Color> colours;
+  Color background, fog, warp, ground, wallJump;
+  bool operator==(const Look&) const = default;
+};
+
+class SkinTest : public FrontendScene {
+ protected:
+  void SetUp() override { Boot(SkinTypes()); }
+
+  std::string SpriteOf(const SkinTable& skin, const char* image) {
+    const Image* i = Element(skin.type, image).GetComponent<Image>();
+    return i && i->sprite ? i->sprite->path.stem().string() : "(none)";
+  }
+  Color ColourOf(const SkinTable& skin, const char* text) { return Element(skin.type, text).GetComponent<Text>()->color(); }
+  Color MaterialColour(const char* name) {
+    std::string error;
+    auto m = harness->runtime().assets().Get<Material>(name, error);
+    return m ? m->color : Color{};
+  }
+  Look Now() {
+    Look look;
+    for (const SkinTable& s : Skins()) {
+      for (const ImageRow& r : s.images) look.sprites.push_back(SpriteOf(s, r.image));
+      for (const TextRow& r : s.texts) look.colours.push_back(ColourOf(s, r.text));
+    }
+    World& w = harness->world();
+    look.background = Camera::Main(w)->backgroundColor;
+    look.fog = RenderSettings::Find(w)->fogColor;
+    look.warp = harness->Find("Warp")->GetComponent<ParticleSystem>()->startColor;
+    look.ground = MaterialColour("groundMat");
+    look.wallJump = MaterialColour("wallJumpMat");
+    return look;
+  }
+  // Applies a skin the way the game does: by opening its panel.
+  void Show(const SkinTable& skin) {
+    PanelOf(skin.type).SetActive(false);
+    PanelOf(skin.type).SetActive(true);
+  }
+};
+
+TEST_F(SkinTest, EachSkinAppliesItsTableInBothLooks) {
+  for (const bool light : {true, false, true}) {
+    game->IsLightMode(light);
+    for (const SkinTable& skin : Skins()) {
+      Show(skin);
+      const std::string look = light ? "light" : "dark";
+      for (const ImageRow& r : skin.images)
+        EXPECT_EQ(SpriteOf(skin, r.image), look + r.sprite) << skin.type << "." << r.image;
+      for (const TextRow& r : skin.texts)
+        EXPECT_EQ(ColourOf(skin, r.text), (r.whiteInLight == light) ? kWhite : kBlack)
+            << skin.type << "." << r.text << " in the " << look << " look";
+    }
+  }
+}
+
+TEST_F(SkinTest, OnlyTheMenuAndSettingsSkinsRecolourTheWorld) {
+  for (const SkinTable& skin : Skins()) {
+    for (const bool light : {true, false}) {
+      game->IsLightMode(!light);
+      Show(Skins()[1]);  // the main menu's skin sets the other look first
+      const Look before = Now();
+      game->IsLightMode(light);
+      Show(skin);
+      const Look after = Now();
+      if (!skin.recoloursWorld) {
+        EXPECT_EQ(after.background, before.background) << skin.type;
+        EXPECT_EQ(after.fog, before.fog) << skin.type;
+        EXPECT_EQ(after.warp, before.warp) << skin.type;
+        EXPECT_EQ(after.ground, before.ground) << skin.type;
+        EXPECT_EQ(after.wallJump, before.wallJump) << skin.type;
+        continue;
+      }
+      const Color& world = light ? GameConstants::WHITE_COLOR : GameConstants::BLACK_COLOR;
+      const Color& contrast = light ? kBlack : kWhite;
+      EXPECT_EQ(after.background, world) << skin.type << (light ? " light" : " dark");
+      EXPECT_EQ(after.fog, world) << skin.type;
+      EXPECT_EQ(after.ground, world) << skin.type;
+      EXPECT_EQ(after.warp, contrast) << skin.type;
+      EXPECT_EQ(after.wallJump, contrast) << skin.type;
+    }
+  }
+}
+
+TEST_F(SkinTest, ApplyingASkinTwiceEqualsApplyingItOnce) {
+  for (const bool light : {false, true}) {
+    game->IsLightMode(light);
+    for (const SkinTable& skin : Skins()) {
+      Show(skin);
+      const Look once = Now();
+      Show(skin);
+      EXPECT_TRUE(Now() == once) << skin.type << (light ? " light" : " dark");
+    }
+  }
+}
+
+TEST_F(SkinTest, WithoutGameStateEverySkinShowsTheDarkLook) {
+  harness->world().Destroy(game->gameObject());
+  harness->Step();
+  ASSERT_EQ(GameManager::Instance(), nullptr);
+  for (const SkinTable& skin : Skins()) {
+    Show(skin);
+    for (const ImageRow& r : skin.images) EXPECT_EQ(SpriteOf(skin, r.image), std::string("dark") + r.sprite);
+  }
+  EXPECT_EQ(Camera::Main(harness->world())->backgroundColor, GameConstants::BLACK_COLOR);
+}
+
+}  // namespace
