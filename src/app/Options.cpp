@@ -31,6 +31,9 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
   app.add_option("--screenshot-at", o.screenshotAt, "game seconds at which --screenshot is taken (default 0)")
       ->check(CLI::NonNegativeNumber);
   app.add_flag("--autoplay", o.autoplay, "the autopilot plays: taps, swipes and buttons, as a player would");
+  app.add_option("--autoplay-steer-seconds", o.autoplaySteerSeconds,
+                 "with --autoplay: steer each run for this many game seconds, then let the ball go (a demo)")
+      ->check(CLI::PositiveNumber);
   app.add_option("--report", o.reportFile, "write a JSON report of the whole run to FILE at the end (- for standard output)");
   app.add_option("--results-screenshot", o.resultsScreenshot,
                  "with --autoplay and drawing: save a picture of the first results panel as PNG");

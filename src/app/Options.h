@@ -21,6 +21,7 @@ struct AppOptions {
   std::string screenshotFile;
   double screenshotAt = 0;
   bool autoplay = false;           // the autopilot plays
+  double autoplaySteerSeconds = 0;  // > 0: it lets go of each run after this many game seconds
   std::string reportFile;          // "-": standard output; empty: no report
   std::string resultsScreenshot;   // with --autoplay: a picture of the first results panel
 };

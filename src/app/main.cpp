@@ -157,7 +157,9 @@ int main(int argc, char** argv) {
     }
     const std::string scene = StartScene(*options, game.content());
     Session session;
-    if (options->autoplay) session.autopilot = std::make_unique<wopple::Autopilot>(game.world());
+    if (options->autoplay)
+      session.autopilot = std::make_unique<wopple::Autopilot>(
+          game.world(), wopple::Autopilot::Settings{options->autoplaySteerSeconds});
     int code = 0;
     if (options->headless) {
       if (game.content().Scene(scene) && !game.LoadScene(scene)) return 1;

@@ -54,6 +54,7 @@ void Autopilot::TrackRuns() {
     runContinues_ = game && game->AlreadyGameContinued() && !scores_.empty();
     lookAhead_.Clear();
     kept_ = PathChoice{};
+    runStartedAt_ = world_.time().time;
     fellThisRun_ = false;
   } else if (!running && wasRunning_ && game) {
     if (runContinues_) scores_.back() = game->Score();
@@ -104,7 +105,7 @@ void Autopilot::Answer(Screen screen) {
       break;
     case Screen::MissionComplete:
     case Screen::DiamondsReward:
-      TapButton(screen, kSettle, {"claim", "collect", "confirm", "ok", "continue", "done", "get", "close"});
+      TapButton(screen, kSettle, {"got", "claim", "collect", "confirm", "ok", "continue", "done", "close"});
       TapButton(screen, kSettle, {});
       break;
     case Screen::Results:
@@ -131,7 +132,9 @@ void Autopilot::Steer() {
   Input& input = *world_.GetService<Input>();
   BallController* ball = RunningBall();
   const PhysicsWorld* physics = world_.GetService<PhysicsWorld>();
-  if (!ball || !physics || !ball->gameObject().activeInHierarchy()) {
+  const bool steering =
+      settings_.steerSeconds <= 0 || world_.time().time - runStartedAt_ < settings_.steerSeconds;
+  if (!ball || !physics || !ball->gameObject().activeInHierarchy() || !steering) {
     finger_.Lift(input);
     return;
   }

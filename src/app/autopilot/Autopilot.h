@@ -19,7 +19,13 @@ class World;
 // same decisions.
 class Autopilot {
  public:
-  explicit Autopilot(World& world) : world_(world) {}
+  struct Settings {
+    // Game seconds of steering in each run; after that the finger is lifted and the ball runs on
+    // until it meets something (a demo that shows the end of a run). 0: steer to the end.
+    double steerSeconds = 0;
+  };
+  explicit Autopilot(World& world) : Autopilot(world, Settings{}) {}
+  Autopilot(World& world, Settings settings) : world_(world), settings_(settings) {}
 
   // Call before every frame: looks at what the last frame left and puts this frame's touches into
   // the Input service.
@@ -45,6 +51,8 @@ class Autopilot {
   void TapButton(Screen screen, int settleFrames, std::initializer_list<std::string_view> hints);
 
   World& world_;
+  Settings settings_;
+  double runStartedAt_ = 0;
   Finger finger_;
   LookAhead lookAhead_;
   SteerPlan plan_;

@@ -17,7 +17,11 @@
 namespace wopple {
 
 namespace {
-double Rounded(double v, double unit) { return std::round(v / unit) * unit; }
+// To `places` decimals, written as short as that reads.
+double Rounded(double v, int places) {
+  const double k = std::pow(10.0, places);
+  return std::round(v * k) / k;
+}
 }  // namespace
 
 nlohmann::json BuildReport(const ReportInputs& in) {
@@ -28,8 +32,8 @@ nlohmann::json BuildReport(const ReportInputs& in) {
   const MissionManager* missions = MissionManager::Instance();
   nlohmann::json r;
   r["frames"] = in.stats->frames();
-  r["game_seconds"] = Rounded(in.world->time().time, 0.001);
-  r["wall_seconds"] = Rounded(in.wallSeconds, 0.001);
+  r["game_seconds"] = Rounded(in.world->time().time, 3);
+  r["wall_seconds"] = Rounded(in.wallSeconds, 3);
   r["runs"] = scores.size();
   r["scores"] = scores;
   r["best_score"] = best;
@@ -41,9 +45,9 @@ nlohmann::json BuildReport(const ReportInputs& in) {
   r["segments_alive_max"] = in.stats->segmentsAliveMax();
   r["objects_alive_max"] = in.stats->objectsAliveMax();
   r["peak_rss_kb"] = PeakRssKb();
-  r["frame_ms_p50"] = Rounded(in.stats->times().Percentile(0.50), 0.0001);
-  r["frame_ms_p95"] = Rounded(in.stats->times().Percentile(0.95), 0.0001);
-  r["frame_ms_p99"] = Rounded(in.stats->times().Percentile(0.99), 0.0001);
+  r["frame_ms_p50"] = Rounded(in.stats->times().Percentile(0.50), 4);
+  r["frame_ms_p95"] = Rounded(in.stats->times().Percentile(0.95), 4);
+  r["frame_ms_p99"] = Rounded(in.stats->times().Percentile(0.99), 4);
   r["frame_ms_covers"] = in.drawn ? "logic, physics and drawing" : "logic and physics";
   return r;
 }
