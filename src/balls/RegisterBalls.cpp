@@ -1,6 +1,7 @@
 #include "balls/RegisterBalls.h"
 
 #include "balls/BallsCameraFollow.h"
+#include "balls/BallsPanelController.h"
 #include "balls/MeshAnimators.h"
 #include "balls/PreviewBalls.h"
 #include "balls/PreviewEnvironments.h"
@@ -10,6 +11,7 @@ namespace wopple {
 
 void RegisterBallsComponents(ComponentRegistry& registry) {
   registry.Register<ThemeManager>("ThemeManager");
+  registry.Register<BallsPanelController>("BallsPanelController");
   registry.Register<BallMeshRolling>("BallMeshRolling");
   registry.Register<CarTireRolling>("CarTireRolling");
   registry.Register<WingsRotation>("WingsRotation");

@@ -36,8 +36,8 @@ void BackButtonController::Update() {
     case T::MAIN_MENU_PANEL:
     case T::GAME_OVER_PANEL: SendScreenMessage(world(), C::ACTIVATE_QUIT_PANEL, true); break;
     case T::BALLS_PANEL:
-      // The ball collection slides out and closes itself; it answers this message by doing so.
-      if (GameObject* panel = ballsPanelController.Get()) panel->SendMessage("PlaySlideOutScreenAnimation", true);
+      // The ball collection slides out and closes itself, without the click of its back button.
+      if (BallsPanelController* panel = ballsPanelController.Get()) panel->PlaySlideOutScreenAnimation();
       break;
     case T::SETTINGS_DIALOG: SendScreenMessage(world(), C::ACTIVATE_SETTINGS_DIALOG, false); break;
     case T::MISSION_COMPLETE_DIALOG: SendScreenMessage(world(), C::ACTIVATE_MISSION_COMPLETE_DIALOG, false); break;

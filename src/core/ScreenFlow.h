@@ -1,4 +1,5 @@
 #pragma once
+#include "balls/BallsPanelController.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 
@@ -20,7 +21,7 @@ class BackButtonController : public Behaviour {
   }
 
  private:
-  ObjectRef ballsPanelController;  // the ball collection panel, which closes itself after sliding out
+  Ref<BallsPanelController> ballsPanelController;  // the ball collection, which closes itself after sliding out
 };
 
 // Shows the splash for 4 s of game time, then opens the main menu under a black flash.

@@ -12,6 +12,12 @@ using nlohmann::json;
 
 namespace {
 
+// The registered name of the component a reference asks for, looked up now rather than when the
+// field was declared, so the order in which the folders register their types does not matter.
+std::string RequiredComponent(const FieldDecl& decl) {
+  return decl.componentTypeInfo ? RegisteredNameOf(*decl.componentTypeInfo) : decl.componentType;
+}
+
 std::string Describe(const json& v) {
   switch (v.type()) {
     case json::value_t::null: return "null";
@@ -105,7 +111,7 @@ bool FieldParser::ParseOne(const FieldDecl& decl, const json& v, FieldInput& out
     case FieldKind::Component:
       if (!v.is_string()) return expected("an object path");
       out.text = v.get<std::string>();
-      references_.push_back({out.text, decl.kind == FieldKind::Component ? decl.componentType : "", decl.name, where_});
+      references_.push_back({out.text, decl.kind == FieldKind::Component ? RequiredComponent(decl) : "", decl.name, where_});
       return true;
     case FieldKind::Asset: {
       if (!v.is_string()) return expected(("a " + decl.assetKind + " name").c_str());

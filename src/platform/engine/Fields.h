@@ -35,6 +35,8 @@ struct FieldDecl {
   FieldKind kind = FieldKind::Float;
   bool array = false;
   std::string componentType;  // Component: the registered name the referenced object must carry
+  // Component: the type itself, so a type registered after this field's owner is still named right
+  const std::type_info* componentTypeInfo = nullptr;
   std::string assetKind;      // Asset: "sprite", "sound", ...
   std::vector<std::string> choices;  // String: when not empty, the only names content may give
   std::function<void(Component&, const FieldInput&, const InstanceContext&)> set;
@@ -79,6 +81,7 @@ struct FieldTraits<Ref<C>> {
   static void Describe(FieldDecl& d) {
     d.kind = FieldKind::Component;
     d.componentType = RegisteredNameOf(typeid(C));
+    d.componentTypeInfo = &typeid(C);
   }
   static Ref<C> From(const FieldInput& in, const InstanceContext& ctx);
 };

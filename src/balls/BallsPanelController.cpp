@@ -1,0 +1,213 @@
+#include "balls/BallsPanelController.h"
+
+#include <charconv>
+#include <spdlog/spdlog.h>
+
+#include "balls/ThemeManager.h"
+#include "core/DataStorage.h"
+#include "core/GameConstants.h"
+#include "core/GameManager.h"
+#include "core/ScreenFlow.h"
+#include "panels/MissionManager.h"
+#include "panels/PanelWiring.h"
+#include "panels/SoundManager.h"
+#include "platform/engine/World.h"
+#include "platform/os/UrlOpener.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UITweens.h"
+#include "services/GameLinks.h"
+
+namespace wopple {
+
+using C = GameConstants;
+
+namespace {
+
+constexpr int UNLOCK_COUNTING_MISSION_1 = 7;  // missions that count newly unlocked balls
+constexpr int UNLOCK_COUNTING_MISSION_2 = 14;
+constexpr int TWITTER_MISSION = 20;           // the mission met by unlocking the Twitter ball
+
+int CurrentMission() { return MissionManager::Instance() ? MissionManager::Instance()->CurrentMissionNumber() : 0; }
+
+}  // namespace
+
+int BallIndexOfButton(std::string_view name) {
+  if (name.size() <= 4 || name.substr(0, 4) != "Ball") return -1;
+  int index = -1;
+  const auto digits = name.substr(4);
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+  if (error != std::errc() || end != digits.data() + digits.size() || index < 0 || index >= C::BALL_COUNT) return -1;
+  return index;
+}
+
+void BallsPanelController::Awake() {
+  BindButton(*this, "Container/TopBar/BackButton", [this] { OnBackButtonClick(); });
+  BindButton(*this, "Container/TypeButtons/PreviousButton", [this] { OnPreviousTypeButtonClick(); });
+  BindButton(*this, "Container/TypeButtons/NextButton", [this] { OnNextTypeButtonClick(); });
+  // Each ball button in a type's container stands for the ball its name gives.
+  for (const ObjectRef& type : ballTypeContainerObjs) {
+    GameObject* page = type.Get();
+    if (!page) continue;
+    for (Transform* child : page->transform().children()) {
+      const int ball = BallIndexOfButton(child->gameObject().name());
+      auto* button = child->gameObject().GetComponent<Button>();
+      if (ball < 0 || !button) {
+        spdlog::warn("{}: \"{}\" is not a ball button (BallNN, 00 to 45)", gameObject().name(), child->gameObject().name());
+        continue;
+      }
+      button->onClick = [this, ball] { OnBallButtonClick(ball); };
+    }
+  }
+}
+
+void BallsPanelController::Init() {
+  ActivateFirstBallType();
+  UnlockPurchasedBalls();
+  // Slides in from the right.
+  if (UIRect* rect = container.Get()) {
+    rect->anchoredPosition = {OFFSCREEN_X, 0};
+    TweenAnchoredX(*rect, 0, SLIDE_TIME).SetEase(Ease::OutExpo);
+  }
+  SetShown(ballsPreviewObj, true);
+  const GameManager* game = GameManager::Instance();
+  Show(diamondsText, std::to_string(game ? game->CollectedDiamonds() : 0));
+  MakeBallSelected(game ? game->SelectedBallIndex() : 0);
+}
+
+void BallsPanelController::OnDisable() {
+  if (GameObject* preview = ballsPreviewObj.Get(); preview && !preview->IsDestroying()) preview->SetActive(false);
+}
+
+void BallsPanelController::ActivateFirstBallType() {
+  DisableAllBallTypes();
+  activeTypeIndex = 0;
+  if (Animator* ac = ballsButtonsAC.Get()) ac->SetBool("playRightButtonAnim", true);
+  ShowBallType(activeTypeIndex);
+}
+
+void BallsPanelController::UnlockPurchasedBalls() {
+  for (size_t i = 0; i < ballLockObjs.size(); ++i) {
+    SetShown(ballLockObjs[i], true);
+    if (DataStorage::RetrieveBallPurchased(static_cast<int>(i)) == C::GAME_ON) SetShown(ballLockObjs[i], false);
+  }
+}
+
+void BallsPanelController::DisableAllBallTypes() {
+  for (const ObjectRef& label : ballTypeLblObjs) SetShown(label, false);
+  for (const ObjectRef& type : ballTypeContainerObjs) SetShown(type, false);
+}
+
+void BallsPanelController::ShowBallType(int index) {
+  if (index < static_cast<int>(ballTypeLblObjs.size())) SetShown(ballTypeLblObjs[static_cast<size_t>(index)], true);
+  if (index < static_cast<int>(ballTypeContainerObjs.size()))
+    SetShown(ballTypeContainerObjs[static_cast<size_t>(index)], true);
+}
+
+void BallsPanelController::MakeBallSelected(int ballIndex) {
+  for (size_t i = 0; i < selectedBallObjs.size(); ++i) SetShown(selectedBallObjs[i], static_cast<int>(i) == ballIndex);
+}
+
+// The pages do not wrap round; each step sets exactly one of the two button animations.
+void BallsPanelController::OnNextTypeButtonClick() {
+  PlayButtonClick();
+  DisableAllBallTypes();
+  const int last = static_cast<int>(ballTypeContainerObjs.size()) - 1;
+  activeTypeIndex = std::max(0, std::min(activeTypeIndex + 1, last));
+  if (Animator* ac = ballsButtonsAC.Get()) {
+    if (activeTypeIndex == last) ac->SetBool("playLeftButtonAnim", true);
+    else ac->SetBool("playRightButtonAnim", false);
+  }
+  ShowBallType(activeTypeIndex);
+}
+
+void BallsPanelController::OnPreviousTypeButtonClick() {
+  PlayButtonClick();
+  DisableAllBallTypes();
+  activeTypeIndex = std::max(activeTypeIndex - 1, 0);
+  if (Animator* ac = ballsButtonsAC.Get()) {
+    if (activeTypeIndex == 0) ac->SetBool("playRightButtonAnim", true);
+    else ac->SetBool("playLeftButtonAnim", false);
+  }
+  ShowBallType(activeTypeIndex);
+}
+
+void BallsPanelController::OnBallButtonClick(int ballIndex) {
+  if (ballIndex < 0 || ballIndex >= C::BALL_COUNT) {
+    spdlog::error("no ball {} (0 to {})", ballIndex, C::BALL_COUNT - 1);
+    return;
+  }
+  if (auto* sound = SoundManager::Instance()) sound->PlayBallUnlockSound();
+  if (DataStorage::RetrieveBallPurchased(ballIndex) == C::GAME_OFF && !UnlockBall(ballIndex)) return;
+  // Chosen: the next run's ball, and at once the previews and the ball colours.
+  if (GameManager* game = GameManager::Instance()) game->SelectedBallIndex(ballIndex);
+  DataStorage::StoreSelectedBallIndex(ballIndex);
+  MakeBallSelected(ballIndex);
+  if (ThemeManager* themes = ThemeManager::Instance()) {
+    themes->ChangeBallsScreenBall(ballIndex);
+    themes->ChangeMainMenuScreenBall(ballIndex);
+  }
+}
+
+// Pays for a locked ball; false, with nothing changed, when the balance is short.
+bool BallsPanelController::UnlockBall(int ballIndex) {
+  GameManager* game = GameManager::Instance();
+  const int price = C::DIAMONDS_PER_BALL[static_cast<size_t>(ballIndex)];
+  const int balance = game ? game->CollectedDiamonds() : 0;
+  if (balance < price) {
+    spdlog::info("Not enough diamonds!");
+    PlayButtonClick();  // cuts off the unlock sound
+    return false;
+  }
+  if (game) game->CollectedDiamonds(balance - price);
+  DataStorage::StoreCollectedDiamonds(balance - price);
+  Show(diamondsText, std::to_string(balance - price));
+  DataStorage::StoreBallPurchased(ballIndex, C::GAME_ON);
+  if (static_cast<size_t>(ballIndex) < ballLockObjs.size()) SetShown(ballLockObjs[static_cast<size_t>(ballIndex)], false);
+  if (GameOverPanelController* results = gameOverPanelController.Get()) results->UpdateCollectedDiamonds();
+  if (MainMenuPanelController* menu = mainMenuPanelController.Get()) menu->UpdateCollectedDiamonds();
+
+  MissionManager* missions = MissionManager::Instance();
+  const int mission = CurrentMission();
+  if (missions && (mission == UNLOCK_COUNTING_MISSION_1 || mission == UNLOCK_COUNTING_MISSION_2))
+    missions->UnlockNewBallCounter(missions->UnlockNewBallCounter() + 1);
+
+  // Three of the social balls open the maker's page; the Instagram ball and the rest open nothing.
+  const GameLinks& links = GameLinks::Current();
+  UrlOpener* opener = world().GetService<UrlOpener>();
+  auto open = [opener](const std::string& url) {
+    if (opener) opener->OpenURL(url);
+  };
+  if (ballIndex == YOUTUBE_BALL_INDEX) {
+    open(links.youtube);
+  } else if (ballIndex == TWITTER_BALL_INDEX) {
+    if (missions && mission == TWITTER_MISSION) missions->UnlockTwitterBall(true);
+    open(links.twitter);
+  } else if (ballIndex == FACEBOOK_BALL_INDEX) {
+    open(links.facebook);
+  }
+  return true;
+}
+
+void BallsPanelController::OnBackButtonClick() {
+  PlayButtonClick();
+  PlaySlideOutScreenAnimation();
+}
+
+void BallsPanelController::PlaySlideOutScreenAnimation() {
+  UIRect* rect = container.Get();
+  if (!rect) {
+    SlideOutAnimationComplete();
+    return;
+  }
+  TweenAnchoredX(*rect, OFFSCREEN_X, SLIDE_TIME).SetEase(Ease::OutExpo).SetOnComplete([this] { SlideOutAnimationComplete(); });
+}
+
+void BallsPanelController::SlideOutAnimationComplete() {
+  const int mission = CurrentMission();
+  if (mission == UNLOCK_COUNTING_MISSION_1 || mission == UNLOCK_COUNTING_MISSION_2 || mission == TWITTER_MISSION)
+    if (GameOverPanelController* results = gameOverPanelController.Get()) results->CheckForMissionCompletion();
+  SendScreenMessage(world(), C::ACTIVATE_BALLS_SHOP_PANEL, false);
+  if (UIRect* rect = container.Get()) rect->anchoredPosition = {OFFSCREEN_X, 0};
+}
+
+}  // namespace wopple
