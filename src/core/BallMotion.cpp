@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "balls/ThemeManager.h"
 #include "core/GameController.h"
 #include "panels/SoundManager.h"
 #include "platform/engine/World.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace wopple {
@@ -45,7 +47,11 @@ void LeaveCrashEffects(World& world, const CrashEffects& effects, Vec3 ballPosit
   if (soundOn && effects.sound) world.Instantiate(*effects.sound, ballPosition, none);
   if (effects.splash)
     world.Instantiate(*effects.splash, Vec3(groundPoint.x, std::max(groundPoint.y, 0.05f), groundPoint.z), none, run);
-  if (effects.explosion) world.Instantiate(*effects.explosion, ballPosition, none, run);
+  if (effects.explosion) {
+    GameObject& burst = world.Instantiate(*effects.explosion, ballPosition, none, run);
+    if (auto* particles = burst.GetComponent<ParticleSystem>(); particles && ThemeManager::Instance())
+      particles->startColor = ThemeManager::Instance()->BallExplosionColor();
+  }
 }
 
 }  // namespace wopple

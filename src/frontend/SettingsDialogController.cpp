@@ -90,6 +90,10 @@ void SettingsDialogController::OnRateGameButtonClick() {
 
 void SettingsDialogController::OnCloseButtonClick() {
   PlayClick();
+  // The two missions met in this dialog are checked by the results panel; the back key skips this.
+  const int mission = CurrentMission();
+  if (mission == kUseLightModeMission || mission == kLikeUsMission)
+    if (GameOverPanelController* results = gameOverPanelController.Get()) results->CheckForMissionCompletion();
   SendScreenMessage(world(), GameConstants::ACTIVATE_SETTINGS_DIALOG, false);
 }
 

@@ -2,6 +2,7 @@
 #include "frontend/GameOverLightDetector.h"
 #include "frontend/MainMenuLightDetector.h"
 #include "frontend/SettingsLightModeDetector.h"
+#include "panels/GameOverPanelController.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/ui/Toggle.h"
@@ -29,7 +30,8 @@ class SettingsDialogController : public Behaviour {
     f.Add("soundToggle", &C::soundToggle)
         .Add("lightModeToggle", &C::lightModeToggle)
         .Add("mainMenuLightDetector", &C::mainMenuLightDetector)
-        .Add("gameOverLightDetector", &C::gameOverLightDetector);
+        .Add("gameOverLightDetector", &C::gameOverLightDetector)
+        .Add("gameOverPanelController", &C::gameOverPanelController);
   }
 
  private:
@@ -41,6 +43,7 @@ class SettingsDialogController : public Behaviour {
   Ref<Toggle> lightModeToggle;
   Ref<MainMenuLightDetector> mainMenuLightDetector;
   Ref<GameOverLightDetector> gameOverLightDetector;
+  Ref<GameOverPanelController> gameOverPanelController;
 };
 
 }  // namespace wopple

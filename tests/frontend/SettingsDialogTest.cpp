@@ -33,7 +33,8 @@ class SettingsDialogTest : public GameScene {
   Toggle& SoundToggle() { return Part<Toggle>(kBox + "/SoundToggle"); }
   Toggle& LightToggle() { return Part<Toggle>(kBox + "/LightModeToggle"); }
   void Tap(const char* button) { Part<Button>(kBox + "/" + button).Click(); }
-  std::string DialogSprite() { return Part<Image>(kBox).sprite->path.stem().string(); }
+  std::string SpriteOf(const std::string& path) { return Part<Image>(path).sprite->path.stem().string(); }
+  std::string DialogSprite() { return SpriteOf(kBox); }
   // A click plays on the click channel; the channel stops by itself once the click is over.
   bool Clicked() { return ClickChannel().isPlaying(); }
   void LetTheClickEnd() { harness->StepSeconds(0.5); }
@@ -101,6 +102,10 @@ TEST_F(SettingsDialogTest, TheLookSwitchStoresRecoloursAtOnceAndMarksMissionTenE
       EXPECT_EQ(DataStorage::RetrieveEnableLightMode(), light ? 1 : 0) << "stored at the switch, not at closing";
       EXPECT_EQ(missions->UseLightModeGame(), c.marks) << "mission " << c.mission << (light ? " to light" : " to dark");
       EXPECT_EQ(DialogSprite(), light ? "DialogBoxLight" : "DialogBoxDark") << "in the same frame";
+      EXPECT_EQ(SpriteOf("Canvas/MainMenuPanel/Buttons/BallsButton"), light ? "BallsButtonLight" : "BallsButtonDark")
+          << "the menu behind the dialog";
+      EXPECT_EQ(SpriteOf("Canvas/GameOverPanel/BallsButton"), light ? "BallsPillButtonLight" : "BallsPillBoxDark")
+          << "the results panel, hidden or not";
       EXPECT_EQ(Camera::Main(harness->world())->backgroundColor,
                 light ? GameConstants::WHITE_COLOR : GameConstants::BLACK_COLOR);
     }
@@ -125,15 +130,35 @@ TEST_F(SettingsDialogTest, TheLikeButtonMarksMissionSeventeenOnTheTapAndOpensThe
   EXPECT_EQ(GameLinks::Current().storeRating, "market://details?id=com.skimtrek.woppleball");
 }
 
-TEST_F(SettingsDialogTest, CloseAndTheBackKeyBothClose) {
+// Over the results panel, with the mission already met: the close button lets the panel check
+// in missions 10 and 17 (the mission-complete dialog follows 0.5 s later); the back key, and
+// the close button in any other mission, only close.
+TEST_F(SettingsDialogTest, CloseInMissionsTenAndSeventeenAsksTheResultsPanelToCheckAndBackNever) {
   StartGame();
-  Open();
-  Tap("Close");
-  EXPECT_FALSE(IsOpen());
-  Open();
-  harness->Back();
-  harness->Step(2);
-  EXPECT_FALSE(IsOpen());
+  Send(GameConstants::ACTIVATE_MAIN_MENU_PANEL, false);
+  Send(GameConstants::ACTIVATE_GAME_OVER_PANEL, true);
+  struct Case {
+    int mission;
+    bool byBackKey;
+    bool checks;
+  };
+  for (const Case c : {Case{10, false, true}, Case{17, false, true}, Case{10, true, false}, Case{17, true, false},
+                       Case{9, false, false}, Case{18, false, false}}) {
+    missions->CurrentMissionNumber(c.mission);
+    missions->IsMissionComplete(true);
+    Open();
+    if (c.byBackKey) {
+      harness->Back();
+      harness->Step(2);
+    } else {
+      Tap("Close");
+    }
+    EXPECT_FALSE(IsOpen());
+    harness->StepSeconds(0.7);
+    const bool dialog = Get("Canvas/MissionCompleteDialog").activeSelf();
+    EXPECT_EQ(dialog, c.checks) << "mission " << c.mission << (c.byBackKey ? " by the back key" : " by the close button");
+    Send(GameConstants::ACTIVATE_MISSION_COMPLETE_DIALOG, false);
+  }
 }
 
 TEST_F(SettingsDialogTest, APlayersTapOnTheSwitchReachesIt) {

@@ -145,3 +145,17 @@ TEST_F(GPGControllerTest, TheAchievementsScreenOpensAndUnlockingDoesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GPGControllerInTheGameTest, TheGameSceneCarriesTheControllerAndActivatesTheService) {
+  Harness::Options o;
+  o.scene = "Game";
+  Harness harness(o);
+  ASSERT_NE(GPGController::Instance(), nullptr);
+  EXPECT_EQ(GPGController::Instance()->gameObject().name(), "Managers");
+  harness.Step();
+  EXPECT_TRUE(HeadlessGamesService::Of(harness.world())->activated());
+}
+
+}  // namespace

@@ -1,6 +1,10 @@
 // The URL opener and share sheet as the game boots them, and the texts handed to the desktop.
 #include <gtest/gtest.h>
 
+#include "platform/games/DesktopGamesService.h"
+#include "platform/games/HeadlessGamesService.h"
+#include "platform/os/DesktopShareSheet.h"
+#include "platform/os/DesktopUrlOpener.h"
 #include "platform/os/HeadlessShareSheet.h"
 #include "platform/os/HeadlessUrlOpener.h"
 #include "platform/os/UrlText.h"
@@ -24,6 +28,26 @@ TEST(OsServicesTest, AHeadlessGameOpensNothingAndKeepsWhatWasAsked) {
   world.GetService<UrlOpener>()->OpenURL(GameLinks::Current().facebook);
   EXPECT_EQ(HeadlessUrlOpener::Of(world)->opened(),
             (std::vector<std::string>{"market://details?id=com.skimtrek.woppleball", GameLinks::Current().facebook}));
+}
+
+// With a player at a window the desktop's own services are booted, the games service on its file
+// in the data folder; nothing is opened or shared by booting.
+TEST(OsServicesTest, AGameAtAWindowGetsTheDesktopServices) {
+  TempDir content, data;
+  CopyGameConfig(content.path());
+  RuntimeOptions ro;
+  ro.contentDir = content.path();
+  ro.dataDir = data.path();
+  ro.desktopServices = true;
+  GameRuntime game(ro);
+  EXPECT_NE(dynamic_cast<DesktopUrlOpener*>(game.world().GetService<UrlOpener>()), nullptr);
+  EXPECT_NE(dynamic_cast<DesktopShareSheet*>(game.world().GetService<ShareSheet>()), nullptr);
+  auto* games = dynamic_cast<DesktopGamesService*>(GamesService::Instance(game.world()));
+  ASSERT_NE(games, nullptr);
+  ASSERT_NE(games->leaderboard(), nullptr);
+  EXPECT_EQ(games->leaderboard()->file(), data.path() / "games.sqlite3");
+  EXPECT_FALSE(games->player().empty());
+  EXPECT_EQ(HeadlessGamesService::Of(game.world()), nullptr);
 }
 
 TEST(UrlTextTest, OnlyTextsOfTheUrlFormReachTheDesktop) {

@@ -1,0 +1,101 @@
+// The game drawn offscreen in both looks: the main menu, the results panel and the settings
+// dialog. The pictures are checked for the world's colour and a label's; with
+// WOPPLE_PICTURES set to a folder they are also written there to be looked at
+// (scripts/front-pictures.sh).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "GameScene.h"
+#include "core/DataStorage.h"
+#include "core/GameConstants.h"
+#include "platform/capture/Png.h"
+#include "platform/ui/UIRect.h"
+#include "platform/window/Presentation.h"
+
+using namespace wopple;
+using namespace wopple::testing;
+
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+
+bool Near(const uint8_t* p, const Color& c, int tolerance) {
+  const float want[3] = {c.r, c.g, c.b};
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(p[i] - std::lround(want[i] * 255)) > tolerance) return false;
+  return true;
+}
+
+class PictureTest : public GameScene {
+ protected:
+  // Opens the offscreen surface, stores the look, starts the game and waits for the main
+  // menu's entry to end.
+  void StartIn(bool light) {
+    PresentationOptions o;
+    o.offscreen = true;
+    o.width = kWidth;
+    o.height = kHeight;
+    presentation = Presentation::Open(harness->world(), o);
+    DataStorage::StoreEnableLightMode(light ? GameConstants::GAME_ON : GameConstants::GAME_OFF);
+    ASSERT_TRUE(harness->runtime().LoadScene("Game"));
+    Frames(8.2);  // the splash, the flash and the menu's entry
+  }
+  void Frames(double seconds) {
+    for (int i = 0; i < std::lround(seconds * 60); ++i) presentation->RunFrame();
+  }
+  RgbImage Picture(const std::string& name) {
+    RgbImage image = presentation->CaptureScreen();
+    if (const char* dir = std::getenv("WOPPLE_PICTURES"); dir && *dir) {
+      std::string error;
+      EXPECT_TRUE(WritePng(image, std::filesystem::path(dir) / (name + ".png"), error)) << error;
+    }
+    return image;
+  }
+  // Some pixel inside an element's rectangle has this colour (a text's strokes).
+  ::testing::AssertionResult ShowsColour(const RgbImage& image, const std::string& path, const Color& c) {
+    const Rect r = Part<UIRect>(path).ScreenRect({kWidth, kHeight});
+    for (int y = static_cast<int>(r.min.y); y < static_cast<int>(r.max.y); ++y)
+      for (int x = static_cast<int>(r.min.x); x < static_cast<int>(r.max.x); ++x)
+        if (x >= 0 && x < kWidth && y >= 0 && y < kHeight && Near(image.At(x, kHeight - 1 - y), c, 24))
+          return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << path << " shows no pixel of that colour";
+  }
+  std::unique_ptr<Presentation> presentation;
+};
+
+struct LookCase {
+  bool light;
+  const char* name;
+};
+
+class PictureInLook : public PictureTest, public ::testing::WithParamInterface<LookCase> {};
+
+TEST_P(PictureInLook, TheMainMenuShowsTheStoredLookInTheWorldAndItsLabels) {
+  const LookCase look = GetParam();
+  StartIn(look.light);
+  const RgbImage menu = Picture(std::string("main-menu-") + look.name);
+  const Color& world = look.light ? GameConstants::WHITE_COLOR : GameConstants::BLACK_COLOR;
+  EXPECT_TRUE(Near(menu.At(4, 4), world, 8)) << "the top corner shows the world's background";
+  const Color& onWorld = look.light ? Color{0, 0, 0, 1} : Color{1, 1, 1, 1};
+  EXPECT_TRUE(ShowsColour(menu, "Canvas/MainMenuPanel/Best/BestLabel", onWorld));
+
+  Send(GameConstants::ACTIVATE_SETTINGS_DIALOG, true);
+  Frames(1);
+  const RgbImage settings = Picture(std::string("settings-") + look.name);
+  const Color& inBox = look.light ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1};
+  EXPECT_TRUE(ShowsColour(settings, "Canvas/SettingsDialog/Dialog/Title", inBox));
+  Send(GameConstants::ACTIVATE_SETTINGS_DIALOG, false);
+
+  Send(GameConstants::ACTIVATE_MAIN_MENU_PANEL, false);
+  Send(GameConstants::ACTIVATE_GAME_OVER_PANEL, true);
+  Frames(3);
+  const RgbImage results = Picture(std::string("results-") + look.name);
+  EXPECT_TRUE(ShowsColour(results, "Canvas/GameOverPanel/ScoreBox/BestScore", onWorld));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLooks, PictureInLook, ::testing::Values(LookCase{false, "dark"}, LookCase{true, "light"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

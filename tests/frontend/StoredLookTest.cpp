@@ -1,0 +1,46 @@
+// The first main menu after a start shows the stored look: the menu loads it on activation and
+// its skin applies after that, recolouring the world with it.
+#include <gtest/gtest.h>
+
+#include "GameScene.h"
+#include "core/DataStorage.h"
+#include "core/GameConstants.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/ui/Image.h"
+
+using namespace wopple;
+using namespace wopple::testing;
+
+namespace {
+
+struct Case {
+  int stored;  // -1: nothing stored
+  bool light;
+};
+
+class StoredLookTest : public GameScene, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(StoredLookTest, TheFirstMenuAfterAStartShowsTheStoredLookAndANewInstallationIsDark) {
+  const Case c = GetParam();
+  {
+    if (c.stored >= 0) DataStorage::StoreEnableLightMode(c.stored);
+    StartGame();
+    EXPECT_EQ(game->IsLightMode(), c.light);
+    const Image& balls = Part<Image>("Canvas/MainMenuPanel/Buttons/BallsButton");
+    EXPECT_EQ(balls.sprite->path.stem().string(), c.light ? "BallsButtonLight" : "BallsButtonDark") << c.stored;
+    World& w = harness->world();
+    const Color& world = c.light ? GameConstants::WHITE_COLOR : GameConstants::BLACK_COLOR;
+    EXPECT_EQ(Camera::Main(w)->backgroundColor, world) << c.stored;
+    EXPECT_EQ(RenderSettings::Find(w)->fogColor, world) << c.stored;
+    std::string error;
+    const auto pads = harness->runtime().assets().Get<Material>("Jumper", error);
+    ASSERT_NE(pads, nullptr) << error;
+    EXPECT_EQ(pads->color, c.light ? (Color{0, 0, 0, 1}) : (Color{1, 1, 1, 1})) << "the wall-jump pads";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredOrNot, StoredLookTest, ::testing::Values(Case{-1, false}, Case{1, true}, Case{0, false}));
+
+}  // namespace
