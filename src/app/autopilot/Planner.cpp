@@ -55,12 +55,6 @@ PathOutcome SimulatePath(const BallState& ball, const LookAhead& seen, const Pat
       if (pushing == 0 && OnPad(*pad, p, ball.radius + s.padMargin)) {
         pushing = kPushSteps;
         out.jumps = true;
-        // A jump at speed throws the ball high and far, beyond what the track's own volumes may
-        // cover (it can leave the segment under it): a path stays clear only up to its pad.
-        if (s.avoidPads) {
-          out.clearSeconds = t - s.step;
-          return out;
-        }
       }
     const bool grounded = pushing == 0 && vy <= 0 && p.y <= ball.groundY + 0.1f;
     if (pushing > 0) {
@@ -92,7 +86,11 @@ PathOutcome SimulatePath(const BallState& ball, const LookAhead& seen, const Pat
 
 namespace {
 
-float Rank(const PathOutcome& o) { return std::floor(o.clearSeconds * 10 + 1e-4f) + (o.jumps ? 0.5f : 0); }
+// Clear time in steps of a tenth of a second; staying on the ground breaks a tie, since a jump
+// lands where the look-ahead has seen less.
+float Rank(const PathOutcome& o, const PlannerSettings& s) {
+  return std::floor(o.clearSeconds * 10 + 1e-4f) + (s.avoidPads && !o.jumps ? 0.5f : 0);
+}
 
 }  // namespace
 
@@ -117,7 +115,7 @@ SteerPlan PlanSteering(const BallState& ball, const LookAhead& seen, const PathC
   float bestCost = 1e30f;
   for (const PathChoice& choice : choices) {
     const PathOutcome outcome = SimulatePath(ball, seen, choice, s);
-    const float rank = Rank(outcome);
+    const float rank = Rank(outcome, s);
     // Among equals: single targets before two legs, then the least steering.
     const float cost = (choice.switchAt < s.horizon ? 1 : 0) + std::abs(choice.first - ball.position.x) * 0.1f;
     if (rank > bestRank || (rank == bestRank && cost < bestCost)) {
@@ -128,7 +126,7 @@ SteerPlan PlanSteering(const BallState& ball, const LookAhead& seen, const PathC
     }
   }
   const PathOutcome keptOutcome = SimulatePath(ball, seen, kept, s);
-  if (Rank(keptOutcome) + 0.5f >= bestRank) {
+  if (Rank(keptOutcome, s) + 0.5f >= bestRank) {
     bestChoice = kept;
     bestOutcome = keptOutcome;
   }

@@ -47,7 +47,7 @@ struct PlannerSettings {
   float margin = 0.2f;           // kept between the ball and an obstacle
   float predictCap = 1.0f;       // seconds an obstacle's motion is carried forward at most
   float spreadPerSecond = 0.25f;  // an obstacle's box grows by this share of its speed per second ahead
-  bool avoidPads = true;         // rather not jump when a path on the ground is as clear
+  bool avoidPads = true;         // rather stay on the ground when a path there is as clear
   float padMargin = 0.1f;        // kept between the ball and a jumper pad
   // Two-leg paths: toward a first target for one of these times, then toward a second one.
   bool twoLegs = false;
@@ -59,8 +59,8 @@ struct PlannerSettings {
 // Tries every target across the lane, and every pair of targets one after the other: simulates
 // the ball following each (steering costs forward speed, since the ball always moves at exactly
 // its speed; a jumper pad throws it up) against the obstacles carried forward at their measured
-// velocity, and keeps the path that stays clear longest; among equally clear ones, one that ends
-// on a pad rather than an obstacle, and the least steering. The path chosen before (`kept`, its
+// velocity, and keeps the path that stays clear longest; among equally clear ones, one that stays
+// on the ground, and the least steering. The path chosen before (`kept`, its
 // switch time counted down by the caller) stays unless another is clearer by more than a tenth
 // of a second, so the ball carries out what it planned instead of wavering.
 SteerPlan PlanSteering(const BallState& ball, const LookAhead& seen, const PathChoice& kept,
