@@ -170,8 +170,9 @@ def pattern(kind, base, accent, w=256, h=128):
             x0 = k * w / 6
             out.append(f'<polygon points="{x0},0 {x0 + w / 12},0 {x0 + w / 12 + w / 3},{h} {x0 + w / 3},{h}" fill="{accent}"/>')
     elif kind == "face":
-        # Two faces, front and back, so one is always in view as the ball rolls.
-        for cx in (w * 0.25, w * 0.75):
+        # Two faces, front and back, so one is always in view as the ball rolls; the back one
+        # straddles the seam, so it is drawn at both ends of the sheet.
+        for cx in (w * 0.5, 0, w):
             g = [f'<circle cx="{cx - 16}" cy="{h * 0.42}" r="9" fill="#FFFFFF"/>',
                  f'<circle cx="{cx + 16}" cy="{h * 0.42}" r="9" fill="#FFFFFF"/>',
                  f'<circle cx="{cx - 14}" cy="{h * 0.43}" r="4.5" fill="{accent}"/>',
@@ -358,8 +359,9 @@ PREVIEW_TOP, PREVIEW_BOTTOM = 0.84, 0.56  # the window onto the ball preview, as
 def ball_button(i, x, y):
     children = [
         {"name": "Selected", "active": False, "components": [box((0, 0), (236, 236)), image("BallsSelected", hit=False)]},
-        {"name": "Lock", "components": [box((0, 0), (200, 200)), image("BallsLock", hit=False)], "children": [
-            {"name": "Price", "components": [box((0, -62), (200, 56)), text(str(PRICES[i]), 40)]}]},
+        {"name": "Lock", "components": [box((0, 0), (190, 190)), image("BallsLock", hit=False)], "children": [
+            {"name": "PriceTag", "components": [box((0, -92), (150, 46)), image("BallsPrice", hit=False)], "children": [
+                {"name": "Price", "components": [box((14, 0), (110, 46)), text(str(PRICES[i]), 32)]}]}]},
     ]
     return {"name": "Ball%02d" % i, "components": [box((x, y), (190, 190)), image("BallIcon%02d" % i), {"type": "Button"}],
             "children": children}
@@ -416,16 +418,25 @@ def panel():
 
 def sprites():
     out = {}
-    out["BallsPanelBar"] = svg(256, 64, '<rect width="256" height="64" fill="#1E2433" opacity="0.96"/>'
+    out["BallsPanelBar"] = svg(256, 64, '<rect width="256" height="64" fill="#1E2433"/>'
                                          '<rect y="60" width="256" height="4" fill="#FFC21A"/>')
-    out["BallsPanelShelf"] = svg(256, 256, '<rect width="256" height="256" fill="#1E2433" opacity="0.96"/>'
+    out["BallsPanelShelf"] = svg(256, 256, '<rect width="256" height="256" fill="#1E2433"/>'
                                            '<rect width="256" height="4" fill="#FFC21A"/>')
-    out["BallsFrame"] = svg(256, 128, '<rect x="4" y="4" width="248" height="120" rx="10" fill="none" '
-                                      'stroke="#FFFFFF" stroke-opacity="0.5" stroke-width="6"/>')
-    out["BallsLock"] = svg(128, 128, '<circle cx="64" cy="64" r="60" fill="#000000" fill-opacity="0.62"/>'
-                                     '<path d="M 46 58 V 44 A 18 18 0 0 1 82 44 V 58" fill="none" stroke="#FFFFFF" stroke-width="8"/>'
-                                     '<rect x="38" y="56" width="52" height="40" rx="6" fill="#FFFFFF"/>'
-                                     '<circle cx="64" cy="74" r="6" fill="#1E2433"/>')
+    # Solid round a window the preview camera fills: the window lies just inside that camera's
+    # viewport, which is drawn over it, and the gold edge just outside.
+    hx, hy = 256 * 0.025, 128 * 0.006 / (PREVIEW_TOP - PREVIEW_BOTTOM)
+    out["BallsFrame"] = svg(256, 128, f'<path fill-rule="evenodd" fill="#1E2433" d="M 0 0 H 256 V 128 H 0 Z '
+                                      f'M {hx + 2} {hy + 2} V {126 - hy} H {254 - hx} V {hy + 2} Z"/>'
+                                      f'<rect x="{hx - 1.5}" y="{hy - 1.5}" width="{256 - 2 * hx + 3}" height="{128 - 2 * hy + 3}" '
+                                      f'fill="none" stroke="#FFC21A" stroke-width="1.5"/>')
+    # A locked ball is dimmed, with a padlock badge at its top right.
+    out["BallsLock"] = svg(128, 128, '<circle cx="64" cy="64" r="48" fill="#000000" fill-opacity="0.45"/>'
+                                     '<circle cx="100" cy="28" r="24" fill="#1E2433"/>'
+                                     '<path d="M 92 28 V 22 A 8 8 0 0 1 108 22 V 28" fill="none" stroke="#FFFFFF" stroke-width="4"/>'
+                                     '<rect x="88" y="27" width="24" height="17" rx="3" fill="#FFFFFF"/>'
+                                     '<circle cx="100" cy="35" r="3" fill="#1E2433"/>')
+    out["BallsPrice"] = svg(128, 40, '<rect x="2" y="2" width="124" height="36" rx="18" fill="#1E2433" stroke="#39C6F4" stroke-width="3"/>'
+                                     '<polygon points="18,16 24,9 34,9 40,16 29,31" fill="#39C6F4"/>')
     out["BallsSelected"] = svg(128, 128, '<circle cx="64" cy="64" r="58" fill="none" stroke="#4CD964" stroke-width="8"/>'
                                          '<circle cx="104" cy="24" r="16" fill="#4CD964"/>'
                                          '<path d="M 96 24 L 102 30 L 112 18" fill="none" stroke="#FFFFFF" stroke-width="4"/>')
@@ -456,8 +467,11 @@ def track_piece(name, z, layer):
          "components": [{"type": "BoxCollider", "isTrigger": True}]}]}
 
 
+PREVIEW_BALL_Y = 0.5
+
+
 def preview_ball(controller, speed, layer, with_trail):
-    return {"name": "Ball", "layer": layer, "position": [0, 0.5, 4], "components": [
+    return {"name": "Ball", "layer": layer, "position": [0, PREVIEW_BALL_Y, 4], "components": [
         {"type": "Rigidbody", "mass": 1, "useGravity": False},
         {"type": "SphereCollider", "radius": 0.5},
         {"type": controller, "ballSpeed": speed, "ballMeshObj": "Ball/Mesh", "trailObj": "Ball/Trail"}],
@@ -491,11 +505,14 @@ BALLS_X = 1000  # far to the side of everything else; only its own camera sees i
 
 def balls_preview():
     root = "BallsPreview"
-    ball_at = [0, 0.5, 4]
-    eye = [2.6, 1.7, 0.4]
-    cam = {"name": "Camera", "layer": 12, "position": eye, "rotation": look_at(eye, [0, 0.7, 4.6]), "components": [
+    ball_at = [0, PREVIEW_BALL_Y, 4]
+    # In front of the ball and to one side, looking back at it as it rolls on.
+    eye = [ball_at[0] + 2.2, ball_at[1] + 1.1, ball_at[2] + 4.4]
+    cam = {"name": "Camera", "layer": 12, "position": eye, "rotation": look_at(eye, [ball_at[0], ball_at[1] + 0.15, ball_at[2]]), "components": [
         {"type": "Camera", "fieldOfView": 40, "depth": 1, "cullingMask": 1 << 12, "backgroundColor": "#2A3146",
-         "viewportPosition": [0, PREVIEW_BOTTOM], "viewportSize": [1, PREVIEW_TOP - PREVIEW_BOTTOM]},
+         # A window inside the panel's frame, drawn over the interface beneath the panel.
+         "viewportPosition": [0.025, PREVIEW_BOTTOM + 0.006], "viewportSize": [0.95, PREVIEW_TOP - PREVIEW_BOTTOM - 0.012],
+         "overInterface": True},
         {"type": "BallsCameraFollow", "player": f"{root}/Ball"}]}
     return {"object": {"name": root, "active": False, "position": [BALLS_X, 0, 0], "layer": 12, "components": [
         {"type": "BallsEnvironmentController", "platformBlank1": f"{root}/Platform1", "platformBlank2": f"{root}/Platform2"}],
@@ -528,7 +545,10 @@ def main():
         write("textures/Trail%02d.svg" % i, trail_texture(i))
         write("sprites/BallIcon%02d.svg" % i, icon(i))
         write_json("materials/Ball%02d.json" % i, {"color": "#FFFFFF", "mainTexture": "Ball%02d" % i})
-        write_json("templates/BallMesh%02d.json" % i, {"object": mesh_object(i, "BallMesh%02d" % i)})
+        # The previews keep the height a copy comes with: the preview balls' own.
+        preview = mesh_object(i, "BallMesh%02d" % i)
+        preview["position"] = [0, PREVIEW_BALL_Y, 0]
+        write_json("templates/BallMesh%02d.json" % i, {"object": preview})
         write_json("templates/PlayerBall%02d.json" % i, player_ball(i, ball_template))
     write("textures/BallTyre.svg", svg(64, 64, '<rect width="64" height="64" fill="#262626"/>'
                                                + "".join(f'<rect x="{x}" width="4" height="64" fill="#444444"/>' for x in range(0, 64, 8))))

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GameScene.h"
+#include "BallsScene.h"
 #include "balls/BallsCameraFollow.h"
 #include "core/GameConstants.h"
 #include "core/ScreenFlow.h"
@@ -10,7 +10,7 @@ using namespace wopple::testing;
 
 namespace {
 
-using PreviewScenesTest = GameScene;
+using PreviewScenesTest = BallsScene;
 
 struct TrailCase {
   int ball;
@@ -18,7 +18,7 @@ struct TrailCase {
 };
 
 TEST_F(PreviewScenesTest, TheTrailRuleFollowsTheChosenBallInBothPreviews) {
-  Boot();
+  BootWithBall();
   GameObject* menuTrail = harness->Find("MainMenuPreview/Ball/Trail");
   GameObject* ballsTrail = harness->Find("BallsPreview/Ball/Trail");
   for (const TrailCase& c : {TrailCase{38, true}, {39, false}, {42, true}, {45, false}, {0, true}}) {
@@ -37,7 +37,7 @@ TEST_F(PreviewScenesTest, TheTrailRuleFollowsTheChosenBallInBothPreviews) {
 }
 
 TEST_F(PreviewScenesTest, TheStoredBallWithoutATrailStartsWithoutOne) {
-  Boot(43);
+  BootWithBall(43);
   harness->StepSeconds(4.5);  // the main menu and its preview are up, the preview ball has started
   EXPECT_FALSE(harness->Find("MainMenuPreview/Ball/Trail")->activeSelf());
   EXPECT_FALSE(harness->Find("BallsPreview/Ball/Trail")->activeSelf());
@@ -46,7 +46,7 @@ TEST_F(PreviewScenesTest, TheStoredBallWithoutATrailStartsWithoutOne) {
 // The main-menu ball rolls at 12 units a second over two 200-unit pieces: each time it reaches a
 // piece's end, that piece goes 200 past the last one moved, so the track never runs out.
 TEST_F(PreviewScenesTest, TheMainMenuTrackPiecesLeapfrogBy200) {
-  Boot();
+  BootWithBall();
   harness->StepSeconds(4.5);
   auto* root = harness->Find("MainMenuPreview")->GetComponent<UIEnvironmentController>();
   Transform& piece1 = harness->Find("MainMenuPreview/Platform1")->transform();
@@ -72,7 +72,7 @@ TEST_F(PreviewScenesTest, TheMainMenuTrackPiecesLeapfrogBy200) {
 }
 
 TEST_F(PreviewScenesTest, TheMainMenuPreviewGoesAtTheFirstRunAndTheCollectionPreviewOnlyPauses) {
-  Boot();
+  BootWithBall();
   harness->StepSeconds(4.5);
   GameObject* balls = harness->Find("BallsPreview");
   balls->SetActive(true);  // the panel opens
@@ -97,7 +97,7 @@ TEST_F(PreviewScenesTest, TheMainMenuPreviewGoesAtTheFirstRunAndTheCollectionPre
 }
 
 TEST_F(PreviewScenesTest, TheCollectionCameraKeepsItsOffsetFromTheBall) {
-  Boot();
+  BootWithBall();
   GameObject* balls = harness->Find("BallsPreview");
   Transform& camera = harness->Find("BallsPreview/Camera")->transform();
   const Vec3 offset = camera.position() - BallsBall()->transform().position();
@@ -110,7 +110,7 @@ TEST_F(PreviewScenesTest, TheCollectionCameraKeepsItsOffsetFromTheBall) {
 }
 
 TEST_F(PreviewScenesTest, ABallSpeedOfZeroLeavesTheBallStanding) {
-  Boot();
+  BootWithBall();
   auto* ball = BallsBall()->GetComponent<BallsPlayerController>();
   ball->ballSpeed = 0;
   harness->Find("BallsPreview")->SetActive(true);

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <set>
 
-#include "GameScene.h"
+#include "BallsScene.h"
 #include "core/GameConstants.h"
 #include "core/ScreenFlow.h"
 #include "platform/render/Material.h"
@@ -15,10 +15,10 @@ using namespace wopple::testing;
 
 namespace {
 
-using ThemeManagerTest = GameScene;
+using ThemeManagerTest = BallsScene;
 
 TEST_F(ThemeManagerTest, TheContentGivesEveryBallALookAndSeveralTrackThemes) {
-  Boot();
+  BootWithBall();
   ASSERT_EQ(themes->UiBalls().size(), static_cast<size_t>(GameConstants::BALL_COUNT));
   EXPECT_GE(themes->PlatformThemes().size(), 6u);
   std::set<const Texture*> trails;
@@ -31,7 +31,7 @@ TEST_F(ThemeManagerTest, TheContentGivesEveryBallALookAndSeveralTrackThemes) {
 }
 
 TEST_F(ThemeManagerTest, AtStartTheStoredBallIsInBothPreviewsWithItsColours) {
-  Boot(42);
+  BootWithBall(42);
   EXPECT_EQ(game->SelectedBallIndex(), 42);
   const UIBalls& look = themes->UiBalls()[42];
   EXPECT_EQ(MainMenuMesh()->name(), "BallMesh42");
@@ -46,14 +46,14 @@ TEST_F(ThemeManagerTest, AtStartTheStoredBallIsInBothPreviewsWithItsColours) {
 }
 
 TEST_F(ThemeManagerTest, NothingStoredShowsBallZero) {
-  Boot();
+  BootWithBall();
   EXPECT_EQ(game->SelectedBallIndex(), 0);
   EXPECT_EQ(BallsMesh()->name(), "BallMesh00");
   EXPECT_EQ(themes->BallExplosionColor(), themes->UiBalls()[0].splashColor);
 }
 
 TEST_F(ThemeManagerTest, ChoosingTheSameBallAgainPutsFreshCopiesInPlace) {
-  Boot();
+  BootWithBall();
   GameObject* before = BallsMesh();
   GameObject* menuBefore = MainMenuMesh();
   themes->ChangeBallsScreenBall(0);
@@ -68,7 +68,7 @@ TEST_F(ThemeManagerTest, ChoosingTheSameBallAgainPutsFreshCopiesInPlace) {
 // Every part of the collection's copy goes on layer 12, however deep; only the top of the
 // main-menu copy goes on 9. Ball 24 has wings two levels down, 20 has tyres, 0 is one sphere.
 TEST_F(ThemeManagerTest, PreviewCopiesGoOnTheirLayers) {
-  Boot();
+  BootWithBall();
   for (int ball : {0, 20, 24}) {
     SCOPED_TRACE(ball);
     themes->ChangeBallsScreenBall(ball);
@@ -92,7 +92,7 @@ TEST_F(ThemeManagerTest, PreviewCopiesGoOnTheirLayers) {
 }
 
 TEST_F(ThemeManagerTest, AfterTheFirstRunStartsOnlyTheCollectionPreviewAndTheColoursChange) {
-  Boot(3);
+  BootWithBall(3);
   harness->StepSeconds(4.5);  // the splash hands over to the main menu and its preview
   ASSERT_TRUE(harness->Find("MainMenuPreview")->activeInHierarchy());
   SendScreenMessage(harness->world(), GameConstants::ACTIVATE_MAIN_MENU_PANEL, false);
@@ -114,7 +114,7 @@ TEST_F(ThemeManagerTest, AfterTheFirstRunStartsOnlyTheCollectionPreviewAndTheCol
 }
 
 TEST_F(ThemeManagerTest, EveryDrawPutsOneWholeThemeOnTheTwoTrackMaterials) {
-  Boot();
+  BootWithBall();
   auto track = Asset<Material>("Track");
   auto obstacle = Asset<Material>("Obstacle");
   std::set<size_t> seen;

@@ -141,6 +141,26 @@ TEST(Picture, SecondCameraDrawsOnlyItsLayerIntoItsViewport) {
   EXPECT_TRUE(PixelIs(view.Frame(), 150, 50, kSky));
 }
 
+TEST(Picture, ACameraOverTheInterfaceDrawsOnTopOfItInItsViewportOnly) {
+  Offscreen view(200, 200);
+  World& world = view.world;
+  AddCamera(world, "Main", kSky);
+  Camera& window = AddCamera(world, "Window", {1, 1, 0, 1});
+  window.cullingMask = 1 << 12;
+  window.viewportPosition = {0.25f, 0.25f};
+  window.viewportSize = {0.5f, 0.5f};
+  AddBox(world, {0, 0, 5}, Plain({0, 1, 0, 1}, true), 12);
+  Transform& canvas = AddCanvas(world);
+  AddImage(world, canvas, {0, 0}, {200, 200}, {0, 0, 1, 1});  // a full-screen panel
+
+  EXPECT_TRUE(PixelIs(view.Frame(), 100, 100, {0, 0, 1, 1})) << "an ordinary camera is under the interface";
+  window.overInterface = true;
+  const RgbImage picture = view.Frame();
+  EXPECT_TRUE(PixelIs(picture, 100, 100, {0, 1, 0, 1})) << "its layer, over the panel";
+  EXPECT_TRUE(PixelIs(picture, 60, 60, {1, 1, 0, 1})) << "its own background, over the panel";
+  EXPECT_TRUE(PixelIs(picture, 20, 20, {0, 0, 1, 1})) << "outside its viewport the panel stays";
+}
+
 TEST(Picture, ChangingASharedMaterialChangesEveryObjectUsingItAtOnce) {
   Offscreen view(200, 200);
   World& world = view.world;

@@ -32,6 +32,8 @@ class Camera : public Component {
   float depth = 0;
   Vec2 viewportPosition{0, 0};
   Vec2 viewportSize{1, 1};
+  // Drawn after the interface, over it: a live 3D window inside a full-screen panel.
+  bool overInterface = false;
 
   static void DeclareFields(FieldList<Camera>& f) {
     f.Add("fieldOfView", &Camera::fieldOfView)
@@ -42,7 +44,8 @@ class Camera : public Component {
         .Add("cullingMask", &Camera::cullingMask)
         .Add("depth", &Camera::depth)
         .Add("viewportPosition", &Camera::viewportPosition)
-        .Add("viewportSize", &Camera::viewportSize);
+        .Add("viewportSize", &Camera::viewportSize)
+        .Add("overInterface", &Camera::overInterface);
   }
 
   // The active camera tagged "MainCamera" (the first one found), or nullptr.

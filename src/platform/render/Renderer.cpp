@@ -40,6 +40,7 @@ void Renderer::Draw(World& world) {
   glViewport(x, y, w, h);
   glScissor(x, y, w, h);
   interface_->Draw(world, screenSize());
+  scene_->DrawOverInterface(screen_);
   glDisable(GL_SCISSOR_TEST);
   if (const GLenum e = glGetError(); e != GL_NO_ERROR) spdlog::error("GL error 0x{:x} while drawing", e);
 }

@@ -113,10 +113,12 @@ void SceneDrawer::Collect(const World& world, Scene& s) const {
 
 void SceneDrawer::Draw(const World& world, Vec4 screen) {
   stats_ = {};
-  Scene scene;
+  scene_ = std::make_shared<Scene>();
+  Scene& scene = *scene_;
   Collect(world, scene);
   glEnable(GL_SCISSOR_TEST);
-  for (const Camera* camera : scene.cameras) DrawCamera(*camera, scene, screen);
+  for (const Camera* camera : scene.cameras)
+    if (!camera->overInterface) DrawCamera(*camera, scene, screen);
   if (scene.cameras.empty()) {
     // Nothing looks at the world: a black screen rather than last frame's pixels.
     glScissor(static_cast<GLint>(screen.x), static_cast<GLint>(screen.y), static_cast<GLsizei>(screen.z),
@@ -125,6 +127,14 @@ void SceneDrawer::Draw(const World& world, Vec4 screen) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   stats_.cameras = static_cast<int>(scene.cameras.size());
+}
+
+void SceneDrawer::DrawOverInterface(Vec4 screen) {
+  if (!scene_) return;
+  glEnable(GL_SCISSOR_TEST);
+  for (const Camera* camera : scene_->cameras)
+    if (camera->overInterface) DrawCamera(*camera, *scene_, screen);
+  scene_.reset();
 }
 
 void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 screen) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -32,7 +33,9 @@ class SceneDrawer {
 
   SceneDrawer(GlResources& gl, TextRaster& text);
   // `screen` is the game's screen in drawable pixels: x, y (bottom-left), width, height.
+  // Cameras marked `overInterface` wait for DrawOverInterface, after the interface is drawn.
   void Draw(const World& world, Vec4 screen);
+  void DrawOverInterface(Vec4 screen);
   void EndFrame() { texts_.EndFrame(); }
   const Stats& stats() const { return stats_; }
   const RasterCache& texts() const { return texts_; }
@@ -57,6 +60,7 @@ class SceneDrawer {
   RasterCache texts_;
   std::vector<StreamVertex> scratch_;
   Stats stats_;
+  std::shared_ptr<Scene> scene_;  // this frame's, kept for the cameras drawn over the interface
   struct MeshUniforms {
     GLint color, tiling, lit;
   } mu_{};

@@ -2,26 +2,25 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
+#include "balls/BallsPanelController.h"
 #include "balls/PreviewBalls.h"
 #include "balls/PreviewEnvironments.h"
 #include "balls/ThemeManager.h"
-#include "core/DataStorage.h"
-#include "core/GameManager.h"
-#include "core/ScreenController.h"
-#include "testing/Harness.h"
+#include "panels/GameScene.h"
 
 namespace wopple::testing {
 
-// The game's own scene, booted headless on a fresh store; `Boot(ball)` first stores the chosen ball.
-class GameScene : public ::testing::Test {
+// The game's own scene on a fresh store, as the panels' tests boot it, with the ball collection,
+// the theme switcher and the two preview balls at hand.
+class BallsScene : public GameScene {
  protected:
-  void SetUp() override { ScreenController::sceneType = ScreenController::SceneType::MAIN_MENU_PANEL; }
-  void Boot(int storedBall = -1) {
-    harness = std::make_unique<Harness>();
-    if (storedBall >= 0) DataStorage::StoreSelectedBallIndex(storedBall);
-    ASSERT_TRUE(harness->runtime().LoadScene("Game"));
-    harness->Step();  // the theme switcher's first frame
+  // `storedBall` >= 0 is stored as the chosen ball before the scene exists.
+  void BootWithBall(int storedBall = -1) {
+    Boot("Game", [storedBall] {
+      if (storedBall >= 0) DataStorage::StoreSelectedBallIndex(storedBall);
+    });
     themes = ThemeManager::Instance();
     game = GameManager::Instance();
     ASSERT_NE(themes, nullptr);
@@ -37,14 +36,13 @@ class GameScene : public ::testing::Test {
     EXPECT_TRUE(a) << error;
     return a;
   }
-  // The children of a preview ball, its mesh and trail, that are not on their way out.
+  // The children of a preview ball (its mesh and trail) that are not on their way out.
   static int LiveChildren(GameObject& ball) {
     int n = 0;
     for (Transform* t : ball.transform().children()) n += t->gameObject().IsDestroying() ? 0 : 1;
     return n;
   }
 
-  std::unique_ptr<Harness> harness;
   ThemeManager* themes = nullptr;
   GameManager* game = nullptr;
 };
