@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/DataStorage.h"
+#include "core/GameController.h"
 #include "platform/games/DesktopGamesService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -177,6 +178,36 @@ TEST_F(DesktopGamesTest, TheLeaderboardButtonSignsInPostsTheBestAndOpensTheBoard
   controller.PostBestScoreOnLeaderBoard();
   controller.ShowLeaderboard();
   EXPECT_EQ(games->overlay().rows[0]->text(), "1.  alice  1200");
+}
+
+}  // namespace
+
+namespace {
+
+// In the game: the board opened from the main menu covers it, so a tap on the board starts no
+// run; once it is closed, a tap does.
+TEST(DesktopGamesInTheGameTest, ATapOnTheOpenBoardDoesNotStartARun) {
+  Harness::Options o;
+  o.scene = "Game";
+  Harness harness(o);
+  auto& games = DesktopGamesService::AddTo(harness.world(), harness.dataDir() / "games.sqlite3", "alice");
+  harness.StepSeconds(8);  // past the splash, the main menu in place
+  GameObject* button = harness.Find("Canvas/MainMenuPanel/Buttons/LeaderboardButton");
+  ASSERT_NE(button, nullptr);
+  harness.Click(button->GetComponent<UIRect>()->ScreenRect({540, 960}).center());
+  ASSERT_EQ(games.overlay().screen, GamesOverlay::Screen::SignIn);
+  harness.Click(games.overlay().acceptButton->gameObject().GetComponent<UIRect>()->ScreenRect({540, 960}).center());
+  harness.Step();
+  ASSERT_EQ(games.overlay().screen, GamesOverlay::Screen::Leaderboard);
+
+  harness.Click({270, 600});  // the empty middle of the board
+  harness.StepSeconds(1);
+  EXPECT_EQ(GameController::Instance(), nullptr);
+
+  harness.Click(games.overlay().closeButton->gameObject().GetComponent<UIRect>()->ScreenRect({540, 960}).center());
+  harness.Click({270, 600});
+  harness.StepSeconds(1);
+  EXPECT_NE(GameController::Instance(), nullptr);
 }
 
 }  // namespace
