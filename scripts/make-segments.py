@@ -160,6 +160,24 @@ class Segment:
         o["components"].append({"type": "RandomCubeMovement"})
         self.add(o)
 
+    def start_lights(self, z, seconds=4):
+        """A gantry of lamps over the rivals' start that goes away when their race is under way."""
+        self.add({"name": f"Start Lights {len(self.children)}", "position": [0, 4.5, z],
+                  "components": [{"type": "TimerDestroy", "time": seconds}],
+                  "children": [{"name": "Beam", "scale": [10.4, 0.25, 0.25], "components": [mesh("box", "Obstacle")]}] +
+                              [{"name": f"Lamp {i}", "position": [x, -0.3, 0], "scale": 0.45,
+                                "components": [mesh("sphere", "Rival")]} for i, x in enumerate((-3, -1, 1, 3))]})
+
+    def sparkles(self, seconds=8):
+        """A short shower of sparks over the bonus segment when it appears."""
+        self.add({"name": "Sparkles", "position": [0, 6, 150],
+                  "components": [{"type": "ParticleSystem", "playOnAwake": True, "looping": True, "duration": 1,
+                                  "rateOverTime": 40, "startLifetime": 1.6, "startSpeed": 2, "startSize": 0.3,
+                                  "endSizeFactor": 0.1, "startColor": "#7FE8FF", "fadeOut": True,
+                                  "simulationSpace": "World", "shape": "Sphere", "shapeRadius": 8,
+                                  "gravityModifier": 0.3, "maxParticles": 100, "material": "Spark"},
+                                 {"type": "TimerDestroy", "time": seconds}]})
+
     def hole(self, z0, z1):
         """Leaves the floor out between z0 and z1. A pad throws the ball from its far edge to
         about 11 units on at the slowest start speed (25) and about 22 at top speed (60), so a
@@ -189,6 +207,7 @@ class Segment:
              "components": [{"type": "BoxCollider", "size": [WIDTH, 30, LENGTH], "isTrigger": True}, {"type": "Destroyer"}]},
             {"name": "Points", "children": [{"name": f"P{i}", "position": p} for i, p in enumerate(self.points)]},
             {"name": "Diamonds"},
+            {"name": "Midway", "position": [0, 0, 150], "components": [{"type": "MidewayDetection"}]},
         ]
         kids += self.children
         return {"object": {"name": name, "tag": "Platform",
@@ -277,7 +296,7 @@ def layouts():
     a.gate(260)
 
     a = seg(10)  # rival balls
-    a.rival(-3, 40); a.rival(3, 90); a.diamonds(0, 60, 8)
+    a.start_lights(36); a.rival(-3, 40); a.rival(3, 90); a.diamonds(0, 60, 8)
     a.block(-3, 200, w=2)  # where the left rival meets its end
     a.block(1.5, 150, w=3); a.diamonds(-2, 140, 4)
     a.block(3, 250, w=2); a.diamonds(-3, 240, 5)
@@ -315,10 +334,10 @@ def layouts():
 
     a = seg(17)  # triangles and sliders
     a.slider(0, 50, 3.5); a.triangles(130); a.diamonds(0, 100, 5)
-    a.slider(-3, 230, 6); a.diamonds(3, 250, 5)
+    a.slider(-3, 230, 6); a.moving_wall(255, 1.5, False); a.diamonds(1.5, 236, 5)
 
     a = seg(18)  # tables and rivals
-    a.rival(3, 30); a.table(110); a.diamonds(-4, 95, 4)
+    a.start_lights(28); a.rival(3, 30); a.table(110); a.diamonds(-4, 95, 4)
     a.block(3, 180, w=2); a.table(240, fast=True); a.diamonds(4, 225, 4)
 
     a = seg(19)  # holes and blocks
@@ -358,10 +377,11 @@ def layouts():
     a.diamonds(0, 35, 4); a.diamonds(0, 115, 4); a.diamonds(0, 215, 4)
 
     a = seg(27)  # rivals and pop-ups
-    a.rival(-3, 40); a.rival(0, 70); a.popups(160, [R]); a.popups(230, [L])
+    a.start_lights(36); a.rival(-3, 40); a.rival(0, 70); a.popups(160, [R]); a.popups(230, [L])
     a.diamonds(3, 100, 6); a.diamonds(-3, 200, 5)
 
     a = seg(BONUS_INDEX)  # bonus: diamonds only
+    a.sparkles()
     for z in range(30, 280, 20):
         t = (z - 30) / 250
         x = round(3.2 * (1 if (z // 20) % 2 else -1) * (0.4 + 0.6 * t), 2)

@@ -31,7 +31,10 @@ class GameController : public Behaviour {
   const std::vector<const Prototype*>& PlateformPrefs() const { return plateformPrefs; }
 
   static void DeclareFields(FieldList<GameController>& f) {
+    // Six picks in a row must differ and the bonus segment may be barred: fewer than seven could
+    // leave nothing to draw.
     f.Add("plateformPrefs", &GameController::plateformPrefs)
+        .AtLeast(7)
         .Add("playerBallPref", &GameController::playerBallPref)
         .Add("lastScoreWallObj", &GameController::lastScoreWallObj)
         .Add("lastScoreWallText", &GameController::lastScoreWallText)

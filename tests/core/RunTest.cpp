@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "panels/MissionManager.h"
 #include "platform/ads/DesktopRewardedVideo.h"
+#include "platform/content/ContentError.h"
 #include "platform/render/TextMesh.h"
 #include "testing/Harness.h"
 #include "track/PlatformController.h"
@@ -118,6 +119,19 @@ TEST_F(RunTest, SixChoicesInARowNeverRepeatAndTheBonusWaitsForScore500) {
     bonus += run.SelectedTrackIndexList().back() == 28;
   }
   EXPECT_GT(bonus, 0);
+}
+
+TEST_F(RunTest, FewerThanSevenSegmentTemplatesAreRefusedAtLoad) {
+  try {
+    Boot(6);
+    FAIL() << "six segment templates were taken";
+  } catch (const ContentError& e) {
+    ASSERT_EQ(e.problems().size(), 1u);
+    EXPECT_NE(e.problems()[0].find("templates/GamePlay.json: GamePlay: component GameController: field \"plateformPrefs\": "
+                                   "needs at least 7 items, got 6"),
+              std::string::npos)
+        << e.problems()[0];
+  }
 }
 
 TEST_F(RunTest, MarkersStandAtTheLastAttemptAndAtTheBestScore) {

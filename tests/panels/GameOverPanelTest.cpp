@@ -126,7 +126,10 @@ TEST_F(GameOverPanelTest, RetryIsIgnoredWhileAMetMissionIsUnpaid) {
   Tap("Canvas/GameOverPanel/RetryButton");
   EXPECT_TRUE(Shown("Canvas/Flash"));
   EXPECT_EQ(Runs(), 0);
+  Tap("Canvas/GameOverPanel/RetryButton");  // a second tap lands on the flash
   harness->StepSeconds(0.6);
+  EXPECT_EQ(Runs(), 1);
+  harness->StepSeconds(0.5);
   EXPECT_EQ(Runs(), 1);
   EXPECT_FALSE(Shown("Canvas/GameOverPanel"));
   EXPECT_TRUE(Shown("Canvas/GameHUDPanel"));
@@ -276,14 +279,15 @@ TEST_F(GameOverPanelTest, EveryOpeningSubscribesOnceToTheVideoReward) {
 }
 
 TEST_F(GameOverPanelTest, TwoChecksCloseTogetherPayOneMission) {
-  // Mission 7: the ball collection's closing checks; a second closing before the dialog opens
-  // must not open it again for mission 8, which nobody has met.
+  // Mission 7 met: the panel's own check is due 2 s after it opens, and the ball collection's
+  // closing checks again a second in. The earlier one opens the dialog; the later one, due while
+  // mission 8 is current and unmet, must not open it again and pay mission 8.
   MeetMission(7);
   OpenResults(0);
-  harness->StepSeconds(2.1);
+  harness->StepSeconds(1);
+  harness->Find("Canvas/GameOverPanel")->GetComponent<GameOverPanelController>()->CheckForMissionCompletion();
+  harness->StepSeconds(0.6);
   ASSERT_TRUE(MissionDialog());
-  auto& panel = *harness->Find("Canvas/GameOverPanel")->GetComponent<GameOverPanelController>();
-  panel.CheckForMissionCompletion();
   Tap("Canvas/MissionCompleteDialog/Box/GotItButton");
   harness->StepSeconds(1);
   EXPECT_FALSE(MissionDialog());

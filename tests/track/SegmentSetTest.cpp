@@ -98,4 +98,25 @@ TEST_F(SegmentSetTest, TheBonusSegmentCarriesDiamondsAndNothingInTheWay) {
   EXPECT_GE(bonus.transform().Find("Diamonds")->children().size(), 50u);
 }
 
+bool Carries(const Prototype& p, const std::string& type) {
+  for (const ComponentPrototype& c : p.components)
+    if (c.typeName == type) return true;
+  for (const Prototype& c : p.children)
+    if (Carries(c, type)) return true;
+  return false;
+}
+
+TEST_F(SegmentSetTest, EveryObstacleKindAppearsInTwoSegmentsAndRivalsInThree) {
+  const std::vector<std::pair<std::string, int>> wanted{
+      {"Obstacle", 2}, {"OpenWayObstacle", 2}, {"Bouncing", 2}, {"CubeHorizontalMovement", 2}, {"CubesPopUp", 2},
+      {"FallDownPillars", 2}, {"MovingRotator", 2}, {"RandomCubeMovement", 2}, {"TableRotator", 2}, {"WallCube", 2},
+      {"WallCubeMovement", 2}, {"TrianglesUpDownMovement", 2}, {"TimerDestroy", 2}, {"MidewayDetection", 2},
+      {"AIBallController", 3}};
+  for (const auto& [type, least] : wanted) {
+    int n = 0;
+    for (const Prototype* s : segments) n += Carries(*s, type);
+    EXPECT_GE(n, least) << type;
+  }
+}
+
 }  // namespace

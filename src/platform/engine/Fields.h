@@ -39,6 +39,7 @@ struct FieldDecl {
   const std::type_info* componentTypeInfo = nullptr;
   std::string assetKind;      // Asset: "sprite", "sound", ...
   std::vector<std::string> choices;  // String: when not empty, the only names content may give
+  size_t minItems = 0;               // array: the fewest items content may give
   std::function<void(Component&, const FieldInput&, const InstanceContext&)> set;
 };
 
@@ -125,6 +126,11 @@ class FieldList {
       for (const FieldInput& item : in.items) v.push_back(FieldTraits<V>::From(item, ctx));
     };
     out_.push_back(std::move(d));
+    return *this;
+  }
+  // The array field added last needs at least n items in content.
+  FieldList& AtLeast(size_t n) {
+    out_.back().minItems = n;
     return *this;
   }
 
