@@ -18,9 +18,10 @@ TEST(Autopilot, PlaysARunToTheResultsPanelRetriesAndScores) {
   options.seed = 3;
   options.scene = "Loading";
   Harness h(options);
-  Autopilot autopilot(h.world());
+  // It lets go of each run after half a minute, so the run ends soon.
+  Autopilot autopilot(h.world(), Autopilot::Settings{30});
   std::vector<Screen> seen;
-  const int frames = 20 * 60 * 60;  // twenty minutes of game time at most
+  const int frames = 5 * 60 * 60;  // five minutes of game time at most
   for (int i = 0; i < frames; ++i) {
     autopilot.Act();
     h.Step();

@@ -25,7 +25,9 @@ std::string RunForOutput(const std::string& arguments, int& code, bool withError
 nlohmann::json AutoplayReport(uint64_t seed, double seconds) {
   wopple::testing::TempDir data;
   int code = 0;
-  const std::string out = RunForOutput("--headless --autoplay --seed " + std::to_string(seed) + " --seconds " +
+  // The autopilot lets go of each run after 20 s, so several runs end in the time.
+  const std::string out = RunForOutput("--headless --autoplay --autoplay-steer-seconds 20 --seed " +
+                                           std::to_string(seed) + " --seconds " +
                                            std::to_string(seconds) + " --report - --data-dir " + data.path().string(),
                                        code);
   EXPECT_EQ(code, 0) << out;
@@ -38,10 +40,12 @@ TEST(Report, HasEveryFieldWithSaneValuesAndASeedRepeatsTheScores) {
                             "diamonds_balance", "mission", "segments_spawned", "segments_alive_max",
                             "objects_alive_max", "peak_rss_kb", "frame_ms_p50", "frame_ms_p95", "frame_ms_p99"})
     EXPECT_TRUE(a.contains(field)) << field << "\n" << a.dump(2);
-  EXPECT_EQ(a["frames"], 240 * 60);
+  // Game time stands still while a rewarded video shows, so there may be more frames than that.
+  EXPECT_GE(a["frames"].get<int>(), 240 * 60);
   EXPECT_NEAR(a["game_seconds"].get<double>(), 240, 0.02);
   EXPECT_GT(a["wall_seconds"].get<double>(), 0);
   EXPECT_EQ(a["runs"], a["scores"].size());
+  EXPECT_GE(a["runs"].get<int>(), 2);
   int best = 0;
   for (const auto& s : a["scores"]) {
     EXPECT_GT(s.get<int>(), 0);

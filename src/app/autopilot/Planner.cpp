@@ -126,7 +126,7 @@ SteerPlan PlanSteering(const BallState& ball, const LookAhead& seen, const PathC
     }
   }
   const PathOutcome keptOutcome = SimulatePath(ball, seen, kept, s);
-  if (Rank(keptOutcome, s) + 0.5f >= bestRank) {
+  if (Rank(keptOutcome, s) >= bestRank) {
     bestChoice = kept;
     bestOutcome = keptOutcome;
   }
