@@ -9,6 +9,7 @@
 #include "frontend/SettingsDialogController.h"
 #include "platform/os/HeadlessUrlOpener.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
@@ -108,6 +109,8 @@ TEST_F(SettingsDialogTest, TheLookSwitchStoresRecoloursAtOnceAndMarksMissionTenE
           << "the results panel, hidden or not";
       EXPECT_EQ(Camera::Main(harness->world())->backgroundColor,
                 light ? GameConstants::WHITE_COLOR : GameConstants::BLACK_COLOR);
+      EXPECT_EQ(Part<ParticleSystem>("Warp").startColor, light ? (Color{0, 0, 0, 1}) : (Color{1, 1, 1, 1}))
+          << "the warp particles";
     }
     Tap("Close");
   }

@@ -7,6 +7,7 @@
 #include "core/GameConstants.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Image.h"
 
@@ -34,10 +35,12 @@ TEST_P(StoredLookTest, TheFirstMenuAfterAStartShowsTheStoredLookAndANewInstallat
     const Color& world = c.light ? GameConstants::WHITE_COLOR : GameConstants::BLACK_COLOR;
     EXPECT_EQ(Camera::Main(w)->backgroundColor, world) << c.stored;
     EXPECT_EQ(RenderSettings::Find(w)->fogColor, world) << c.stored;
+    const Color contrast = c.light ? Color{0, 0, 0, 1} : Color{1, 1, 1, 1};
+    EXPECT_EQ(harness->Find("Warp")->GetComponent<ParticleSystem>()->startColor, contrast) << "the warp particles";
     std::string error;
     const auto pads = harness->runtime().assets().Get<Material>("Jumper", error);
     ASSERT_NE(pads, nullptr) << error;
-    EXPECT_EQ(pads->color, c.light ? (Color{0, 0, 0, 1}) : (Color{1, 1, 1, 1})) << "the wall-jump pads";
+    EXPECT_EQ(pads->color, contrast) << "the wall-jump pads";
   }
 }
 
