@@ -205,7 +205,9 @@ void BallsPanelController::PlaySlideOutScreenAnimation() {
 void BallsPanelController::SlideOutAnimationComplete() {
   const int mission = CurrentMission();
   if (mission == UNLOCK_COUNTING_MISSION_1 || mission == UNLOCK_COUNTING_MISSION_2 || mission == TWITTER_MISSION)
-    if (GameOverPanelController* results = gameOverPanelController.Get()) results->CheckForMissionCompletion();
+    // Opened from the main menu, the results panel is closed and shows nothing: it is not asked.
+    if (GameOverPanelController* results = gameOverPanelController.Get(); results && results->gameObject().activeInHierarchy())
+      results->CheckForMissionCompletion();
   SendScreenMessage(world(), C::ACTIVATE_BALLS_SHOP_PANEL, false);
   if (UIRect* rect = container.Get()) rect->anchoredPosition = {OFFSCREEN_X, 0};
 }

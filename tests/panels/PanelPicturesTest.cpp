@@ -18,13 +18,15 @@ namespace {
 constexpr Color kGreen{46 / 255.f, 204 / 255.f, 113 / 255.f, 1};   // retry, watch video, got it
 constexpr Color kHeart{1, 77 / 255.f, 94 / 255.f, 1};
 
-class PanelPicturesTest : public GameScene {
+// Played in the dark look (false) and the light look (true).
+class PanelPicturesTest : public GameScene, public ::testing::WithParamInterface<bool> {
  protected:
   void BootDrawn(std::function<void()> beforeScene) {
     Boot("Game", [&] {
       PresentationOptions o;
       o.offscreen = true;
       presentation = Presentation::Open(world(), o);
+      DataStorage::StoreEnableLightMode(GetParam() ? 1 : 0);
       beforeScene();
     });
   }
@@ -38,7 +40,8 @@ class PanelPicturesTest : public GameScene {
     RgbImage image = presentation->CaptureScreen();
     if (const char* folder = std::getenv("WOPPLE_PICTURES"); folder && *folder) {
       std::string error;
-      EXPECT_TRUE(WritePng(image, std::filesystem::path(folder) / (std::string(name) + ".png"), error)) << error;
+      const std::string file = std::string(GetParam() ? "light-" : "dark-") + name + ".png";
+      EXPECT_TRUE(WritePng(image, std::filesystem::path(folder) / file, error)) << error;
     }
     return image;
   }
@@ -47,7 +50,7 @@ class PanelPicturesTest : public GameScene {
   std::unique_ptr<Presentation> presentation;
 };
 
-TEST_F(PanelPicturesTest, MenuHudContinueResultsAndDialogs) {
+TEST_P(PanelPicturesTest, MenuHudContinueResultsAndDialogs) {
   BootDrawn([] {
     DataStorage::StoreBestScore(1);  // any score is worth a continuation
     DataStorage::StoreCurrentMissionNumber(24);
@@ -93,5 +96,8 @@ TEST_F(PanelPicturesTest, MenuHudContinueResultsAndDialogs) {
   ASSERT_TRUE(Shown("Canvas/DiamondsRewardDialog"));
   Picture("diamondsreward");
 }
+
+INSTANTIATE_TEST_SUITE_P(Looks, PanelPicturesTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Light" : "Dark"; });
 
 }  // namespace
