@@ -218,6 +218,26 @@ TEST_F(GameOverPanelTest, AfterTheLastMissionTheChainShowsItselfComplete) {
   EXPECT_EQ(Game().CollectedDiamonds(), 200);
 }
 
+TEST_F(GameOverPanelTest, EachOpeningOfAPayingDialogPaysOnceAndNeverPastTheChain) {
+  OpenResults(0);
+  Game().CollectedDiamonds(0);
+  Game().DiamondsReward(100);
+  for (int opening = 1; opening <= 2; ++opening) {
+    Send("ActivateDiamondsRewardDialog", true);
+    Send("ActivateDiamondsRewardDialog", true);  // already open: nothing more
+    EXPECT_EQ(Game().CollectedDiamonds(), 100 * opening);
+    Send("ActivateDiamondsRewardDialog", false);
+  }
+  EXPECT_EQ(Game().DiamondsReward(), 100) << "the value is kept";
+  // Past the last mission the dialog has nothing to pay; opened anyway, it pays and stores nothing.
+  Missions().CurrentMissionNumber(29);
+  DataStorage::StoreCurrentMissionNumber(29);
+  Send("ActivateMissionCompleteDialog", true);
+  EXPECT_EQ(Game().CollectedDiamonds(), 200);
+  EXPECT_EQ(Missions().CurrentMissionNumber(), 29);
+  EXPECT_EQ(DataStorage::RetrieveCurrentMissionNumber(), 29);
+}
+
 TEST_F(GameOverPanelTest, SharingInMissionFifteenOpensTheDialogAboutOneAndAHalfSecondsAfterTheTap) {
   struct ShareCase {
     int mission;
