@@ -6,8 +6,11 @@ cd "$(dirname "$0")/.."
 if [ "$(id -u)" -eq 0 ]; then scripts/install-deps.sh; fi
 scripts/build.sh
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [[ " $* " != *" --offscreen "* ]] && [[ " $* " != *" --headless "* ]]; then
-  echo "play: no display found; to play, run this from a desktop." >&2
-  echo "      Without one: scripts/play.sh --offscreen --screenshot shot.png" >&2
-  exit 1
+  echo "play: no display found; playing a one-minute autopilot demo offscreen instead (results panel saved to build/demo-results.png)." >&2
+  demo_data=$(mktemp -d)
+  trap 'rm -rf "$demo_data"' EXIT
+  build/src/app/wopple --offscreen --autoplay --autoplay-steer-seconds 40 --seconds 60 --data-dir "$demo_data" \
+    --results-screenshot build/demo-results.png --report - 2>build/demo.log || { cat build/demo.log >&2; exit 1; }
+  exit 0
 fi
 exec build/src/app/wopple "$@"

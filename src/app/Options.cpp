@@ -30,6 +30,13 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
   app.add_option("--screenshot", o.screenshotFile, "save one picture of the screen as PNG and exit");
   app.add_option("--screenshot-at", o.screenshotAt, "game seconds at which --screenshot is taken (default 0)")
       ->check(CLI::NonNegativeNumber);
+  app.add_flag("--autoplay", o.autoplay, "the autopilot plays: taps, swipes and buttons, as a player would");
+  app.add_option("--autoplay-steer-seconds", o.autoplaySteerSeconds,
+                 "with --autoplay: steer each run for this many game seconds, then let the ball go (a demo)")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--report", o.reportFile, "write a JSON report of the whole run to FILE at the end (- for standard output)");
+  app.add_option("--results-screenshot", o.resultsScreenshot,
+                 "with --autoplay and drawing: save a picture of the first results panel as PNG");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -50,6 +57,11 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
   o.seedGiven = app.count("--seed") > 0;
   if (o.headless && (o.offscreen || !o.screenshotFile.empty())) {
     std::cerr << "wopple: --headless draws nothing; use --offscreen for screenshots\n\n" << app.help();
+    exitCode = 2;
+    return std::nullopt;
+  }
+  if (!o.resultsScreenshot.empty() && (!o.autoplay || o.headless)) {
+    std::cerr << "wopple: --results-screenshot needs --autoplay and drawing (a window or --offscreen)\n\n" << app.help();
     exitCode = 2;
     return std::nullopt;
   }

@@ -20,6 +20,10 @@ struct AppOptions {
   int height = 960;
   std::string screenshotFile;
   double screenshotAt = 0;
+  bool autoplay = false;           // the autopilot plays
+  double autoplaySteerSeconds = 0;  // > 0: it lets go of each run after this many game seconds
+  std::string reportFile;          // "-": standard output; empty: no report
+  std::string resultsScreenshot;   // with --autoplay: a picture of the first results panel
 };
 
 // Parses argv. On --help or --version prints and returns the exit code 0 in `exitCode`;

@@ -1,13 +1,20 @@
 // wopple: the game's entry point. Parses the command line, boots the runtime and runs frames
 // in a window, offscreen, or headless.
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <iostream>
+#include <memory>
+#include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include "app/GameRuntime.h"
+#include "app/autopilot/Autopilot.h"
+#include "app/autopilot/Report.h"
+#include "app/autopilot/RunStats.h"
 #include "app/Options.h"
 #include "platform/content/ContentError.h"
+#include "platform/capture/Png.h"
 #include "platform/engine/Application.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/window/Presentation.h"
@@ -27,17 +34,51 @@ bool TimeLeft(const wopple::World& world, const wopple::AppOptions& o) {
          (o.seconds < 0 || world.time().time < o.seconds);
 }
 
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// What goes on around the frames: the autopilot acting before each one, and the figures of the
+// whole run. Wall-clock time is only measured here, never given to the game or the autopilot.
+struct Session {
+  std::unique_ptr<wopple::Autopilot> autopilot;
+  wopple::RunStats stats;
+  Clock::time_point started = Clock::now();
+  bool drawn = false;
+};
+
 // Headless: fixed 1/60 s frames of unscaled time as fast as the machine goes, so a seed gives
 // the same run every time.
-int RunHeadless(wopple::GameRuntime& game, const wopple::AppOptions& o) {
+int RunHeadless(wopple::GameRuntime& game, const wopple::AppOptions& o, Session& session) {
   wopple::World& world = game.world();
-  while (TimeLeft(world, o)) world.Frame(1.0 / 60.0);
+  while (TimeLeft(world, o)) {
+    if (session.autopilot) session.autopilot->Act();
+    const Clock::time_point start = Clock::now();
+    world.Frame(1.0 / 60.0);
+    session.stats.Observe(world, MillisecondsSince(start));
+  }
   spdlog::info("headless run ended after {} frames, {:.2f} s of game time", world.time().frameCount,
                world.time().time);
   return 0;
 }
 
-int RunPresented(wopple::GameRuntime& game, const wopple::AppOptions& o, const std::string& scene) {
+// The first results panel, once its entry motion has played (the autopilot waits longer than
+// this before it retries).
+constexpr int kResultsShotFrame = 45;
+
+bool SaveResultsShot(wopple::Presentation& presentation, const std::string& file) {
+  std::string error;
+  if (!wopple::WritePng(presentation.CaptureScreen(), file, error)) {
+    std::cerr << "wopple: the results screenshot was not written: " << error << "\n";
+    return false;
+  }
+  spdlog::info("results screenshot written to {}", file);
+  return true;
+}
+
+int RunPresented(wopple::GameRuntime& game, const wopple::AppOptions& o, const std::string& scene, Session& session) {
   wopple::PresentationOptions po;
   po.offscreen = o.offscreen;
   po.width = o.width;
@@ -46,10 +87,38 @@ int RunPresented(wopple::GameRuntime& game, const wopple::AppOptions& o, const s
   po.screenshotAt = o.screenshotAt;
   auto presentation = wopple::Presentation::Open(game.world(), po);
   if (!game.LoadScene(scene)) return 1;
-  while (TimeLeft(game.world(), o) && presentation->RunFrame()) {
+  session.drawn = true;
+  bool resultsShot = o.resultsScreenshot.empty();
+  while (TimeLeft(game.world(), o)) {
+    if (session.autopilot) session.autopilot->Act();
+    const Clock::time_point start = Clock::now();
+    if (!presentation->RunFrame()) break;
+    session.stats.Observe(game.world(), MillisecondsSince(start));
+    if (!resultsShot && session.autopilot->screen() == wopple::Screen::Results &&
+        session.autopilot->framesOnScreen() >= kResultsShotFrame) {
+      if (!SaveResultsShot(*presentation, o.resultsScreenshot)) return 1;
+      resultsShot = true;
+    }
   }
   if (!presentation->screenshotError().empty()) {
     std::cerr << "wopple: the screenshot was not written: " << presentation->screenshotError() << "\n";
+    return 1;
+  }
+  if (!resultsShot) spdlog::warn("no results panel showed, so no results screenshot was written");
+  return 0;
+}
+
+int FinishReport(wopple::GameRuntime& game, const wopple::AppOptions& o, const Session& session) {
+  if (o.reportFile.empty()) return 0;
+  wopple::ReportInputs in;
+  in.world = &game.world();
+  in.stats = &session.stats;
+  in.autopilot = session.autopilot.get();
+  in.wallSeconds = MillisecondsSince(session.started) / 1000.0;
+  in.drawn = session.drawn;
+  std::string error;
+  if (!wopple::WriteReport(wopple::BuildReport(in), o.reportFile, error)) {
+    std::cerr << "wopple: the report was not written: " << error << "\n";
     return 1;
   }
   return 0;
@@ -61,6 +130,15 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   const auto options = wopple::ParseOptions(argc, argv, exitCode);
   if (!options) return exitCode;
+  if (!options->reportFile.empty()) {
+    std::string error;
+    if (!wopple::CanWriteReport(options->reportFile, error)) {
+      std::cerr << "wopple: the report cannot be written: " << error << "\n";
+      return 1;
+    }
+    // The report owns standard output: log lines go to standard error.
+    if (options->reportFile == "-") spdlog::set_default_logger(spdlog::stderr_color_st("wopple"));
+  }
   std::signal(SIGINT, [](int) { interrupted = true; });
   std::signal(SIGTERM, [](int) { interrupted = true; });
   try {
@@ -78,11 +156,19 @@ int main(int argc, char** argv) {
       return 0;
     }
     const std::string scene = StartScene(*options, game.content());
+    Session session;
+    if (options->autoplay)
+      session.autopilot = std::make_unique<wopple::Autopilot>(
+          game.world(), wopple::Autopilot::Settings{options->autoplaySteerSeconds});
+    int code = 0;
     if (options->headless) {
       if (game.content().Scene(scene) && !game.LoadScene(scene)) return 1;
-      return RunHeadless(game, *options);
+      code = RunHeadless(game, *options, session);
+    } else {
+      code = RunPresented(game, *options, scene, session);
     }
-    return RunPresented(game, *options, scene);
+    if (code != 0) return code;
+    return FinishReport(game, *options, session);
   } catch (const wopple::ContentError& e) {
     std::cerr << "wopple: " << e.what() << "\n";
     return 1;

@@ -40,6 +40,8 @@ TEST(CommandLine, ExitCodesAndWhatItSays) {
       {"--window 540", 2, "expected WxH"},
       {"--content /nonexistent-folder-of-wopple", 2, "Usage: wopple"},
       {"--headless --screenshot a.png", 2, "--offscreen"},
+      {"--results-screenshot a.png", 2, "--autoplay"},
+      {"--headless --autoplay --results-screenshot a.png", 2, "drawing"},
   };
   for (const Case& c : cases) {
     const Result r = RunWopple(c.arguments);

@@ -1,0 +1,169 @@
+// The whole game as it runs: the autopilot plays the bare run scene until the ball rolls at its
+// top speed, then frames are timed (the autopilot's own work before each frame is left out).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/GameRuntime.h"
+#include "app/autopilot/Autopilot.h"
+#include "app/autopilot/FrameTimes.h"
+#include "core/BallController.h"
+#include "core/DataStorage.h"
+#include "core/GameController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/window/Presentation.h"
+
+using namespace wopple;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// A store folder of its own for each game booted here, removed afterwards.
+struct DataDir {
+  std::filesystem::path path;
+  DataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "wopple-bench-XXXXXX").string();
+    path = mkdtemp(pattern.data());
+  }
+  ~DataDir() { std::filesystem::remove_all(path); }
+};
+
+std::unique_ptr<GameRuntime> Boot(const DataDir& dir, uint64_t seed) {
+  RuntimeOptions options;
+  options.dataDir = dir.path;
+  options.seed = seed;
+  return std::make_unique<GameRuntime>(options);
+}
+
+BallController* Ball() {
+  GameController* run = GameController::Instance();
+  return run ? run->gameObject().GetComponentInChildren<BallController>() : nullptr;
+}
+
+// Plays until the ball rolls at its top speed on the track; false if the run ended first.
+bool PlayToTopSpeed(Autopilot& autopilot, const std::function<void()>& frame) {
+  for (int i = 0; i < 60 * 60 * 15; ++i) {
+    autopilot.Act();
+    frame();
+    const BallController* ball = Ball();
+    if (!GameController::isGameRunning || !ball || ball->transform().position().y < 0) return false;
+    if (ball->Speed() >= ball->ballTopSpeed) return true;
+  }
+  return false;
+}
+
+void Report(benchmark::State& state, const FrameTimes& times) {
+  state.counters["median_ms"] = times.Percentile(0.5);
+  state.counters["p99_ms"] = times.Percentile(0.99);
+}
+
+// A frame of logic and physics, headless, with the ball at top speed.
+void BM_HeadlessFrameAtTopSpeed(benchmark::State& state) {
+  for (uint64_t seed = 1; seed < 40; ++seed) {
+    DataDir dir;
+    auto game = Boot(dir, seed);
+    game->LoadScene("Run");
+    Autopilot autopilot(game->world());
+    World& world = game->world();
+    if (!PlayToTopSpeed(autopilot, [&] { world.Frame(1.0 / 60); })) continue;
+    FrameTimes times;
+    for (auto _ : state) {
+      autopilot.Act();
+      const auto start = Clock::now();
+      world.Frame(1.0 / 60);
+      const std::chrono::duration<double> took = Clock::now() - start;
+      state.SetIterationTime(took.count());
+      times.Add(took.count() * 1000);
+    }
+    Report(state, times);
+    state.counters["seed"] = static_cast<double>(seed);
+    return;
+  }
+  state.SkipWithError("no seed reached top speed");
+}
+BENCHMARK(BM_HeadlessFrameAtTopSpeed)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// The same drawn offscreen at a phone's sizes. The run is played up to top speed headless, then
+// drawing starts (the first frames, which make meshes, rasters and shaders, are left out).
+void BM_OffscreenFrameAtTopSpeed(benchmark::State& state) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  for (uint64_t seed = 1; seed < 40; ++seed) {
+    DataDir dir;
+    auto game = Boot(dir, seed);
+    game->LoadScene("Run");
+    Autopilot autopilot(game->world());
+    if (!PlayToTopSpeed(autopilot, [&] { game->world().Frame(1.0 / 60); })) continue;
+    PresentationOptions options;
+    options.offscreen = true;
+    options.width = static_cast<int>(state.range(0));
+    options.height = static_cast<int>(state.range(1));
+    auto presentation = Presentation::Open(game->world(), options);
+    for (int i = 0; i < 30; ++i) {
+      autopilot.Act();
+      presentation->RunFrame();
+    }
+    FrameTimes times;
+    for (auto _ : state) {
+      autopilot.Act();
+      const auto start = Clock::now();
+      presentation->RunFrame();
+      const std::chrono::duration<double> took = Clock::now() - start;
+      state.SetIterationTime(took.count());
+      times.Add(took.count() * 1000);
+    }
+    Report(state, times);
+    return;
+  }
+  state.SkipWithError("no seed reached top speed");
+}
+BENCHMARK(BM_OffscreenFrameAtTopSpeed)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+
+// From nothing to the first drawn frame of the game: content read and checked, the store
+// opened, the offscreen surface made, the first scene built and drawn.
+void BM_StartupToFirstDrawnFrame(benchmark::State& state) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  for (auto _ : state) {
+    DataDir dir;
+    const auto start = Clock::now();
+    auto game = Boot(dir, 1);
+    PresentationOptions options;
+    options.offscreen = true;
+    auto presentation = Presentation::Open(game->world(), options);
+    game->LoadScene("Loading");
+    presentation->RunFrame();
+    const std::chrono::duration<double> took = Clock::now() - start;
+    state.SetIterationTime(took.count());
+  }
+}
+BENCHMARK(BM_StartupToFirstDrawnFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// What the store adds to a frame: an empty frame of the game's world (which ends with the
+// store's flush), against one in which the results panel's two writes, balance and best score,
+// are made.
+void BM_StoreWritesInAFrame(benchmark::State& state) {
+  DataDir dir;
+  auto game = Boot(dir, 1);
+  World& world = game->world();
+  const bool writes = state.range(0) != 0;
+  int n = 0;
+  for (auto _ : state) {
+    if (writes) {
+      DataStorage::StoreCollectedDiamonds(++n);
+      DataStorage::StoreBestScore(n);
+    }
+    world.Frame(1.0 / 60);
+  }
+}
+BENCHMARK(BM_StoreWritesInAFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "app/autopilot/LookAhead.h"
+
+#include "core/GameConstants.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace wopple {
+
+namespace {
+
+// Heights of the obstacle rays about the ball's centre: its bottom, middle and top, and above it
+// for things that come down.
+constexpr float kRayHeights[] = {-0.4f, 0.0f, 0.4f, 1.5f, 3.5f};
+// Jumper pads lie flat on the track: their ray runs this far above the ball's bottom.
+constexpr float kPadRayHeight = 0.05f;
+constexpr int kTriggersPerPadRay = 8;  // the spawner, entry and remover volumes lie on the way too
+// A ray cast on from inside what it met must start deeper than the 5 cm at which a surface
+// behind the origin is still met.
+constexpr float kStepInside = 0.06f;
+
+void Note(std::vector<SeenObstacle>& list, Collider& collider) {
+  for (const SeenObstacle& s : list)
+    if (s.collider.Get() == &collider) return;
+  list.push_back({Ref<Collider>(&collider), WorldBounds(collider), Vec3(0), false});
+}
+
+// Reads every known collider's bounds again; forgets those gone or behind the ball.
+void Refresh(std::vector<SeenObstacle>& list, Vec3 ball, float dt) {
+  std::vector<SeenObstacle> kept;
+  kept.reserve(list.size());
+  for (SeenObstacle& s : list) {
+    const Collider* c = s.collider.Get();
+    if (!c || !c->inPhysicsWorld()) continue;
+    const Box now = WorldBounds(*c);
+    if (now.max.z < ball.z - 2) continue;
+    if (dt > 0) {
+      s.velocity = (now.center() - s.box.center()) / dt;
+      s.moved = true;
+    }
+    s.box = now;
+    kept.push_back(s);
+  }
+  list = std::move(kept);
+}
+
+}  // namespace
+
+void LookAhead::CastObstacleRays(const PhysicsWorld& physics, Vec3 ball, float x) {
+  for (const float h : kRayHeights) {
+    Vec3 origin{x, ball.y + h, ball.z + 0.55f};
+    float left = settings_.reach;
+    for (int hit = 0; hit < settings_.hitsPerRay && left > 0; ++hit) {
+      ++rays_;
+      const auto found = physics.Raycast(origin, kForward, left);
+      if (!found || !found->collider) break;
+      if (found->collider->gameObject().CompareTag(GameConstants::TAG_OBSTACLE)) Note(seen_, *found->collider);
+      const float advance = found->distance + kStepInside;
+      origin.z += advance;
+      left -= advance;
+    }
+  }
+}
+
+void LookAhead::CastPadRay(const PhysicsWorld& physics, Vec3 ball, float x) {
+  Vec3 origin{x, ball.y - 0.5f + kPadRayHeight, ball.z + 0.55f};
+  float left = settings_.reach;
+  for (int hit = 0; hit < kTriggersPerPadRay && left > 0; ++hit) {
+    ++rays_;
+    const auto found = physics.Raycast(origin, kForward, left, ~0u, true);
+    if (!found || !found->collider) break;
+    if (found->collider->gameObject().CompareTag(GameConstants::TAG_JUMPER)) Note(pads_, *found->collider);
+    const float advance = found->distance + kStepInside;
+    origin.z += advance;
+    left -= advance;
+  }
+}
+
+void LookAhead::Scan(const PhysicsWorld& physics, Vec3 ball, float halfWidth, float dt) {
+  Refresh(seen_, ball, dt);
+  Refresh(pads_, ball, dt);
+  rays_ = 0;
+  const float edge = halfWidth + 0.5f;
+  const int columns = static_cast<int>(2 * edge / settings_.columnStep + 0.5f) + 1;
+  for (int i = 0; i < columns; ++i) {
+    const float x = -edge + static_cast<float>(i) * settings_.columnStep;
+    CastObstacleRays(physics, ball, x);
+    CastPadRay(physics, ball, x);
+  }
+}
+
+}  // namespace wopple

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include "testing/TempDir.h"
+
+namespace {
+
+// Runs the program; its standard output, and its standard error too when asked.
+std::string RunForOutput(const std::string& arguments, int& code, bool withErrors = false) {
+  const std::string command = std::string(WOPPLE_BINARY) + " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  std::array<char, 4096> buffer{};
+  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return out;
+}
+
+nlohmann::json AutoplayReport(uint64_t seed, double seconds) {
+  wopple::testing::TempDir data;
+  int code = 0;
+  // The autopilot lets go of each run after 20 s, so several runs end in the time.
+  const std::string out = RunForOutput("--headless --autoplay --autoplay-steer-seconds 20 --seed " +
+                                           std::to_string(seed) + " --seconds " +
+                                           std::to_string(seconds) + " --report - --data-dir " + data.path().string(),
+                                       code);
+  EXPECT_EQ(code, 0) << out;
+  return nlohmann::json::parse(out);  // the report alone owns standard output
+}
+
+TEST(Report, HasEveryFieldWithSaneValuesAndASeedRepeatsTheScores) {
+  const nlohmann::json a = AutoplayReport(5, 240);
+  for (const char* field : {"frames", "game_seconds", "wall_seconds", "runs", "scores", "best_score",
+                            "diamonds_balance", "mission", "segments_spawned", "segments_alive_max",
+                            "objects_alive_max", "peak_rss_kb", "frame_ms_p50", "frame_ms_p95", "frame_ms_p99"})
+    EXPECT_TRUE(a.contains(field)) << field << "\n" << a.dump(2);
+  // Game time stands still while a rewarded video shows, so there may be more frames than that.
+  EXPECT_GE(a["frames"].get<int>(), 240 * 60);
+  EXPECT_NEAR(a["game_seconds"].get<double>(), 240, 0.02);
+  EXPECT_GT(a["wall_seconds"].get<double>(), 0);
+  EXPECT_EQ(a["runs"], a["scores"].size());
+  EXPECT_GE(a["runs"].get<int>(), 2);
+  int best = 0;
+  for (const auto& s : a["scores"]) {
+    EXPECT_GT(s.get<int>(), 0);
+    best = std::max(best, s.get<int>());
+  }
+  EXPECT_GE(a["best_score"].get<int>(), best);
+  EXPECT_GE(a["mission"].get<int>(), 1);
+  EXPECT_GE(a["diamonds_balance"].get<int>(), 0);
+  EXPECT_GE(a["segments_spawned"].get<int>(), a["segments_alive_max"].get<int>());
+  EXPECT_GE(a["segments_alive_max"].get<int>(), 1);
+  EXPECT_LE(a["segments_alive_max"].get<int>(), 4) << "segments behind the ball go";
+  EXPECT_GT(a["objects_alive_max"].get<int>(), 0);
+  EXPECT_GT(a["peak_rss_kb"].get<int>(), 1000);
+  EXPECT_GT(a["frame_ms_p50"].get<double>(), 0);
+  EXPECT_LE(a["frame_ms_p50"].get<double>(), a["frame_ms_p95"].get<double>());
+  EXPECT_LE(a["frame_ms_p95"].get<double>(), a["frame_ms_p99"].get<double>());
+
+  const nlohmann::json b = AutoplayReport(5, 240);
+  EXPECT_EQ(b["scores"], a["scores"]);
+  EXPECT_EQ(b["best_score"], a["best_score"]);
+  EXPECT_EQ(b["segments_spawned"], a["segments_spawned"]);
+}
+
+TEST(Report, AReportThatCannotBeWrittenIsSaidAndFailsBeforeTheRun) {
+  wopple::testing::TempDir data;
+  int code = 0;
+  const std::string out = RunForOutput("--headless --autoplay --seconds 1 --data-dir " + data.path().string() +
+                                           " --report " + (data / "no-such-folder" / "r.json").string(),
+                                       code, true);
+  EXPECT_EQ(code, 1) << out;
+  EXPECT_NE(out.find("the report cannot be written"), std::string::npos) << out;
+  EXPECT_EQ(out.find("headless run ended"), std::string::npos) << "nothing ran: " << out;
+}
+
+}  // namespace
