@@ -22,7 +22,7 @@ namespace {
 constexpr int kTapSpacing = 20;
 // Frames a screen shows before it is answered: entry animations and flashes play first.
 constexpr int kSettle = 30;
-constexpr int kResultsSettle = 100;
+constexpr int kResultsSettle = 110;
 
 BallController* RunningBall() {
   GameController* run = GameController::Instance();
