@@ -181,7 +181,8 @@ class Segment:
     def hole(self, z0, z1):
         """Leaves the floor out between z0 and z1. A pad throws the ball from its far edge to
         about 11 units on at the slowest start speed (25) and about 22 at top speed (60), so a
-        hole from 3 to 9 units past a pad, or a wall 1 high 4 units past it, is cleared at any speed."""
+        hole from 2.5 to 7.5 units past a pad, or a wall 1 high 4 units past it, is cleared at any speed,
+        also while steering hard (which takes its share of the forward speed)."""
         self.holes.append((z0, z1))
 
     # -- the template ----------------------------------------------------------------------------
@@ -302,9 +303,9 @@ def layouts():
     a.block(3, 250, w=2); a.diamonds(-3, 240, 5)
 
     a = seg(11)  # holes to jump
-    a.pad(60, w=10); a.hole(63, 69); a.diamonds(0, 62, 4, step=2, y=3.5)
+    a.pad(60, w=10); a.hole(62.5, 67.5); a.diamonds(0, 62, 4, step=2, y=3.5)
     a.block(-2.5, 130, w=5); a.diamonds(2.5, 120)
-    a.pad(190, w=10); a.hole(193, 199); a.diamonds(0, 192, 4, step=2, y=3.5)
+    a.pad(190, w=10); a.hole(192.5, 197.5); a.diamonds(0, 192, 4, step=2, y=3.5)
     a.block(2.5, 255, w=5); a.diamonds(-2.5, 245)
 
     a = seg(12)  # wanderers
@@ -341,9 +342,9 @@ def layouts():
     a.block(3, 180, w=2); a.table(240, fast=True); a.diamonds(4, 225, 4)
 
     a = seg(19)  # holes and blocks
-    a.block(0, 50, w=4); a.pad(100, w=10); a.hole(103, 109); a.diamonds(0, 102, 4, step=2, y=3.5)
+    a.block(0, 50, w=4); a.pad(100, w=10); a.hole(102.5, 107.5); a.diamonds(0, 102, 4, step=2, y=3.5)
     a.block(-3, 170, w=2); a.block(3, 170, w=2); a.diamonds(0, 160, 4)
-    a.pad(225, w=10); a.hole(228, 234); a.diamonds(0, 227, 4, step=2, y=3.5)
+    a.pad(225, w=10); a.hole(227.5, 232.5); a.diamonds(0, 227, 4, step=2, y=3.5)
 
     a = seg(20)  # spinning bars and gates
     a.rotator(0, 60, 3); a.gate(130); a.diamonds(0, 100, 5)
@@ -388,7 +389,7 @@ def layouts():
         a.diamonds(x, z, 6, step=2.5, dx=-x / 3)
 
     a = seg(29)  # a little of everything
-    a.slider(0, 50, 3.5); a.pad(100, w=10); a.hole(103, 109); a.diamonds(0, 102, 4, step=2, y=3.5)
+    a.slider(0, 50, 3.5); a.pad(100, w=10); a.hole(102.5, 107.5); a.diamonds(0, 102, 4, step=2, y=3.5)
     a.gate(160); a.trap(0, 220); a.rival(3, 140); a.diamonds(-3, 240, 5)
     return [s[i] for i in sorted(s)]
 

@@ -1,6 +1,7 @@
 // The whole game as it runs: the autopilot plays the bare run scene until the ball rolls at its
 // top speed, then frames are timed (the autopilot's own work before each frame is left out).
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -112,6 +113,7 @@ void BM_OffscreenFrameAtTopSpeed(benchmark::State& state) {
       autopilot.Act();
       const auto start = Clock::now();
       presentation->RunFrame();
+      glFinish();  // the drawing is done, not only queued
       const std::chrono::duration<double> took = Clock::now() - start;
       state.SetIterationTime(took.count());
       times.Add(took.count() * 1000);
@@ -141,6 +143,7 @@ void BM_StartupToFirstDrawnFrame(benchmark::State& state) {
     auto presentation = Presentation::Open(game->world(), options);
     game->LoadScene("Loading");
     presentation->RunFrame();
+    glFinish();
     const std::chrono::duration<double> took = Clock::now() - start;
     state.SetIterationTime(took.count());
   }

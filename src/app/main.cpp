@@ -66,7 +66,7 @@ int RunHeadless(wopple::GameRuntime& game, const wopple::AppOptions& o, Session&
 
 // The first results panel, once its entry motion has played (the autopilot waits longer than
 // this before it retries).
-constexpr int kResultsShotFrame = 45;
+constexpr int kResultsShotFrame = 90;
 
 bool SaveResultsShot(wopple::Presentation& presentation, const std::string& file) {
   std::string error;

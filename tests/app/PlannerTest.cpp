@@ -26,14 +26,19 @@ struct Case {
   bool eitherSide = false;  // open on both sides alike: the target's distance from the middle counts
 };
 
+// Track, its top at height 0, from forward position `from` to `to`.
+void Floor(World& world, float from, float to) {
+  GameObject& floor = world.CreateObject("floor");
+  floor.transform().localPosition = {0, -0.5f, (from + to) / 2};
+  floor.AddComponent<BoxCollider>().size = {10, 1, to - from};
+}
+
 // A ball rolling at 30 units a second from the middle of a lane 4 units either side, with the
 // pieces of a track ahead of it in a real physics world.
 SteerPlan PlanFor(const std::vector<Piece>& pieces) {
   World world(1);
   auto& physics = world.AddService(std::make_unique<PhysicsWorld>());
-  GameObject& floor = world.CreateObject("floor");
-  floor.transform().localPosition = {0, -0.5f, 100};
-  floor.AddComponent<BoxCollider>().size = {10, 1, 300};
+  Floor(world, -50, 250);
   for (const Piece& p : pieces) {
     GameObject& o = world.CreateObject(p.tag);
     o.SetTag(p.tag);
@@ -79,6 +84,7 @@ TEST(Planner, SteersAroundWhatLiesAheadAndStaysOnTheGround) {
 TEST(Planner, AMovingBlockIsMetWhereItWillBe) {
   World world(1);
   auto& physics = world.AddService(std::make_unique<PhysicsWorld>());
+  Floor(world, -50, 250);
   GameObject& block = world.CreateObject("slider");
   block.SetTag("Obstacle");
   block.transform().localPosition = {-3, 1, 30};
@@ -98,6 +104,38 @@ TEST(Planner, AMovingBlockIsMetWhereItWillBe) {
   EXPECT_NEAR(stay.clearSeconds, PlannerSettings{}.horizon, 1e-4f) << "at x -3.5 the block will have slid away";
   const PathOutcome toMiddle = SimulatePath(ball, seen, {0, 0}, PlannerSettings{});
   EXPECT_LT(toMiddle.clearSeconds, 1.1f) << "the middle is where the block will be";
+}
+
+TEST(Planner, AGapInTheTrackIsJumpedFromAPadAndNotRolledInto) {
+  World world(1);
+  auto& physics = world.AddService(std::make_unique<PhysicsWorld>());
+  Floor(world, -50, 30);
+  Floor(world, 36, 250);
+  GameObject& pad = world.CreateObject("pad");
+  pad.SetTag("Jumper");
+  pad.transform().localPosition = {0, 0.05f, 27};
+  auto& box = pad.AddComponent<BoxCollider>();
+  box.size = {10, 0.1f, 3};
+  box.isTrigger = true;
+  BallState ball;
+  ball.position = {0, 0.5f, 0};
+  ball.speed = 40;
+  LookAhead seen;
+  seen.Scan(physics, ball.position, ball.halfRange, 1.0f / 60);
+  ASSERT_EQ(seen.gaps().size(), 1u);
+  EXPECT_NEAR(seen.gaps()[0].start, 30.5f, 1.01f);
+  EXPECT_NEAR(seen.gaps()[0].end, 36, 1.01f);
+  const PathOutcome over = SimulatePath(ball, seen, {0, 0}, PlannerSettings{});
+  EXPECT_TRUE(over.jumps);
+  EXPECT_NEAR(over.clearSeconds, PlannerSettings{}.horizon, 1e-4f) << "the pad's jump carries the ball over";
+
+  // Without the pad the ball rolls into the gap within the second it takes to get there.
+  pad.SetActive(false);
+  LookAhead again;
+  again.Scan(physics, ball.position, ball.halfRange, 1.0f / 60);
+  const PathOutcome rolled = SimulatePath(ball, again, {0, 0}, PlannerSettings{});
+  EXPECT_FALSE(rolled.jumps);
+  EXPECT_NEAR(rolled.clearSeconds, 31.0f / 40, 0.05f);
 }
 
 }  // namespace

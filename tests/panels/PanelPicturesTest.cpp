@@ -76,9 +76,7 @@ TEST_P(PanelPicturesTest, MenuHudContinueResultsAndDialogs) {
 
   Tap("Canvas/ContinueGameDialog/Box/NoThanksButton");
   harness->StepSeconds(1.5);
-  RgbImage results = Picture("results");
-  auto [rx, ry] = At(0, 60 - 100);  // the retry button's disc below its arrow
-  EXPECT_TRUE(PixelIs(results, rx, ry, kGreen, 12));
+  Picture("results");  // the retry button still rising: it is in place 2.1 s after the panel opens
 
   harness->StepSeconds(0.7);  // the free gift's dialog
   ASSERT_TRUE(Shown("Canvas/MissionCompleteDialog"));
@@ -87,7 +85,9 @@ TEST_P(PanelPicturesTest, MenuHudContinueResultsAndDialogs) {
   EXPECT_TRUE(PixelIs(gift, gx, gy, kGreen, 12));
   Tap("Canvas/MissionCompleteDialog/Box/GotItButton");
   harness->StepSeconds(2.5);
-  Picture("results-next-mission");
+  RgbImage results = Picture("results-next-mission");
+  auto [rx, ry] = At(0, 60 - 100);  // the retry button's disc below its arrow
+  EXPECT_TRUE(PixelIs(results, rx, ry, kGreen, 12));
 
   Tap("Canvas/GameOverPanel/EarnDiamondsButton");
   harness->StepSeconds(2);

@@ -128,3 +128,34 @@ TEST_F(WholeLoopTest, SplashMenuRunContinuationResultsMissionAndRetry) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game quit with the mission-complete dialog still open: the reward and the next mission
+// were stored when it opened, and the next launch reads both.
+TEST(QuitWithTheDialogOpen, KeepsThePaidRewardAndTheAdvancedMission) {
+  ScreenController::sceneType = ScreenController::SceneType::MAIN_MENU_PANEL;
+  TempDir data;
+  RuntimeOptions o;
+  o.dataDir = data.path();
+  o.seed = 1;
+  {
+    GameRuntime game(o);
+    World& world = game.world();
+    world.GetService<Input>()->SetScreenSize(540, 960);
+    ASSERT_TRUE(game.LoadScene("Game"));
+    Step(world, 400);  // the splash and the menu, which loads mission 1 and a balance of 0
+    MissionManager::Instance()->IsMissionComplete(true);
+    SendScreenMessage(world, "ActivateMainMenuPanel", false);
+    SendScreenMessage(world, "ActivateGameOverPanel", true);
+    StepSeconds(world, 2.1);
+    ASSERT_TRUE(world.Find("Canvas/MissionCompleteDialog")->activeSelf());
+  }  // quit here, dialog open
+  GameRuntime again(o);
+  EXPECT_EQ(DataStorage::RetrieveCollectedDiamonds(), 10);
+  EXPECT_EQ(DataStorage::RetrieveCurrentMissionNumber(), 2);
+  MissionManager::startMissionCalculation = false;
+  GameController::isGameRunning = false;
+}
+
+}  // namespace

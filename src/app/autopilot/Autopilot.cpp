@@ -22,7 +22,7 @@ namespace {
 constexpr int kTapSpacing = 20;
 // Frames a screen shows before it is answered: entry animations and flashes play first.
 constexpr int kSettle = 30;
-constexpr int kResultsSettle = 60;
+constexpr int kResultsSettle = 100;
 
 BallController* RunningBall() {
   GameController* run = GameController::Instance();
@@ -150,7 +150,7 @@ void Autopilot::Steer() {
   NoteFall(state.position);
   lastBall_ = state.position;
   state.groundY = groundY_;
-  lookAhead_.Scan(*physics, state.position, state.halfRange, world_.time().deltaTime);
+  lookAhead_.Scan(*physics, state.position, state.halfRange, world_.time().deltaTime, groundY_ - state.radius);
   plan_ = PlanSteering(state, lookAhead_, kept_);
   // The plan goes on next frame from where this frame leaves it.
   kept_ = plan_.path;

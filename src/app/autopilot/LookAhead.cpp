@@ -18,6 +18,8 @@ constexpr int kTriggersPerPadRay = 8;  // the spawner, entry and remover volumes
 // A ray cast on from inside what it met must start deeper than the 5 cm at which a surface
 // behind the origin is still met.
 constexpr float kStepInside = 0.06f;
+// Spacing of the rays down onto the track: a gap the ball could drop into is wider than this.
+constexpr float kProbeStep = 1.0f;
 
 void Note(std::vector<SeenObstacle>& list, Collider& collider) {
   for (const SeenObstacle& s : list)
@@ -62,8 +64,8 @@ void LookAhead::CastObstacleRays(const PhysicsWorld& physics, Vec3 ball, float x
   }
 }
 
-void LookAhead::CastPadRay(const PhysicsWorld& physics, Vec3 ball, float x) {
-  Vec3 origin{x, ball.y - 0.5f + kPadRayHeight, ball.z + 0.55f};
+void LookAhead::CastPadRay(const PhysicsWorld& physics, Vec3 ball, float x, float trackY) {
+  Vec3 origin{x, trackY + kPadRayHeight, ball.z + 0.55f};
   float left = settings_.reach;
   for (int hit = 0; hit < kTriggersPerPadRay && left > 0; ++hit) {
     ++rays_;
@@ -76,16 +78,30 @@ void LookAhead::CastPadRay(const PhysicsWorld& physics, Vec3 ball, float x) {
   }
 }
 
-void LookAhead::Scan(const PhysicsWorld& physics, Vec3 ball, float halfWidth, float dt) {
+void LookAhead::ProbeTrack(const PhysicsWorld& physics, Vec3 ball, float trackY) {
+  gaps_.clear();
+  const float bottom = trackY;
+  for (float z = ball.z; z < ball.z + settings_.reach; z += kProbeStep) {
+    ++rays_;
+    const auto found = physics.Raycast({0, bottom + 2, z}, -kUp, 3);
+    const bool track = found && found->point.y > bottom - 0.5f;
+    if (track) continue;
+    if (!gaps_.empty() && gaps_.back().end >= z - kProbeStep * 0.5f) gaps_.back().end = z + kProbeStep;
+    else gaps_.push_back({z, z + kProbeStep});
+  }
+}
+
+void LookAhead::Scan(const PhysicsWorld& physics, Vec3 ball, float halfWidth, float dt, float trackY) {
   Refresh(seen_, ball, dt);
   Refresh(pads_, ball, dt);
   rays_ = 0;
+  ProbeTrack(physics, ball, trackY);
   const float edge = halfWidth + 0.5f;
   const int columns = static_cast<int>(2 * edge / settings_.columnStep + 0.5f) + 1;
   for (int i = 0; i < columns; ++i) {
     const float x = -edge + static_cast<float>(i) * settings_.columnStep;
     CastObstacleRays(physics, ball, x);
-    CastPadRay(physics, ball, x);
+    CastPadRay(physics, ball, x, trackY);
   }
 }
 

@@ -56,24 +56,36 @@ PathOutcome SimulatePath(const BallState& ball, const LookAhead& seen, const Pat
         pushing = kPushSteps;
         out.jumps = true;
       }
+    // The controller's step: the vertical part is kept during a push, nothing on the ground,
+    // pulled down otherwise; (sideways, vertical, forward) is scaled to the speed. Then the
+    // physics step adds the push and gravity, and moves the ball.
     const bool grounded = pushing == 0 && vy <= 0 && p.y <= ball.groundY + 0.1f;
-    if (pushing > 0) {
-      vy += (kPadPush - kGravity) * s.step;
-      --pushing;
-    } else if (grounded) {
-      vy = 0;
-    } else {
-      vy -= 0.1f * speed + kGravity * s.step;
-    }
+    if (grounded) vy = 0;
+    else if (pushing == 0) vy -= 0.1f * speed;
     const float targetX = t <= path.switchAt ? path.first : path.second;
     const float u = LateralSpeedToward(p.x, targetX, speed, s);
-    // (u, vy, forward) scaled to the speed; the sideways part is what the finger asks for.
     const float up = vy * speed / std::sqrt(vy * vy + speed * speed);
     const float forward = std::sqrt(std::max(speed * speed - u * u - up * up, 0.0f));
     vy = up;
+    if (pushing > 0) {
+      vy += kPadPush * s.step;
+      --pushing;
+    }
+    if (!grounded) vy -= kGravity * s.step;
     p.x = std::clamp(p.x + u * s.step, -ball.halfRange, ball.halfRange);
-    p.y = std::max(ball.groundY, p.y + up * s.step);
+    p.y += vy * s.step;
+    if (p.y <= ball.groundY) {
+      p.y = ball.groundY;
+      vy = std::max(vy, 0.0f);
+    }
     p.z += forward * s.step;
+    // Rolling over a gap in the track, the ball drops out of the game.
+    if (p.y <= ball.groundY + 0.1f && vy <= 0 && pushing == 0)
+      for (const LookAhead::Gap& gap : seen.gaps())
+        if (p.z >= gap.start + ball.radius && p.z < gap.end - ball.radius) {
+          out.clearSeconds = t - s.step;
+          return out;
+        }
     for (const SeenObstacle* o : near)
       if (DistanceSquared(Predicted(*o, t, s), p) < clearance * clearance) {
         out.clearSeconds = t - s.step;
