@@ -336,3 +336,44 @@ TEST(BallsRestart, TheChosenBallSurvivesARestart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The material on the mesh of a run's ball.
+std::string RunBallMaterial() {
+  GameController* run = GameController::Instance();
+  Transform* mesh = run ? run->transform().Find("Ball/Mesh") : nullptr;
+  return mesh ? mesh->gameObject().GetComponent<MeshRenderer>()->material->name : "<no run ball>";
+}
+
+// A ball chosen on the results panel is the next run's ball, not the lost run's; the retry draws
+// the next run's track theme and keeps the chosen ball's colours.
+TEST_F(BallsPanelTest, ABallChosenAfterARunIsTheBallOfTheNextRun) {
+  Boot("Game", [] {
+    DataStorage::StoreCollectedDiamonds(100);
+    DataStorage::StoreCurrentMissionNumber(8);  // past the first missions, which shape the first runs
+  });
+  themes = ThemeManager::Instance();
+  ToMainMenu();
+  StartRunFromMenu();
+  EXPECT_EQ(RunBallMaterial(), "Ball00");
+  CrashIntoAWall();
+  harness->StepSeconds(1);
+  ASSERT_TRUE(Shown("Canvas/GameOverPanel"));
+  Tap("Canvas/GameOverPanel/BallsButton");
+  harness->StepSeconds(1.1);
+  TapBall(4);
+  EXPECT_EQ(GameManager::Instance()->SelectedBallIndex(), 4);
+  EXPECT_EQ(RunBallMaterial(), "Ball00") << "the lost run keeps its ball";
+  EXPECT_EQ(BallsMesh()->name(), "BallMesh04");
+  EXPECT_EQ(harness->Find("MainMenuPreview"), nullptr) << "the main-menu preview went with the first run";
+  Close();
+  harness->StepSeconds(3);  // the results panel's retry button rises into place
+  Tap("Canvas/GameOverPanel/RetryButton");
+  harness->StepSeconds(1);
+  EXPECT_EQ(RunBallMaterial(), "Ball04");
+  EXPECT_EQ(themes->BallExplosionColor(), themes->UiBalls()[4].splashColor);
+  EXPECT_EQ(Asset<Material>("Trail")->mainTexture, themes->UiBalls()[4].trailTexture);
+}
+
+}  // namespace
