@@ -110,6 +110,12 @@ void GameWindow::ClearAll() const {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void GameWindow::Present() { SDL_GL_SwapWindow(window_); }
+void GameWindow::Present() {
+  SDL_GL_SwapWindow(window_);
+  // Offscreen frames are not paced by a display, and the software driver then keeps queueing
+  // frames' work and memory (the process grew by about 20 MB a second of drawing at 540x960);
+  // waiting for each frame to finish keeps it flat.
+  if (offscreen_) glFinish();
+}
 
 }  // namespace wopple
