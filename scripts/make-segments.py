@@ -200,10 +200,11 @@ class Segment:
                          "position": [0, -0.5, (a + b) / 2], "scale": [WIDTH, 1, b - a],
                          "components": [mesh("box", "Track"), {"type": "BoxCollider"}]})
         kids += [
+            # The triggers reach 16 up, so a ball thrown up by a pad never passes over them.
             {"name": "Spawner", "tag": "Spawner", "position": [0, 1, 150],
-             "components": [{"type": "BoxCollider", "size": [WIDTH, 4, 1], "isTrigger": True}]},
+             "components": [{"type": "BoxCollider", "size": [WIDTH, 30, 1], "isTrigger": True}]},
             {"name": "Entry", "position": [0, 1, 2],
-             "components": [{"type": "BoxCollider", "size": [WIDTH, 4, 1], "isTrigger": True}, {"type": "EntryDetection"}]},
+             "components": [{"type": "BoxCollider", "size": [WIDTH, 30, 1], "isTrigger": True}, {"type": "EntryDetection"}]},
             {"name": "Remover", "position": [0, 1, 150],
              "components": [{"type": "BoxCollider", "size": [WIDTH, 30, LENGTH], "isTrigger": True}, {"type": "Destroyer"}]},
             {"name": "Points", "children": [{"name": f"P{i}", "position": p} for i, p in enumerate(self.points)]},

@@ -95,6 +95,8 @@ void BallController::FixedUpdate() {
   else if (!isJumper) v.y = v.y - 0.1f * speed;  // an extra pull down that grows with speed
   SetVelocityAtSpeed(*myRigidBody, v, speed);
   KeepOnTrack(*myRigidBody, ballHorzRange);
+  // A ball that has dropped off the track would fall for ever and the run never end.
+  if (myRigidBody->position().y < kFallenBelow) Crash();
 }
 
 void BallController::OnTriggerEnter(Collider& other) {
@@ -118,7 +120,10 @@ void BallController::OnTriggerEnter(Collider& other) {
 }
 
 void BallController::OnCollisionEnter(const Collision& collision) {
-  if (collision.tag != GameConstants::TAG_OBSTACLE) return;
+  if (collision.tag == GameConstants::TAG_OBSTACLE) Crash();
+}
+
+void BallController::Crash() {
   const bool soundOn = SoundIsOn();
   if (soundOn && gameMusicAS) gameMusicAS->Stop();
   LeaveCrashEffects(world(), {splashEffectPrefab, explosionEffectPref, ballCollisionSoundPref}, transform().position(),

@@ -13,6 +13,7 @@ namespace wopple {
 class BallController : public Behaviour {
  public:
   static constexpr float SPEED_INCR = 4.0f;
+  static constexpr float kFallenBelow = -10.0f;  // height at which a ball off the track counts as crashed
 
   float ballHorzRange = 4;
   float ballStartSpeed = 35;  // from mission 8 on; missions 1-7 set their own
@@ -54,6 +55,7 @@ class BallController : public Behaviour {
 
  private:
   Vec3 GroundCheckPosition() const;
+  void Crash();
 
   Rigidbody* myRigidBody = nullptr;
   bool isJumper = false;

@@ -11,6 +11,7 @@
 #include "panels/MissionManager.h"
 #include "platform/ads/DesktopRewardedVideo.h"
 #include "platform/content/ContentError.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/TextMesh.h"
 #include "testing/Harness.h"
 #include "track/PlatformController.h"
@@ -177,6 +178,21 @@ TEST_F(RunTest, AnObstacleEndsTheRunAndTheResultsFollowHalfASecondLater) {
   EXPECT_EQ(Messages().got, (std::vector<std::string>{"ActivateGameOverPanel true"}))
       << "a first run with no best score is not worth continuing";
   EXPECT_EQ(SegmentPositions().size(), 1u) << "the crashed ball inside its segment does not remove it";
+}
+
+TEST_F(RunTest, ABallThatFallsOffTheTrackEndsTheRunAsACrashDoes) {
+  Boot(7);
+  StartRun();
+  harness->StepSeconds(0.5);
+  ASSERT_TRUE(GameController::isGameRunning);
+  Rigidbody& body = *Ball()->GetComponent<Rigidbody>();
+  body.SetPosition(Vec3(0, -2, body.position().z));  // under the floor, nothing to land on
+  for (int i = 0; i < 60 * 5 && GameController::isGameRunning; ++i) harness->Step();
+  EXPECT_FALSE(GameController::isGameRunning);
+  EXPECT_FALSE(Ball()->activeSelf());
+  EXPECT_LT(Ball()->transform().position().y, BallController::kFallenBelow + 1);
+  harness->StepSeconds(0.6);
+  EXPECT_EQ(Messages().got, (std::vector<std::string>{"ActivateGameOverPanel true"}));
 }
 
 struct ContinueCase {
