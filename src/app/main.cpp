@@ -42,7 +42,7 @@ double MillisecondsSince(Clock::time_point start) {
 
 // What goes on around the frames: the autopilot acting before each one, and the figures of the
 // whole run. Wall-clock time is only measured here, never given to the game or the autopilot.
-struct Session {
+struct Playthrough {
   std::unique_ptr<wopple::Autopilot> autopilot;
   wopple::RunStats stats;
   Clock::time_point started = Clock::now();
@@ -51,13 +51,13 @@ struct Session {
 
 // Headless: fixed 1/60 s frames of unscaled time as fast as the machine goes, so a seed gives
 // the same run every time.
-int RunHeadless(wopple::GameRuntime& game, const wopple::AppOptions& o, Session& session) {
+int RunHeadless(wopple::GameRuntime& game, const wopple::AppOptions& o, Playthrough& play) {
   wopple::World& world = game.world();
   while (TimeLeft(world, o)) {
-    if (session.autopilot) session.autopilot->Act();
+    if (play.autopilot) play.autopilot->Act();
     const Clock::time_point start = Clock::now();
     world.Frame(1.0 / 60.0);
-    session.stats.Observe(world, MillisecondsSince(start));
+    play.stats.Observe(world, MillisecondsSince(start));
   }
   spdlog::info("headless run ended after {} frames, {:.2f} s of game time", world.time().frameCount,
                world.time().time);
@@ -78,7 +78,7 @@ bool SaveResultsShot(wopple::Presentation& presentation, const std::string& file
   return true;
 }
 
-int RunPresented(wopple::GameRuntime& game, const wopple::AppOptions& o, const std::string& scene, Session& session) {
+int RunPresented(wopple::GameRuntime& game, const wopple::AppOptions& o, const std::string& scene, Playthrough& play) {
   wopple::PresentationOptions po;
   po.offscreen = o.offscreen;
   po.width = o.width;
@@ -87,15 +87,15 @@ int RunPresented(wopple::GameRuntime& game, const wopple::AppOptions& o, const s
   po.screenshotAt = o.screenshotAt;
   auto presentation = wopple::Presentation::Open(game.world(), po);
   if (!game.LoadScene(scene)) return 1;
-  session.drawn = true;
+  play.drawn = true;
   bool resultsShot = o.resultsScreenshot.empty();
   while (TimeLeft(game.world(), o)) {
-    if (session.autopilot) session.autopilot->Act();
+    if (play.autopilot) play.autopilot->Act();
     const Clock::time_point start = Clock::now();
     if (!presentation->RunFrame()) break;
-    session.stats.Observe(game.world(), MillisecondsSince(start));
-    if (!resultsShot && session.autopilot->screen() == wopple::Screen::Results &&
-        session.autopilot->framesOnScreen() >= kResultsShotFrame) {
+    play.stats.Observe(game.world(), MillisecondsSince(start));
+    if (!resultsShot && play.autopilot->screen() == wopple::Screen::Results &&
+        play.autopilot->framesOnScreen() >= kResultsShotFrame) {
       if (!SaveResultsShot(*presentation, o.resultsScreenshot)) return 1;
       resultsShot = true;
     }
@@ -108,14 +108,14 @@ int RunPresented(wopple::GameRuntime& game, const wopple::AppOptions& o, const s
   return 0;
 }
 
-int FinishReport(wopple::GameRuntime& game, const wopple::AppOptions& o, const Session& session) {
+int FinishReport(wopple::GameRuntime& game, const wopple::AppOptions& o, const Playthrough& play) {
   if (o.reportFile.empty()) return 0;
   wopple::ReportInputs in;
   in.world = &game.world();
-  in.stats = &session.stats;
-  in.autopilot = session.autopilot.get();
-  in.wallSeconds = MillisecondsSince(session.started) / 1000.0;
-  in.drawn = session.drawn;
+  in.stats = &play.stats;
+  in.autopilot = play.autopilot.get();
+  in.wallSeconds = MillisecondsSince(play.started) / 1000.0;
+  in.drawn = play.drawn;
   std::string error;
   if (!wopple::WriteReport(wopple::BuildReport(in), o.reportFile, error)) {
     std::cerr << "wopple: the report was not written: " << error << "\n";
@@ -156,19 +156,19 @@ int main(int argc, char** argv) {
       return 0;
     }
     const std::string scene = StartScene(*options, game.content());
-    Session session;
+    Playthrough play;
     if (options->autoplay)
-      session.autopilot = std::make_unique<wopple::Autopilot>(
+      play.autopilot = std::make_unique<wopple::Autopilot>(
           game.world(), wopple::Autopilot::Settings{options->autoplaySteerSeconds});
     int code = 0;
     if (options->headless) {
       if (game.content().Scene(scene) && !game.LoadScene(scene)) return 1;
-      code = RunHeadless(game, *options, session);
+      code = RunHeadless(game, *options, play);
     } else {
-      code = RunPresented(game, *options, scene, session);
+      code = RunPresented(game, *options, scene, play);
     }
     if (code != 0) return code;
-    return FinishReport(game, *options, session);
+    return FinishReport(game, *options, play);
   } catch (const wopple::ContentError& e) {
     std::cerr << "wopple: " << e.what() << "\n";
     return 1;
