@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "platform/input/Input.h"
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
@@ -235,6 +237,20 @@ TEST_F(AdsTest, AVideoSkippedBeforeTheEndPaysNothingYetRestoresTimeAndLoadsTheNe
   EXPECT_EQ(video->loadRequests(), 2);
   harness->StepSeconds(10);  // the countdown would long be over
   EXPECT_EQ(listener.rewards, 0);
+}
+
+TEST_F(AdsTest, TheBackKeyLeavesAShowingVideoAsItsSkipButtonDoes) {
+  RewardListener& listener = world().CreateObject("Dialog").AddComponent<RewardListener>();
+  AdMobAdsController& ads = ReadyController();
+  EventLog log(*video);
+  ads.ShowAdmobRewardBasedVideo();
+  harness->StepSeconds(2);
+  harness->Back();
+  harness->Step();
+  EXPECT_EQ(log.events, (std::vector<std::string>{"opening", "started", "closed"}));
+  EXPECT_EQ(listener.rewards, 0);
+  EXPECT_EQ(world().time().timeScale, 1);
+  EXPECT_FALSE(world().GetService<Input>()->BackPressed()) << "the press went to the video, not to the game";
 }
 
 TEST_F(AdsTest, TheRewardGoesOnlyToActiveListenersAndTheirRoutinesWaitForTheClose) {

@@ -210,4 +210,39 @@ TEST(DesktopGamesInTheGameTest, ATapOnTheOpenBoardDoesNotStartARun) {
   EXPECT_NE(GameController::Instance(), nullptr);
 }
 
+// The back key answers the platform's screen first: "not now" to the question, close on the
+// board; the game's own back key (the quit panel) only acts once no such screen is up.
+TEST(DesktopGamesInTheGameTest, TheBackKeyAnswersTheQuestionAndClosesTheBoardBeforeTheGameHearsIt) {
+  Harness::Options o;
+  o.scene = "Game";
+  Harness harness(o);
+  auto& games = DesktopGamesService::AddTo(harness.world(), harness.dataDir() / "games.sqlite3", "alice");
+  harness.StepSeconds(8);
+  auto openBoard = [&] {
+    GameObject* button = harness.Find("Canvas/MainMenuPanel/Buttons/LeaderboardButton");
+    harness.Click(button->GetComponent<UIRect>()->ScreenRect({540, 960}).center());
+  };
+  const GameObject* quit = harness.Find("Canvas/QuitPanel");
+  openBoard();
+  ASSERT_EQ(games.overlay().screen, GamesOverlay::Screen::SignIn);
+  harness.Back();
+  harness.Step(2);
+  EXPECT_EQ(games.overlay().screen, GamesOverlay::Screen::None);
+  EXPECT_FALSE(games.IsAuthenticated()) << "back is \"not now\"";
+  EXPECT_FALSE(quit->activeSelf());
+
+  openBoard();
+  harness.Click(games.overlay().acceptButton->gameObject().GetComponent<UIRect>()->ScreenRect({540, 960}).center());
+  harness.Step();
+  ASSERT_EQ(games.overlay().screen, GamesOverlay::Screen::Leaderboard);
+  harness.Back();
+  harness.Step(2);
+  EXPECT_EQ(games.overlay().screen, GamesOverlay::Screen::None);
+  EXPECT_FALSE(quit->activeSelf());
+
+  harness.Back();
+  harness.Step(2);
+  EXPECT_TRUE(quit->activeSelf()) << "with nothing of the platform up, the back key is the game's";
+}
+
 }  // namespace

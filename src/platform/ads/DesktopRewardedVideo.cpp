@@ -1,5 +1,7 @@
 #include "platform/ads/DesktopRewardedVideo.h"
 
+#include "platform/input/Input.h"
+
 #include <spdlog/spdlog.h>
 
 #include <memory>
@@ -102,6 +104,9 @@ void DesktopRewardedVideo::BeginFrame(World& world) {
   clock_ += world.time().unscaledDeltaTime;
   AdvanceLoad();
   AdvanceCountdown();
+  // The back key leaves a showing video as its skip or close button does.
+  if (state_ == State::Showing)
+    if (Input* input = world.GetService<Input>(); input && input->UseBackPress()) Skip();
   // Events raised by handlers (a load after a close) wait for the next frame.
   auto due = std::move(queued_);
   queued_.clear();

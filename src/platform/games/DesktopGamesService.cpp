@@ -1,5 +1,9 @@
 #include "platform/games/DesktopGamesService.h"
 
+#include "platform/ui/Button.h"
+
+#include "platform/input/Input.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -128,6 +132,13 @@ void DesktopGamesService::BeginFrame(World& world) {
     overlay_ = {};
     if (wasAsking) AnswerSignIns(false);
   }
+  // The back key answers a question "not now" and closes a board, as the screen's own button does.
+  if (overlay_.screen != GamesOverlay::Screen::None && overlay_.root)
+    if (Input* input = world.GetService<Input>(); input && input->UseBackPress()) {
+      const Ref<Button>& button =
+          overlay_.screen == GamesOverlay::Screen::SignIn ? overlay_.declineButton : overlay_.closeButton;
+      if (Button* b = button.Get(); b && b->onClick) b->onClick();
+    }
   GamesService::BeginFrame(world);
 }
 

@@ -46,6 +46,14 @@ class Input : public EngineService {
   bool GetKeyUp(Key key) const { return keys_[Index(key)].up; }
   // The back key (Escape, or a phone's back button) was pressed in this frame.
   bool BackPressed() const { return GetKeyDown(Key::Escape); }
+  // Takes this frame's back-key press, so nothing after sees it; whether there was one. The
+  // platform's own full-screen screens (a video, a sign-in, a leaderboard) answer the back key
+  // before the game does, as a phone's do.
+  bool UseBackPress() {
+    if (!BackPressed()) return false;
+    keys_[Index(Key::Escape)].down = false;
+    return true;
+  }
 
   Vec2 screenSize() const { return screenSize_; }
   int screenWidth() const { return static_cast<int>(screenSize_.x); }
