@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -34,6 +36,36 @@ void ScaleTo(const ObjectRef& element, Vec3 localScale);
 Tween SlideX(const Ref<UIRect>& element, float end, float duration, float delay);
 Tween SlideY(const Ref<UIRect>& element, float end, float duration, float delay);
 Tween Grow(const ObjectRef& element, Vec3 end, float duration, float delay);
+
+// One sliding row of a panel's entry: the panel's element, the axis, and SlideX's or SlideY's
+// end, duration and delay. A panel with several rows keeps them in one table, so its entry, its
+// resting positions and its putting back all walk the same list in the same order.
+template <class Panel>
+struct SlideRow {
+  Ref<UIRect> Panel::*element;
+  bool alongX;
+  float end;
+  float duration;
+  float delay;
+};
+
+template <class Panel, std::size_t N>
+std::array<Vec2, N> RestingPositions(const Panel& panel, const std::array<SlideRow<Panel>, N>& rows) {
+  std::array<Vec2, N> at{};
+  for (std::size_t i = 0; i < N; ++i) at[i] = AnchoredPositionOf(panel.*rows[i].element);
+  return at;
+}
+
+template <class Panel, std::size_t N>
+void StartSlides(EntryTweens& entry, const Panel& panel, const std::array<SlideRow<Panel>, N>& rows) {
+  for (const SlideRow<Panel>& row : rows)
+    entry.Add((row.alongX ? SlideX : SlideY)(panel.*row.element, row.end, row.duration, row.delay));
+}
+
+template <class Panel, std::size_t N>
+void PlaceBack(const Panel& panel, const std::array<SlideRow<Panel>, N>& rows, const std::array<Vec2, N>& at) {
+  for (std::size_t i = 0; i < N; ++i) PlaceAt(panel.*rows[i].element, at[i]);
+}
 
 // An endless loop (a pulse, a spin) that one showing starts and later showings keep: `start`
 // runs only while no loop of this handle is running, so a loop never stacks on itself.

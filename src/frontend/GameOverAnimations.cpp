@@ -4,24 +4,21 @@
 
 namespace wopple {
 
-void GameOverAnimations::StoreInitialPositions() {
-  initialMissionContainerPos = AnchoredPositionOf(missionContainer);
-  initialEarnDiamondsContainerPos = AnchoredPositionOf(earnDiamondsContainer);
-  initialBallsBtnPos = AnchoredPositionOf(ballsBtn);
-  initialSettingsBtnPos = AnchoredPositionOf(settingsBtn);
-  initialShareBtnPos = AnchoredPositionOf(shareBtn);
-  initialLeaderboardBtnPos = AnchoredPositionOf(leaderBoardBtn);
-  initialRetryBtnPos = AnchoredPositionOf(retryBtn);
-}
+using A = GameOverAnimations;
+const std::array<SlideRow<A>, 7> A::kSlides = {{
+    {&A::missionContainer, true, 0, 0.7f, 0.2f},
+    {&A::earnDiamondsContainer, true, 0, 0.7f, 0.5f},
+    {&A::ballsBtn, false, -150, 0.8f, 0.75f},
+    {&A::settingsBtn, false, -280, 0.7f, 1.0f},
+    {&A::shareBtn, false, -500, 0.6f, 1.25f},
+    {&A::leaderBoardBtn, false, -500, 0.6f, 1.25f},
+    {&A::retryBtn, false, -480, 0.6f, 1.5f},
+}};
+
+void GameOverAnimations::StoreInitialPositions() { resting = RestingPositions(*this, kSlides); }
 
 void GameOverAnimations::StartPlayingAnimation() {
-  entry.Add(SlideX(missionContainer, 0, 0.7f, 0.2f));
-  entry.Add(SlideX(earnDiamondsContainer, 0, 0.7f, 0.5f));
-  entry.Add(SlideY(ballsBtn, -150, 0.8f, 0.75f));
-  entry.Add(SlideY(settingsBtn, -280, 0.7f, 1.0f));
-  entry.Add(SlideY(shareBtn, -500, 0.6f, 1.25f));
-  entry.Add(SlideY(leaderBoardBtn, -500, 0.6f, 1.25f));
-  entry.Add(SlideY(retryBtn, -480, 0.6f, 1.5f));
+  StartSlides(entry, *this, kSlides);
   if (UIRect* retry = retryBtn.Get()) {
     GameObject* button = &retry->gameObject();
     KeepLooping(retryPulse, [button] { return TweenUniformScale(*button, 1.1f, 0.5f).SetLoops(-1, LoopType::Yoyo); });
@@ -33,13 +30,7 @@ void GameOverAnimations::StartPlayingAnimation() {
 
 void GameOverAnimations::RestoreObjectsPosition() {
   entry.StopAll();
-  PlaceAt(missionContainer, initialMissionContainerPos);
-  PlaceAt(earnDiamondsContainer, initialEarnDiamondsContainerPos);
-  PlaceAt(ballsBtn, initialBallsBtnPos);
-  PlaceAt(settingsBtn, initialSettingsBtnPos);
-  PlaceAt(shareBtn, initialShareBtnPos);
-  PlaceAt(leaderBoardBtn, initialLeaderboardBtnPos);
-  PlaceAt(retryBtn, initialRetryBtnPos);
+  PlaceBack(*this, kSlides, resting);
 }
 
 }  // namespace wopple

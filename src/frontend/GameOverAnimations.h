@@ -31,13 +31,9 @@ class GameOverAnimations : public Behaviour {
   }
 
  private:
-  Vec2 initialMissionContainerPos{0};
-  Vec2 initialEarnDiamondsContainerPos{0};
-  Vec2 initialBallsBtnPos{0};
-  Vec2 initialSettingsBtnPos{0};
-  Vec2 initialShareBtnPos{0};
-  Vec2 initialLeaderboardBtnPos{0};
-  Vec2 initialRetryBtnPos{0};
+  // The entry rows, in order, and each row's resting anchored position.
+  static const std::array<SlideRow<GameOverAnimations>, 7> kSlides;
+  std::array<Vec2, 7> resting{};
   Ref<UIRect> missionContainer;
   Ref<UIRect> earnDiamondsContainer;
   Ref<UIRect> ballsBtn;

@@ -31,14 +31,9 @@ class MainMenuAnimations : public Behaviour {
   }
 
  private:
-  Vec2 initialWoppleTitlePos{0};
-  Vec2 initialBallTitlePos{0};
-  Vec2 initialBallsBtnPos{0};
-  Vec2 initialSettingsBtnPos{0};
-  Vec2 initialShareBtnPos{0};
-  Vec2 initialLeaderboardBtnPos{0};
-  Vec2 initialTapToStartContainerPos{0};
-  Vec2 initialInstructionHandlePos{0};
+  // The entry rows, in order, and each row's resting anchored position.
+  static const std::array<SlideRow<MainMenuAnimations>, 8> kSlides;
+  std::array<Vec2, 8> resting{};
   Ref<UIRect> woppleTitle;
   Ref<UIRect> ballTitle;
   Ref<UIRect> ballsBtn;
