@@ -24,6 +24,7 @@ class Segment:
         self.index = index
         self.children = []
         self.points = []
+        self.holes = []
 
     # -- pieces -------------------------------------------------------------------------------
     def add(self, obj):
@@ -190,7 +191,7 @@ class Segment:
         name = f"Segment{self.index}"
         floors = []
         start = 0
-        for (a, b) in sorted(getattr(self, "holes", [])) + [(LENGTH, LENGTH)]:
+        for (a, b) in sorted(self.holes) + [(LENGTH, LENGTH)]:
             if a > start:
                 floors.append((start, a))
             start = b
@@ -238,7 +239,6 @@ def layouts():
 
     def seg(i):
         s[i] = Segment(i)
-        s[i].holes = []
         return s[i]
 
     a = seg(0)  # blocks

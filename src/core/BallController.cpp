@@ -23,11 +23,6 @@ int CurrentMission() {
 }
 }  // namespace
 
-Vec3 BallController::GroundCheckPosition() const {
-  const GameObject* g = groundCheck.Get();
-  return g ? g->transform().position() : transform().position();
-}
-
 void BallController::Awake() {
   ballInputHandler = gameObject().GetComponent<BallInputHandler>();
   myRigidBody = gameObject().GetComponent<Rigidbody>();
@@ -86,7 +81,7 @@ void BallController::FixedUpdate() {
     }
     myRigidBody->AddForce(Vec3(0, 1000, 0));  // a continuous force over the step, not an impulse
   }
-  isGrounded = IsOnGround(world(), GroundCheckPosition(), groundMask);
+  isGrounded = IsOnGround(world(), GroundPoint(groundCheck, transform()), groundMask);
 
   Vec3 v = myRigidBody->velocity();
   v.x = (ballInputHandler ? ballInputHandler->horizontalInput : 0.0f) * smoothnessX;
@@ -127,7 +122,7 @@ void BallController::Crash() {
   const bool soundOn = SoundIsOn();
   if (soundOn && gameMusicAS) gameMusicAS->Stop();
   LeaveCrashEffects(world(), {splashEffectPrefab, explosionEffectPref, ballCollisionSoundPref}, transform().position(),
-                    GroundCheckPosition(), soundOn);
+                    GroundPoint(groundCheck, transform()), soundOn);
   if (GameController* controller = GameController::Instance()) controller->GameOver();
   gameObject().SetActive(false);
 }

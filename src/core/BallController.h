@@ -54,7 +54,6 @@ class BallController : public Behaviour {
   void OnCollisionEnter(const Collision& collision) override;
 
  private:
-  Vec3 GroundCheckPosition() const;
   void Crash();
 
   Rigidbody* myRigidBody = nullptr;

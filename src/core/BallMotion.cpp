@@ -17,6 +17,11 @@ bool SoundIsOn() {
   return sound && sound->EnableSound();
 }
 
+Vec3 GroundPoint(const ObjectRef& groundCheck, const Transform& ball) {
+  const GameObject* g = groundCheck.Get();
+  return g ? g->transform().position() : ball.position();
+}
+
 bool IsOnGround(const World& world, Vec3 groundPoint, int groundMask) {
   const PhysicsWorld* physics = world.GetService<PhysicsWorld>();
   return physics && physics->Raycast(groundPoint, -kUp, 0.1f, static_cast<uint32_t>(groundMask)).has_value();

@@ -1,16 +1,21 @@
 #pragma once
 #include "platform/engine/Prototype.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace wopple {
 
 class Rigidbody;
+class Transform;
 class World;
 
 // What the player ball and the rival balls share in how they roll and how they burst.
 
 // Whether the sound switch is on (no sound manager: off).
 bool SoundIsOn();
+
+// Where a ball's ground check point is: the point's world position, or the ball's own without one.
+Vec3 GroundPoint(const ObjectRef& groundCheck, const Transform& ball);
 
 // Whether anything of groundMask lies within 0.1 units straight below the point.
 bool IsOnGround(const World& world, Vec3 groundPoint, int groundMask);

@@ -95,6 +95,7 @@ void GameController::SpawnPlateform() {
   if (auto* platform = segment.GetComponent<PlatformController>()) platform->PlatformIndex(index);
   posZ += 300;
 
+  if (lastScoreWallPlaced && bestScoreWallPlaced) return;  // the stored best is read only while it can matter
   const int best = DataStorage::RetrieveBestScore();
   const float d = previousAttemptDistance;
   if (d > 0 && d < posZ && !lastScoreWallPlaced && best != ScoreOfDistance(d) && lastScoreWallObj) {

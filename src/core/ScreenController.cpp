@@ -4,6 +4,7 @@
 
 #include "core/GameConstants.h"
 #include "core/GameController.h"
+#include "panels/PanelWiring.h"
 #include "platform/engine/World.h"
 
 namespace wopple {
@@ -25,18 +26,14 @@ void ScreenController::Awake() {
   OnMessage(C::ACTIVATE_DIAMONDS_REWARD_DIALOG, &ScreenController::ActivateDiamondsRewardDialog);
 }
 
-void ScreenController::Show(const ObjectRef& panel, bool on) {
-  if (GameObject* o = panel.Get()) o->SetActive(on);
-}
-
 void ScreenController::ActivateMainMenuPanel(bool on) {
-  Show(gameUIEnvironmentObj, on);
-  Show(mainMenuPanel, on);
+  SetShown(gameUIEnvironmentObj, on);
+  SetShown(mainMenuPanel, on);
   SetOnTrue(on, T::MAIN_MENU_PANEL);
 }
 
 void ScreenController::ActivateGameOverPanel(bool on) {
-  Show(gameOverPanel, on);
+  SetShown(gameOverPanel, on);
   SetOnTrue(on, T::GAME_OVER_PANEL);
 }
 
@@ -51,29 +48,29 @@ void ScreenController::ActivateGamePlay(bool on) {
   SetOnTrue(on, T::GAME_PLAY);
 }
 
-void ScreenController::ActivateQuitPanel(bool on) { Show(quitGamePanel, on); }
-void ScreenController::ActivateGameHUDPanel(bool on) { Show(gameHUDPanel, on); }
+void ScreenController::ActivateQuitPanel(bool on) { SetShown(quitGamePanel, on); }
+void ScreenController::ActivateGameHUDPanel(bool on) { SetShown(gameHUDPanel, on); }
 
 void ScreenController::ActivateSettingsDialog(bool on) {
-  Show(settingsDialog, on);
+  SetShown(settingsDialog, on);
   SetBoth(on, T::SETTINGS_DIALOG);
 }
 
 void ScreenController::ActivateBallsShopPanel(bool on) {
-  Show(ballsShopPanel, on);
+  SetShown(ballsShopPanel, on);
   SetBoth(on, T::BALLS_PANEL);
 }
 
 void ScreenController::ActivateMissionCompleteDialog(bool on) {
-  Show(missionCompleteDialog, on);
+  SetShown(missionCompleteDialog, on);
   SetBoth(on, T::MISSION_COMPLETE_DIALOG);
 }
 
-void ScreenController::ActivateGameContinueDialog(bool on) { Show(gameContinueDialog, on); }
-void ScreenController::ActivateGameSplashPanel(bool on) { Show(gameSplashPanel, on); }
+void ScreenController::ActivateGameContinueDialog(bool on) { SetShown(gameContinueDialog, on); }
+void ScreenController::ActivateGameSplashPanel(bool on) { SetShown(gameSplashPanel, on); }
 
 void ScreenController::ActivateDiamondsRewardDialog(bool on) {
-  Show(diamondsRewardDialog, on);
+  SetShown(diamondsRewardDialog, on);
   SetBoth(on, T::DIAMONDS_REWARD_DIALOG);
 }
 

@@ -53,7 +53,6 @@ class ScreenController : public Behaviour {
   }
 
  private:
-  static void Show(const ObjectRef& panel, bool on);
   // Dialogs closed from either base screen hand the back key to the results panel's rule.
   static void SetOnTrue(bool on, SceneType type) { if (on) sceneType = type; }
   static void SetBoth(bool on, SceneType type) { sceneType = on ? type : SceneType::GAME_OVER_PANEL; }

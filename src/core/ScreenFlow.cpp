@@ -4,11 +4,10 @@
 
 #include "core/GameConstants.h"
 #include "core/ScreenController.h"
-#include "panels/SoundManager.h"
+#include "panels/PanelWiring.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UITweens.h"
 
@@ -54,20 +53,17 @@ Routine SplashPanelController::ShowSplash() {
 }
 
 void QuitPanelController::Awake() {
-  // The panel's two buttons, found by name under it.
-  if (Transform* quit = transform().Find("Quit"))
-    if (auto* b = quit->gameObject().GetComponent<Button>()) b->onClick = [this] { OnQuitButtonClick(); };
-  if (Transform* cancel = transform().Find("Cancel"))
-    if (auto* b = cancel->gameObject().GetComponent<Button>()) b->onClick = [this] { OnCancelButtonClick(); };
+  BindButton(*this, "Quit", [this] { OnQuitButtonClick(); });
+  BindButton(*this, "Cancel", [this] { OnCancelButtonClick(); });
 }
 
 void QuitPanelController::OnQuitButtonClick() {
-  if (auto* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
+  PlayButtonClick();
   world().GetService<Application>()->Quit();
 }
 
 void QuitPanelController::OnCancelButtonClick() {
-  if (auto* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
+  PlayButtonClick();
   SendScreenMessage(world(), C::ACTIVATE_QUIT_PANEL, false);
 }
 

@@ -10,11 +10,6 @@
 
 namespace wopple {
 
-Vec3 AIBallController::GroundCheckPosition() const {
-  const GameObject* g = groundCheck.Get();
-  return g ? g->transform().position() : transform().position();
-}
-
 void AIBallController::Awake() {
   myRigidBody = gameObject().GetComponent<Rigidbody>();
   ballStartSpeed = speed = 30;
@@ -31,7 +26,7 @@ void AIBallController::FixedUpdate() {
     myRigidBody->SetVelocity(Vec3(0));  // waits in place until the run starts
     return;
   }
-  isGrounded = IsOnGround(world(), GroundCheckPosition(), groundMask);
+  isGrounded = IsOnGround(world(), GroundPoint(groundCheck, transform()), groundMask);
   // The probe only looks: a rival ball never swerves.
   if (const PhysicsWorld* physics = world().GetService<PhysicsWorld>();
       physics && physics->Raycast(transform().position(), kForward, forwardDetectDistance, static_cast<uint32_t>(obstacleMask)))
@@ -45,7 +40,7 @@ void AIBallController::FixedUpdate() {
 void AIBallController::OnCollisionEnter(const Collision& collision) {
   if (collision.tag != GameConstants::TAG_OBSTACLE) return;
   LeaveCrashEffects(world(), {splashEffectPrefab, explosionEffectPref, ballCollisionSoundPref}, transform().position(),
-                    GroundCheckPosition(), SoundIsOn());
+                    GroundPoint(groundCheck, transform()), SoundIsOn());
   gameObject().SetActive(false);  // the run goes on
 }
 

@@ -41,8 +41,6 @@ class AIBallController : public Behaviour {
   void OnCollisionEnter(const Collision& collision) override;
 
  private:
-  Vec3 GroundCheckPosition() const;
-
   Rigidbody* myRigidBody = nullptr;
   float ballStartSpeed = 30;
   float speed = 30;

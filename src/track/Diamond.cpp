@@ -1,10 +1,10 @@
 #include "track/Diamond.h"
 
+#include "core/BallMotion.h"
 #include "core/GameConstants.h"
 #include "core/GameManager.h"
 #include "panels/GameHUDPanelController.h"
 #include "panels/MissionManager.h"
-#include "panels/SoundManager.h"
 #include "platform/engine/NamedTween.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
@@ -13,8 +13,7 @@ namespace wopple {
 
 void Diamond::OnTriggerEnter(Collider& other) {
   if (!other.gameObject().CompareTag(GameConstants::TAG_PLAYER)) return;
-  const SoundManager* sound = SoundManager::Instance();
-  if (sound && sound->EnableSound() && diamondAS) diamondAS->Play();
+  if (SoundIsOn() && diamondAS) diamondAS->Play();
   world().Destroy(gameObject(), 0.4f);
   const MissionManager* missions = MissionManager::Instance();
   if (missions && missions->IsDiamondMission()) {
