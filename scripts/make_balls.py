@@ -14,6 +14,7 @@ Run it from the repository root: python3 scripts/make_balls.py
 The committed content is what the game reads; this script only saves writing it by hand.
 """
 import colorsys
+import contextlib
 import copy
 import json
 import math
@@ -104,6 +105,15 @@ def write(path, text):
 
 def write_json(path, doc):
     write(path, json.dumps(doc, indent=1) + "\n")
+
+
+@contextlib.contextmanager
+def edited_json(path):
+    # A content file of which this script fills only a part: read, changed in place, written back.
+    with open(os.path.join(ROOT, path)) as f:
+        doc = json.load(f)
+    yield doc
+    write(path, json.dumps(doc, indent=1))
 
 
 def rgb(hex_colour):
@@ -570,22 +580,14 @@ def main():
     write_json("scenes/parts/BallsPreview.json", balls_preview())
 
     # Only the theme switcher on the managers, and only the ball list of the run's template.
-    game_path = os.path.join(ROOT, "scenes", "Game.json")
-    with open(game_path) as f:
-        game = json.load(f)
-    for obj in game["objects"]:
-        if obj.get("name") == "Managers":
-            obj["components"] = [c for c in obj["components"] if c["type"] != "ThemeManager"] + [theme_manager()]
-    with open(game_path, "w") as f:
-        f.write(json.dumps(game, indent=1))
-    play_path = os.path.join(ROOT, "templates", "GamePlay.json")
-    with open(play_path) as f:
-        play = json.load(f)
-    for c in play["object"]["components"]:
-        if c["type"] == "GameController":
-            c["playerBallPref"] = ["PlayerBall%02d" % i for i in range(BALL_COUNT)]
-    with open(play_path, "w") as f:
-        f.write(json.dumps(play, indent=1))
+    with edited_json("scenes/Game.json") as game:
+        for obj in game["objects"]:
+            if obj.get("name") == "Managers":
+                obj["components"] = [c for c in obj["components"] if c["type"] != "ThemeManager"] + [theme_manager()]
+    with edited_json("templates/GamePlay.json") as play:
+        for c in play["object"]["components"]:
+            if c["type"] == "GameController":
+                c["playerBallPref"] = ["PlayerBall%02d" % i for i in range(BALL_COUNT)]
 
 
 def type_buttons_animation():

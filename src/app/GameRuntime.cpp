@@ -78,13 +78,14 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) {
   world_->AddService(std::make_unique<PhysicsWorld>());
   // Rewarded videos: on a desktop, a full-screen video of our own with a real-time countdown.
   AddRewardedVideoAds(*world_, root);
+  // The folder given, else the per-user one, looked up only by what keeps files there.
+  const auto dataDir = [&options] { return options.dataDir.empty() ? DefaultDataDir() : options.dataDir; };
   // Leaderboard, share sheet and links: the desktop's own with a player at a window, else the twins.
   AddPlatformServices(*world_, root,
-                      {options.desktopServices, !options.desktopServices ? std::filesystem::path()
-                                                : options.dataDir.empty() ? DefaultDataDir() : options.dataDir});
+                      {options.desktopServices, options.desktopServices ? dataDir() : std::filesystem::path()});
   if (options.withStore) {
-    const std::filesystem::path dir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
-    auto& service = world_->AddService(std::make_unique<StoreService>(PrefStore::Open(dir / "prefs.sqlite3")));
+    auto& service =
+        world_->AddService(std::make_unique<StoreService>(PrefStore::Open(dataDir() / "prefs.sqlite3")));
     SealedPrefs::Install(service.store(), world_->random(), std::move(secrets));
   }
 }

@@ -86,10 +86,8 @@ void BallsPanelController::ActivateFirstBallType() {
 }
 
 void BallsPanelController::UnlockPurchasedBalls() {
-  for (size_t i = 0; i < ballLockObjs.size(); ++i) {
-    SetShown(ballLockObjs[i], true);
-    if (DataStorage::RetrieveBallPurchased(static_cast<int>(i)) == C::GAME_ON) SetShown(ballLockObjs[i], false);
-  }
+  for (size_t i = 0; i < ballLockObjs.size(); ++i)
+    SetShown(ballLockObjs[i], DataStorage::RetrieveBallPurchased(static_cast<int>(i)) != C::GAME_ON);
 }
 
 void BallsPanelController::DisableAllBallTypes() {

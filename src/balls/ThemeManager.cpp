@@ -67,21 +67,22 @@ const UIBalls* ThemeManager::LookOf(int ballIndex) const {
   return &uiBalls[static_cast<size_t>(ballIndex)];
 }
 
-GameObject* ThemeManager::CopyOfPreviewMesh(const UIBalls& look) {
-  // At the template's own position and rotation, with no parent.
-  return &world().Instantiate(*look.ballPref);
+GameObject& ThemeManager::PlaceCopyOfPreviewMesh(const UIBalls& look, GameObject& parent, int layer) {
+  // Made at the template's own position and rotation and put under the preview ball keeping that
+  // pose, then centred on the ball at the height it came with.
+  GameObject& copy = world().Instantiate(*look.ballPref);
+  copy.SetLayer(layer);
+  copy.transform().SetParent(&parent.transform(), true);
+  copy.transform().localPosition = {0, copy.transform().localPosition.y, 0};
+  return copy;
 }
 
 void ThemeManager::ChangeBallsScreenBall(int ballIndex) {
   const UIBalls* look = LookOf(ballIndex);
   GameObject* parent = Existing(ballsBallParent);
   if (!look || !parent) return;
-  GameObject& copy = *CopyOfPreviewMesh(*look);
-  copy.SetLayer(LAYER_ID_BALLS);
+  GameObject& copy = PlaceCopyOfPreviewMesh(*look, *parent, LAYER_ID_BALLS);
   ChangeLayerRecursively(copy.transform());
-  copy.transform().SetParent(&parent->transform(), true);
-  // Centred on the preview ball, at the height it came with.
-  copy.transform().localPosition = {0, copy.transform().localPosition.y, 0};
   if (auto* ball = parent->GetComponent<BallsPlayerController>()) ball->UpdateBallMesh(copy);
   ApplyBallColours(*look);
 }
@@ -92,10 +93,7 @@ void ThemeManager::ChangeMainMenuScreenBall(int ballIndex) {
   if (!parent) return;
   const UIBalls* look = LookOf(ballIndex);
   if (!look) return;
-  GameObject& copy = *CopyOfPreviewMesh(*look);
-  copy.SetLayer(LAYER_ID_PLAYER);  // its parts keep their own layers
-  copy.transform().SetParent(&parent->transform(), true);
-  copy.transform().localPosition = {0, copy.transform().localPosition.y, 0};
+  GameObject& copy = PlaceCopyOfPreviewMesh(*look, *parent, LAYER_ID_PLAYER);  // its parts keep their own layers
   if (auto* ball = parent->GetComponent<UIBallController>()) ball->UpdateBallMesh(copy);
   ApplyBallColours(*look);
 }

@@ -54,7 +54,7 @@ class ThemeManager : public Behaviour {
   // The steps both previews share once the copy is in place: trail texture, splash and explosion.
   void ApplyBallColours(const UIBalls& look);
   const UIBalls* LookOf(int ballIndex) const;
-  GameObject* CopyOfPreviewMesh(const UIBalls& look);
+  GameObject& PlaceCopyOfPreviewMesh(const UIBalls& look, GameObject& parent, int layer);
 
   static inline ThemeManager* instance = nullptr;
   Color ballExplosionColor{0, 0, 0, 0};

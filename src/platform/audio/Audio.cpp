@@ -82,11 +82,14 @@ int Audio::PlayingCount() const { return open_ ? Mix_Playing(-1) : 0; }
 
 void Audio::EndFrame(World&) {
   // Clips nobody else holds leave the cache once no channel sounds them.
+  auto sounding = [this](const Mix_Chunk* chunk) {
+    for (size_t ch = 0; ch < channelPlay_.size(); ++ch)
+      if (Mix_Playing(static_cast<int>(ch)) && Mix_GetChunk(static_cast<int>(ch)) == chunk) return true;
+    return false;
+  };
   for (auto it = chunks_.begin(); it != chunks_.end();) {
-    bool sounding = false;
-    for (size_t ch = 0; ch < channelPlay_.size() && !sounding; ++ch)
-      sounding = Mix_Playing(static_cast<int>(ch)) && Mix_GetChunk(static_cast<int>(ch)) == it->second.chunk;
-    if (it->second.clip.use_count() == 1 && !sounding) {
+    // Most clips are still held elsewhere: only the unheld ones need the channels asked.
+    if (it->second.clip.use_count() == 1 && !sounding(it->second.chunk)) {
       Mix_FreeChunk(it->second.chunk);
       it = chunks_.erase(it);
     } else {

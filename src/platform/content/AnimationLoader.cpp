@@ -20,6 +20,13 @@ const json& Need(const json& j, const char* key, bool (json::*is)() const noexce
   return j[key];
 }
 
+// A key content may leave out: `out` keeps its default then.
+template <class T>
+void Optional(const json& j, const char* key, bool (json::*is)() const noexcept, const std::string& where,
+              const char* what, T& out) {
+  if (j.contains(key)) out = Need(j, key, is, where, what).get<T>();
+}
+
 std::vector<std::string> Names(const json& j, const char* key) {
   std::vector<std::string> out;
   if (!j.contains(key)) return out;
@@ -33,7 +40,7 @@ std::vector<std::string> Names(const json& j, const char* key) {
 
 AnimationTrack ReadTrack(const json& j, const std::string& where) {
   AnimationTrack t;
-  if (j.contains("path")) t.path = Need(j, "path", &json::is_string, where, "a string").get<std::string>();
+  Optional(j, "path", &json::is_string, where, "a string", t.path);
   const std::string property = Need(j, "property", &json::is_string, where, "a string");
   if (property == "localPosition") t.property = AnimationTrack::Property::LocalPosition;
   else if (property == "localEulerAngles") t.property = AnimationTrack::Property::LocalEulerAngles;
@@ -61,9 +68,9 @@ AnimationController Read(const json& j) {
     const std::string where = "states[" + std::to_string(i) + "]: ";
     AnimationState state;
     state.name = Need(s, "name", &json::is_string, where, "a string").get<std::string>();
-    if (s.contains("length")) state.length = Need(s, "length", &json::is_number, where, "a number").get<float>();
-    if (s.contains("loop")) state.loop = Need(s, "loop", &json::is_boolean, where, "true or false").get<bool>();
-    if (s.contains("speed")) state.speed = Need(s, "speed", &json::is_number, where, "a number").get<float>();
+    Optional(s, "length", &json::is_number, where, "a number", state.length);
+    Optional(s, "loop", &json::is_boolean, where, "true or false", state.loop);
+    Optional(s, "speed", &json::is_number, where, "a number", state.speed);
     if (s.contains("tracks")) {
       const json& tracks = Need(s, "tracks", &json::is_array, where, "an array");
       for (size_t k = 0; k < tracks.size(); ++k)
@@ -72,19 +79,19 @@ AnimationController Read(const json& j) {
     c.states.push_back(std::move(state));
   }
   if (c.states.empty()) throw Bad("\"states\" must hold at least one state");
-  c.defaultState = j.contains("defaultState") ? Need(j, "defaultState", &json::is_string, "", "a string").get<std::string>()
-                                              : c.states.front().name;
+  c.defaultState = c.states.front().name;
+  Optional(j, "defaultState", &json::is_string, "", "a string", c.defaultState);
   if (!c.State(c.defaultState)) throw Bad("\"defaultState\": no state \"" + c.defaultState + "\"");
   if (j.contains("transitions")) {
     const json& ts = Need(j, "transitions", &json::is_array, "", "an array");
     for (size_t i = 0; i < ts.size(); ++i) {
       const std::string where = "transitions[" + std::to_string(i) + "]: ";
       AnimationTransition t;
-      if (ts[i].contains("from")) t.from = Need(ts[i], "from", &json::is_string, where, "a string").get<std::string>();
+      Optional(ts[i], "from", &json::is_string, where, "a string", t.from);
       t.to = Need(ts[i], "to", &json::is_string, where, "a string").get<std::string>();
-      if (ts[i].contains("trigger")) t.trigger = Need(ts[i], "trigger", &json::is_string, where, "a string").get<std::string>();
-      if (ts[i].contains("bool")) t.boolName = Need(ts[i], "bool", &json::is_string, where, "a string").get<std::string>();
-      if (ts[i].contains("value")) t.boolValue = Need(ts[i], "value", &json::is_boolean, where, "true or false").get<bool>();
+      Optional(ts[i], "trigger", &json::is_string, where, "a string", t.trigger);
+      Optional(ts[i], "bool", &json::is_string, where, "a string", t.boolName);
+      Optional(ts[i], "value", &json::is_boolean, where, "true or false", t.boolValue);
       if (!t.from.empty() && !c.State(t.from)) throw Bad(where + "\"from\": no state \"" + t.from + "\"");
       if (!c.State(t.to)) throw Bad(where + "\"to\": no state \"" + t.to + "\"");
       if (!t.trigger.empty() && std::find(c.triggers.begin(), c.triggers.end(), t.trigger) == c.triggers.end())

@@ -258,17 +258,23 @@ std::vector<GameObject*> World::Roots() const {
   return roots;
 }
 
+namespace {
+// Active objects only, and none that is on its way out.
+bool FoundByTag(const GameObject* o, std::string_view tag) {
+  return o && o->activeInHierarchy() && !o->IsDestroying() && o->tag() == tag;
+}
+}  // namespace
+
 GameObject* World::FindWithTag(std::string_view tag) const {
-  const std::vector<GameObject*> all = FindGameObjectsWithTag(tag);
-  return all.empty() ? nullptr : all.front();
+  for (const Slot& s : slots_)
+    if (FoundByTag(s.object.get(), tag)) return s.object.get();
+  return nullptr;
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
-  // Active objects only, and none that is on its way out.
   std::vector<GameObject*> out;
   for (const Slot& s : slots_)
-    if (s.object && s.object->activeInHierarchy_ && !s.object->destroying_ && s.object->tag_ == tag)
-      out.push_back(s.object.get());
+    if (FoundByTag(s.object.get(), tag)) out.push_back(s.object.get());
   return out;
 }
 

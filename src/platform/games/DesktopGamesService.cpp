@@ -116,22 +116,21 @@ void DesktopGamesService::CloseScreen() {
     overlay_.Destroy(world_);
 }
 
-// One screen at a time: a new one replaces the last, and a sign-in question left unanswered
-// counts as not now.
+// One screen at a time: a new one replaces the last (answers are queued, so the order is free).
 void DesktopGamesService::Show(GamesOverlay overlay) {
+  DropScreen();
+  overlay_ = std::move(overlay);
+}
+
+void DesktopGamesService::DropScreen() {
   const bool wasAsking = overlay_.screen == GamesOverlay::Screen::SignIn;
   overlay_.Destroy(world_);
-  overlay_ = std::move(overlay);
   if (wasAsking) AnswerSignIns(false);
 }
 
 void DesktopGamesService::BeginFrame(World& world) {
   // The screen went with its scene (a reload, a quit): a question on it was not answered.
-  if (overlay_.screen != GamesOverlay::Screen::None && !overlay_.root) {
-    const bool wasAsking = overlay_.screen == GamesOverlay::Screen::SignIn;
-    overlay_ = {};
-    if (wasAsking) AnswerSignIns(false);
-  }
+  if (overlay_.screen != GamesOverlay::Screen::None && !overlay_.root) DropScreen();
   // The back key answers a question "not now" and closes a board, as the screen's own button does.
   if (overlay_.screen != GamesOverlay::Screen::None && overlay_.root)
     if (Input* input = world.GetService<Input>(); input && input->UseBackPress()) {

@@ -48,6 +48,8 @@ class DesktopGamesService : public GamesService {
 
  private:
   void Show(GamesOverlay overlay);
+  // Takes down the screen on show, if any; a sign-in question left unanswered counts as not now.
+  void DropScreen();
   void AnswerSignIns(bool success);
   template <class... Args>
   void Log(const char* format, const Args&... args) const;

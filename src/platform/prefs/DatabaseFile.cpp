@@ -262,6 +262,11 @@ void Opener::MoveAside(const std::string& reason) {
 
   std::vector<std::pair<fs::path, fs::path>> moved;
   std::error_code ec;
+  // Puts back what was already moved, and says why the move stopped.
+  const auto undo = [&](const std::string& what, const std::error_code renameError) {
+    for (const auto& [back, aside] : moved) fs::rename(aside, back, ec);
+    return fail(what, renameError);
+  };
   for (std::size_t i = 0; i < kCompanions.size(); ++i) {
     const char* suffix = kCompanions[i];
     const fs::path from = WithSuffix(file_, suffix);
@@ -269,22 +274,14 @@ void Opener::MoveAside(const std::string& reason) {
     if (companionsBefore_ & (1u << i)) {
       const fs::path to = WithSuffix(target, suffix);
       fs::rename(from, to, ec);
-      if (ec) {
-        const std::error_code renameError = ec;
-        for (const auto& [back, aside] : moved) fs::rename(aside, back, ec);
-        throw fail("its " + std::string(suffix + 1) + " file cannot be moved aside", renameError);
-      }
+      if (ec) throw undo("its " + std::string(suffix + 1) + " file cannot be moved aside", ec);
       moved.emplace_back(from, to);
     } else {
       fs::remove(from, ec);
     }
   }
   fs::rename(file_, target, ec);
-  if (ec) {
-    const std::error_code renameError = ec;
-    for (const auto& [back, aside] : moved) fs::rename(aside, back, ec);
-    throw fail("it cannot be moved aside", renameError);
-  }
+  if (ec) throw undo("it cannot be moved aside", ec);
   movedAsideTo_ = target;
   spdlog::error("{} {} {}; moved it aside to {} and started a fresh one", Capitalised(layout_.kind), file_.string(),
                 reason, target.string());

@@ -166,20 +166,25 @@ void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 scre
   view.up = rot * kUp;
   view.planes = Planes(view.viewProj);
 
-  // Per-view state of the mesh program.
+  const RenderSettings* rs = scene.settings;
+  const Vec3 fog = rs && rs->fog ? Vec3(rs->fogStartDistance, rs->fogEndDistance, 1) : Vec3(0);
+  const Vec3 fogColor = rs ? Rgb(rs->fogColor) : Vec3(0);
+  // Per-view state both programs share, set on the bound one.
+  auto setView = [&](GlProgram& program) {
+    program.Set("uViewProj", view.viewProj);
+    program.Set("uCameraPosition", view.position);
+    program.Set("uFog", fog);
+    program.Set("uFogColor", fogColor);
+    program.Set("uTexture", 0);
+  };
+
   meshProgram_.Use();
-  meshProgram_.Set("uViewProj", view.viewProj);
-  meshProgram_.Set("uCameraPosition", view.position);
-  meshProgram_.Set("uTexture", 0);
+  setView(meshProgram_);
   const Light* light = scene.light;
   const Vec3 lightDir = light ? glm::normalize(light->transform().forward()) : glm::normalize(Vec3(0.3f, -1, 0.5f));
   meshProgram_.Set("uLightDirection", lightDir);
   meshProgram_.Set("uLightColor", light ? Rgb(light->color) * light->intensity : Vec3(0));
-  const RenderSettings* rs = scene.settings;
   meshProgram_.Set("uAmbient", rs ? Rgb(rs->ambientLight) : (light ? Vec3(0.4f) : Vec3(1)));
-  const Vec3 fog = rs && rs->fog ? Vec3(rs->fogStartDistance, rs->fogEndDistance, 1) : Vec3(0);
-  meshProgram_.Set("uFog", fog);
-  meshProgram_.Set("uFogColor", rs ? Rgb(rs->fogColor) : Vec3(0));
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -202,17 +207,13 @@ void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 scre
   // CPU-built geometry: both faces, fogged like the meshes.
   glDisable(GL_CULL_FACE);
   streamProgram_.Use();
-  streamProgram_.Set("uViewProj", view.viewProj);
-  streamProgram_.Set("uCameraPosition", view.position);
-  streamProgram_.Set("uFog", fog);
-  streamProgram_.Set("uFogColor", rs ? Rgb(rs->fogColor) : Vec3(0));
-  streamProgram_.Set("uTexture", 0);
+  setView(streamProgram_);
   for (const ParticleSystem* p : scene.particles)
     if (view.Sees(p->gameObject().layer())) DrawParticles(*p, view);
   for (const TrailRenderer* t : scene.trails)
     if (view.Sees(t->gameObject().layer())) DrawTrail(*t, view);
   for (const TextMesh* t : scene.texts)
-    if (view.Sees(t->gameObject().layer())) DrawTextMesh(*t, view);
+    if (view.Sees(t->gameObject().layer())) DrawTextMesh(*t);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }
@@ -276,7 +277,7 @@ void SceneDrawer::DrawMeshes(const std::vector<const MeshRenderer*>& list, const
   }
 }
 
-void SceneDrawer::SetStreamState(const View&, bool additive, bool round) {
+void SceneDrawer::SetStreamState(bool additive, bool round) {
   streamProgram_.Set("uAdditive", additive ? 1 : 0);
   streamProgram_.Set("uRound", round ? 1 : 0);
   if (additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
@@ -299,7 +300,7 @@ void SceneDrawer::DrawParticles(const ParticleSystem& system, const View& view) 
     Quad(scratch_, centre, view.right * half, view.up * half, c);
   }
   stats_.particles += static_cast<int>(system.particles().size());
-  SetStreamState(view, system.additive, !(mat && mat->mainTexture));
+  SetStreamState(system.additive, !(mat && mat->mainTexture));
   glBindTexture(GL_TEXTURE_2D, gl_.TextureOf(mat ? mat->mainTexture : nullptr));
   gl_.DrawStream(scratch_);
 }
@@ -338,12 +339,12 @@ void SceneDrawer::DrawTrail(const TrailRenderer& trail, const View& view) {
     c0 = c1;
     u0 = u1;
   }
-  SetStreamState(view, false, false);
+  SetStreamState(false, false);
   glBindTexture(GL_TEXTURE_2D, gl_.TextureOf(mat ? mat->mainTexture : nullptr));
   gl_.DrawStream(scratch_);
 }
 
-void SceneDrawer::DrawTextMesh(const TextMesh& text, const View& view) {
+void SceneDrawer::DrawTextMesh(const TextMesh& text) {
   if (text.text.empty() || text.color.a <= 0) return;
   const int size = std::clamp(text.fontSize, 4, 512);
   const TextRaster::Align align = text.anchor == TextAnchor::Left    ? TextRaster::Align::Left
@@ -361,7 +362,7 @@ void SceneDrawer::DrawTextMesh(const TextMesh& text, const View& view) {
   const StreamVertex a{at(x0, -h / 2), {0, 1}, c}, b{at(x0 + w, -h / 2), {1, 1}, c}, d{at(x0 + w, h / 2), {1, 0}, c},
       e{at(x0, h / 2), {0, 0}, c};
   scratch_.assign({a, b, d, a, d, e});
-  SetStreamState(view, false, false);
+  SetStreamState(false, false);
   glBindTexture(GL_TEXTURE_2D, t.id);
   gl_.DrawStream(scratch_);
 }

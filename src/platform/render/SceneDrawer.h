@@ -50,8 +50,8 @@ class SceneDrawer {
   void DrawMeshes(const std::vector<const MeshRenderer*>& list, const View& view, bool blended);
   void DrawParticles(const ParticleSystem& system, const View& view);
   void DrawTrail(const TrailRenderer& trail, const View& view);
-  void DrawTextMesh(const TextMesh& text, const View& view);
-  void SetStreamState(const View& view, bool additive, bool round);
+  void DrawTextMesh(const TextMesh& text);
+  void SetStreamState(bool additive, bool round);
 
   GlResources& gl_;
   TextRaster& textRaster_;

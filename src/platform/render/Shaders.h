@@ -12,6 +12,15 @@ namespace wopple::shaders {
   "  return clamp((distance(world, uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);\n" \
   "}\n"
 
+// The StreamVertex layout of the streaming buffer, and the uv and colour passed on, shared by the
+// two vertex programs drawn from it.
+#define WOPPLE_STREAM_INPUTS_GLSL \
+  "layout(location = 0) in vec3 aPosition;\n" \
+  "layout(location = 1) in vec2 aUv;\n" \
+  "layout(location = 2) in vec4 aColor;\n" \
+  "out vec2 vUv;\n" \
+  "out vec4 vColor;\n"
+
 // Lit meshes, drawn instanced: one directional light plus ambient, a tinted and tiled main texture, linear fog.
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -57,14 +66,9 @@ void main() {
 )";
 
 // Geometry built on the CPU in world space (particles, trails, world texts), with fog.
-inline constexpr const char* kStreamVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
+inline constexpr const char* kStreamVertex = "#version 330 core\n" WOPPLE_STREAM_INPUTS_GLSL R"(
 uniform mat4 uViewProj;
 out vec3 vWorld;
-out vec2 vUv;
-out vec4 vColor;
 void main() {
   vWorld = aPosition;
   vUv = aUv;
@@ -93,13 +97,8 @@ void main() {
 )";
 
 // The interface: positions in screen pixels, origin bottom-left.
-inline constexpr const char* kInterfaceVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
+inline constexpr const char* kInterfaceVertex = "#version 330 core\n" WOPPLE_STREAM_INPUTS_GLSL R"(
 uniform vec2 uScreen;
-out vec2 vUv;
-out vec4 vColor;
 void main() {
   vUv = aUv;
   vColor = aColor;

@@ -21,8 +21,11 @@ Rect FitAspect(const Rect& r, Vec2 natural) {
   return {c - fitted * 0.5f, c + fitted * 0.5f};
 }
 
+// A point with its texture coordinate across the whole rectangle `full`.
+UIVertex Vertex(Vec2 p, const Rect& full) { return {p, (p - full.min) / full.size()}; }
+
 void AddQuad(std::vector<UIVertex>& out, const Rect& area, const Rect& full) {
-  auto v = [&full](Vec2 p) { return UIVertex{p, (p - full.min) / full.size()}; };
+  auto v = [&full](Vec2 p) { return Vertex(p, full); };
   const UIVertex a = v(area.min), b = v({area.max.x, area.min.y}), c = v(area.max), d = v({area.min.x, area.max.y});
   out.insert(out.end(), {a, b, c, a, c, d});
 }
@@ -55,7 +58,7 @@ void AddRadial(std::vector<UIVertex>& out, const Rect& r, float amount, int orig
   }
   rim.push_back({amount, Boundary(r, start + dir * amount * kTurn)});
   std::sort(rim.begin(), rim.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  auto v = [&r](Vec2 p) { return UIVertex{p, (p - r.min) / r.size()}; };
+  auto v = [&r](Vec2 p) { return Vertex(p, r); };
   for (size_t i = 0; i + 1 < rim.size(); ++i) out.insert(out.end(), {v(c), v(rim[i].second), v(rim[i + 1].second)});
 }
 
@@ -75,15 +78,13 @@ std::vector<UIVertex> BuildImageMesh(const Image& image, const Rect& local) {
   Rect area = r;
   switch (image.fillMethod) {
     case FillMethod::Horizontal:
-      if (image.fillOrigin == 1) area.min.x = r.max.x - size.x * amount;
-      else area.max.x = r.min.x + size.x * amount;
+    case FillMethod::Vertical: {
+      const int axis = image.fillMethod == FillMethod::Vertical ? 1 : 0;
+      if (image.fillOrigin == 1) area.min[axis] = r.max[axis] - size[axis] * amount;
+      else area.max[axis] = r.min[axis] + size[axis] * amount;
       AddQuad(out, area, r);
       break;
-    case FillMethod::Vertical:
-      if (image.fillOrigin == 1) area.min.y = r.max.y - size.y * amount;
-      else area.max.y = r.min.y + size.y * amount;
-      AddQuad(out, area, r);
-      break;
+    }
     case FillMethod::Radial360: AddRadial(out, r, amount, image.fillOrigin, image.fillClockwise); break;
     case FillMethod::None: break;
   }
