@@ -4,6 +4,7 @@
 The segments are kept as short layouts here, because thirty hand-written trees of a few hundred
 objects each would be impossible to review; the JSON it writes is what the game reads and checks.
 Run it from the repository root after changing a layout: scripts/make-segments.py
+(give a content folder as the argument to write into another copy, as the drift test does).
 
 Every segment is 300 units long and 10 wide (the ball keeps within 4 of the middle). Its first
 and last 25 units are kept clear so that any two segments join fairly. Segment 28 is the bonus
@@ -11,6 +12,7 @@ segment: diamonds only, offered once the score passes 500.
 """
 import json
 import os
+import sys
 
 LENGTH = 300
 WIDTH = 10
@@ -396,7 +398,8 @@ def layouts():
 
 
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "templates")
+    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+    root = os.path.join(content, "templates")
     for seg in layouts():
         with open(os.path.join(root, f"Segment{seg.index}.json"), "w") as f:
             json.dump(seg.template(), f, indent=1)

@@ -11,6 +11,7 @@ scenes (scenes/parts), and fills the ball lists of the theme switcher in scenes/
 `playerBallPref` list of templates/GamePlay.json.
 
 Run it from the repository root: python3 scripts/make_balls.py
+(give a content folder as the argument to write into another copy, as the drift test does).
 The committed content is what the game reads; this script only saves writing it by hand.
 """
 import colorsys
@@ -19,8 +20,9 @@ import copy
 import json
 import math
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 BALL_COUNT = 46
 ROLL_SPEED = 360 / math.pi  # degrees per unit for a ball one unit across
 
