@@ -13,6 +13,7 @@
 #include "panels/MissionManager.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
+#include "core/Saturating.h"
 
 namespace wopple {
 
@@ -61,7 +62,7 @@ void BallController::Update() {
     scoreElapsedTime = 0;
     GameManager& game = *GameManager::Instance();
     const float forward = transform().position().z;
-    game.Score(game.LastGameScore() + ScoreOfDistance(forward));
+    game.Score(SaturatingAdd(game.LastGameScore(), ScoreOfDistance(forward)));
     game.LastTravelDistance(game.LastGameTravelDistance() + forward);
     if (auto* hud = GameHUDPanelController::Instance()) hud->UpdateGameHUDScore();
   }
@@ -99,7 +100,7 @@ void BallController::OnTriggerEnter(Collider& other) {
   if (o.CompareTag(GameConstants::TAG_SPAWNER)) {
     if (auto* controller = GameController::Instance()) controller->SpawnPlateform();
     GameManager& game = *GameManager::Instance();
-    game.SpawnedPlatforms(game.SpawnedPlatforms() + 1);
+    game.SpawnedPlatforms(SaturatingAdd(game.SpawnedPlatforms(), 1));
     if (game.SpawnedPlatforms() % 3 == 0) {
       speedMilestone = std::clamp(speedMilestone + SPEED_INCR, ballStartSpeed, ballTopSpeed);
       game.LastGameBallSpeed(speedMilestone);
@@ -109,7 +110,7 @@ void BallController::OnTriggerEnter(Collider& other) {
     isJumper = true;  // the counter goes on: a pad met during a push does not lengthen it
     if (const MissionManager* missions = MissionManager::Instance(); missions && missions->IsJumperMission()) {
       GameManager& game = *GameManager::Instance();
-      game.CurrentGameJumpers(game.CurrentGameJumpers() + 1);
+      game.CurrentGameJumpers(SaturatingAdd(game.CurrentGameJumpers(), 1));
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "panels/MainMenuPanelController.h"
 #include "panels/PanelWiring.h"
 #include "platform/engine/World.h"
+#include "core/Saturating.h"
 
 namespace wopple {
 
@@ -20,7 +21,7 @@ void DiamondsRewardDialogController::Awake() {
 void DiamondsRewardDialogController::Init() {
   GameManager& game = *GameManager::Instance();
   Show(diamondsRewardText, "You earned " + std::to_string(game.DiamondsReward()) + " Diamonds");
-  game.CollectedDiamonds(game.CollectedDiamonds() + game.DiamondsReward());
+  game.CollectedDiamonds(SaturatingAdd(game.CollectedDiamonds(), game.DiamondsReward()));
   DataStorage::StoreCollectedDiamonds(game.CollectedDiamonds());
   // Both balance lines reload from the store, each with its notice badge.
   if (gameOverPanelController) gameOverPanelController->UpdateCollectedDiamonds();

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "panels/MissionManager.h"
 #include "panels/PanelWiring.h"
+#include "core/Saturating.h"
 
 namespace wopple {
 
@@ -42,7 +43,7 @@ void GameHUDPanelController::UpdateCollectedDiamonds() {
   GameManager* game = GameManager::Instance();
   if (!game) return;
   // Memory only: the results panel stores the balance when it opens.
-  game->CollectedDiamonds(game->CollectedDiamonds() + 1);
+  game->CollectedDiamonds(SaturatingAdd(game->CollectedDiamonds(), 1));
   Show(diamondText, std::to_string(game->CollectedDiamonds()));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/engine/NamedTween.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
+#include "core/Saturating.h"
 
 namespace wopple {
 
@@ -18,7 +19,7 @@ void Diamond::OnTriggerEnter(Collider& other) {
   const MissionManager* missions = MissionManager::Instance();
   if (missions && missions->IsDiamondMission()) {
     GameManager& game = *GameManager::Instance();
-    game.CurrentGameDiamonds(game.CurrentGameDiamonds() + 1);
+    game.CurrentGameDiamonds(SaturatingAdd(game.CurrentGameDiamonds(), 1));
   }
   MoveBy(gameObject(), {{"y", 1.5f}, {"time", 0.25f}});
   if (auto* hud = GameHUDPanelController::Instance()) hud->UpdateCollectedDiamonds();

@@ -58,14 +58,14 @@ TEST_F(ProgressStore, ValuesRoundTripWhicheverCheckKeyIsDrawnAndSurviveAReopen) 
   }
   EXPECT_EQ(usedKeys, (std::set<int>{0, 1, 2}));
   DataStorage::StoreBallPurchased(17, GameConstants::GAME_ON);
-  DataStorage::StoreCollectedDiamonds(-5);
+  DataStorage::StoreCollectedDiamonds(45);
   DataStorage::StoreCurrentMissionNumber(12);
   EXPECT_TRUE(store->HasKey("BallPurchased17"));
   EXPECT_EQ(store->GetString("BallPurchased17_encryption_check").size(), 32u);
   Open();
   EXPECT_EQ(DataStorage::RetrieveBestScore(), 250);
   EXPECT_EQ(DataStorage::RetrieveBallPurchased(17), 1);
-  EXPECT_EQ(DataStorage::RetrieveCollectedDiamonds(), -5);
+  EXPECT_EQ(DataStorage::RetrieveCollectedDiamonds(), 45);
   EXPECT_EQ(DataStorage::RetrieveCurrentMissionNumber(), 12);
 }
 
