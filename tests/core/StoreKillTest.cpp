@@ -25,6 +25,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Colliders.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/UIRect.h"
 #include "testing/Frames.h"
@@ -127,6 +128,14 @@ std::string PlayAWholeRun(const fs::path& dataDir, long killAt, const std::funct
   input.InjectPointer(PointerAction::Up, {270, 336});
   seconds(0.7);
   for (int i = 0; i < 60 * 60 && GameController::isGameRunning; ++i) frame();  // left alone, it crashes
+  if (GameController::isGameRunning) {  // else into a wall across the track just ahead
+    Transform& run = GameController::Instance()->transform();
+    GameObject& wall = world.CreateObject("Wall", &run);
+    wall.SetTag("Obstacle");
+    wall.transform().SetPosition(run.Find("Ball")->position() + Vec3(0, 0.5f, 4));
+    wall.AddComponent<BoxCollider>().size = Vec3(30, 3, 1);
+    for (int i = 0; i < 120 && GameController::isGameRunning; ++i) frame();
+  }
   if (GameController::isGameRunning) return "the run did not end";
   // The continuation offered for a video (a score far above the old best) is let go by.
   for (int i = 0; i < 60 * 8 && !shown("Canvas/GameOverPanel"); ++i) frame();

@@ -201,9 +201,9 @@ bool PrefStore::HasKey(std::string_view key) const {
 }
 
 // Each write or batch is already committed when it ends; with synchronous=NORMAL the commit is in
-// the write-ahead log but not yet fsync'ed, so it survives a crash of the process but not of the machine. Syncing the log
-// makes it survive both. Only done if something was committed since the last Flush, so a frame
-// without writes costs nothing.
+// the write-ahead log but not yet fsync'ed, so it survives a crash of the process but not of the
+// machine. Syncing the log makes it survive both. Only done if something was committed since the
+// last Flush, so a frame without writes costs nothing.
 void PrefStore::Flush() {
   if (!dirty_ || db_ == nullptr) return;
   sqlite3_file* log = nullptr;
