@@ -1,7 +1,9 @@
 // The game killed at each write of its progress store in turn, through a whole run: whatever the
 // instant, the next start reads the progress of before a moment or after it, never a mix and
 // never a default. Each kill is a real SIGKILL of a child process, sent by the store's file layer
-// just before the chosen write reaches the file (KillingVfs).
+// just before the chosen write reaches the file (KillingVfs). The files change only at those
+// writes, so killing before each of them in turn leaves every state of the files that a kill at
+// any instant can leave.
 #include <sys/wait.h>
 #include <unistd.h>
 
