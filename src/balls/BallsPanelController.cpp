@@ -7,6 +7,7 @@
 #include "core/DataStorage.h"
 #include "core/GameConstants.h"
 #include "core/GameManager.h"
+#include "core/Saturating.h"
 #include "core/ScreenFlow.h"
 #include "panels/MissionManager.h"
 #include "panels/PanelWiring.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UITweens.h"
 #include "services/GameLinks.h"
-#include "core/Saturating.h"
 
 namespace wopple {
 

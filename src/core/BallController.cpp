@@ -8,12 +8,12 @@
 #include "core/GameConstants.h"
 #include "core/GameController.h"
 #include "core/GameManager.h"
+#include "core/Saturating.h"
 #include "core/WarpParticleFollow.h"
 #include "panels/GameHUDPanelController.h"
 #include "panels/MissionManager.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
-#include "core/Saturating.h"
 
 namespace wopple {
 

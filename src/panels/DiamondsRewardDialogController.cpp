@@ -3,12 +3,12 @@
 #include "core/DataStorage.h"
 #include "core/GameConstants.h"
 #include "core/GameManager.h"
+#include "core/Saturating.h"
 #include "core/ScreenFlow.h"
 #include "panels/GameOverPanelController.h"
 #include "panels/MainMenuPanelController.h"
 #include "panels/PanelWiring.h"
 #include "platform/engine/World.h"
-#include "core/Saturating.h"
 
 namespace wopple {
 

@@ -1,9 +1,9 @@
 #include "panels/GameHUDPanelController.h"
 
 #include "core/GameManager.h"
+#include "core/Saturating.h"
 #include "panels/MissionManager.h"
 #include "panels/PanelWiring.h"
-#include "core/Saturating.h"
 
 namespace wopple {
 

@@ -5,13 +5,13 @@
 #include "core/DataStorage.h"
 #include "core/GameConstants.h"
 #include "core/GameManager.h"
+#include "core/Saturating.h"
 #include "core/ScreenFlow.h"
 #include "panels/GameOverPanelController.h"
 #include "panels/MissionManager.h"
 #include "panels/PanelWiring.h"
 #include "panels/SoundManager.h"
 #include "platform/engine/World.h"
-#include "core/Saturating.h"
 
 namespace wopple {
 

@@ -3,12 +3,12 @@
 #include "core/BallMotion.h"
 #include "core/GameConstants.h"
 #include "core/GameManager.h"
+#include "core/Saturating.h"
 #include "panels/GameHUDPanelController.h"
 #include "panels/MissionManager.h"
 #include "platform/engine/NamedTween.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
-#include "core/Saturating.h"
 
 namespace wopple {
 

@@ -10,11 +10,11 @@
 #include "core/GameConstants.h"
 #include "core/SealedPrefs.h"
 #include "core/StoreSecrets.h"
+#include "panels/GameHUDPanelController.h"
+#include "panels/GameScene.h"
 #include "platform/content/ContentError.h"
 #include "platform/engine/Random.h"
 #include "platform/prefs/PrefStore.h"
-#include "panels/GameHUDPanelController.h"
-#include "panels/GameScene.h"
 #include "testing/TempDir.h"
 
 using namespace wopple;
