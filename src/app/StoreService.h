@@ -6,8 +6,9 @@
 
 namespace wopple {
 
-// The progress store as a service of the frame: writes commit as they happen, and every frame
-// ends with a flush, so nothing written in a frame outlives it unsaved.
+// The progress store as a service of the frame: writes commit as they happen (a moment's writes
+// together, when the moment ends, always within the call that stores them), and every frame ends
+// with a flush, so nothing committed in a frame outlives it unsynced.
 class StoreService : public EngineService {
  public:
   explicit StoreService(std::unique_ptr<PrefStore> store) : store_(std::move(store)) {}

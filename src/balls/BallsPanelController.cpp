@@ -7,6 +7,7 @@
 #include "core/DataStorage.h"
 #include "core/GameConstants.h"
 #include "core/GameManager.h"
+#include "core/Saturating.h"
 #include "core/ScreenFlow.h"
 #include "panels/MissionManager.h"
 #include "panels/PanelWiring.h"
@@ -135,6 +136,8 @@ void BallsPanelController::OnBallButtonClick(int ballIndex) {
     return;
   }
   if (auto* sound = SoundManager::Instance()) sound->PlayBallUnlockSound();
+  // The price paid, the ball unlocked and chosen are stored together: never paid and still locked.
+  const DataStorage::Moment tap;
   if (DataStorage::RetrieveBallPurchased(ballIndex) == C::GAME_OFF && !UnlockBall(ballIndex)) return;
   // Chosen: the next run's ball, and at once the previews and the ball colours.
   if (GameManager* game = GameManager::Instance()) game->SelectedBallIndex(ballIndex);
@@ -167,7 +170,7 @@ bool BallsPanelController::UnlockBall(int ballIndex) {
   MissionManager* missions = MissionManager::Instance();
   const int mission = CurrentMission();
   if (missions && (mission == UNLOCK_COUNTING_MISSION_1 || mission == UNLOCK_COUNTING_MISSION_2))
-    missions->UnlockNewBallCounter(missions->UnlockNewBallCounter() + 1);
+    missions->UnlockNewBallCounter(SaturatingAdd(missions->UnlockNewBallCounter(), 1));
 
   // Three of the social balls open the maker's page; the Instagram ball and the rest open nothing.
   const GameLinks& links = GameLinks::Current();

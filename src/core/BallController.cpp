@@ -8,6 +8,7 @@
 #include "core/GameConstants.h"
 #include "core/GameController.h"
 #include "core/GameManager.h"
+#include "core/Saturating.h"
 #include "core/WarpParticleFollow.h"
 #include "panels/GameHUDPanelController.h"
 #include "panels/MissionManager.h"
@@ -61,7 +62,7 @@ void BallController::Update() {
     scoreElapsedTime = 0;
     GameManager& game = *GameManager::Instance();
     const float forward = transform().position().z;
-    game.Score(game.LastGameScore() + ScoreOfDistance(forward));
+    game.Score(SaturatingAdd(game.LastGameScore(), ScoreOfDistance(forward)));
     game.LastTravelDistance(game.LastGameTravelDistance() + forward);
     if (auto* hud = GameHUDPanelController::Instance()) hud->UpdateGameHUDScore();
   }
@@ -99,7 +100,7 @@ void BallController::OnTriggerEnter(Collider& other) {
   if (o.CompareTag(GameConstants::TAG_SPAWNER)) {
     if (auto* controller = GameController::Instance()) controller->SpawnPlateform();
     GameManager& game = *GameManager::Instance();
-    game.SpawnedPlatforms(game.SpawnedPlatforms() + 1);
+    game.SpawnedPlatforms(SaturatingAdd(game.SpawnedPlatforms(), 1));
     if (game.SpawnedPlatforms() % 3 == 0) {
       speedMilestone = std::clamp(speedMilestone + SPEED_INCR, ballStartSpeed, ballTopSpeed);
       game.LastGameBallSpeed(speedMilestone);
@@ -109,7 +110,7 @@ void BallController::OnTriggerEnter(Collider& other) {
     isJumper = true;  // the counter goes on: a pad met during a push does not lengthen it
     if (const MissionManager* missions = MissionManager::Instance(); missions && missions->IsJumperMission()) {
       GameManager& game = *GameManager::Instance();
-      game.CurrentGameJumpers(game.CurrentGameJumpers() + 1);
+      game.CurrentGameJumpers(SaturatingAdd(game.CurrentGameJumpers(), 1));
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "core/DataStorage.h"
 
+#include <climits>
 #include <string>
 
 #include "core/GameConstants.h"
@@ -9,31 +10,51 @@ namespace wopple {
 
 using C = GameConstants;
 
+namespace {
+
+// What the game itself ever stores under a key, and what it reads instead of anything else.
+struct Range {
+  int defaultValue;
+  int min;
+  int max;
+};
+constexpr Range kCount{0, 0, INT_MAX};  // best score, balance: counters that saturate, never negative
+constexpr Range kLightMode{C::GAME_OFF, C::GAME_OFF, C::GAME_ON};
+constexpr Range kPurchased{C::GAME_OFF, C::GAME_OFF, C::GAME_ON};
+constexpr Range kBallIndex{0, 0, C::BALL_COUNT - 1};
+constexpr Range kMission{1, 1, C::MISSION_COUNT + 1};  // 29 once every mission is done
+constexpr Range kSound{C::GAME_ON, C::GAME_OFF, C::GAME_ON};
+
+// A value that passes its check but lies outside its range was never written by the game: it
+// reads as the default, as a failed check does.
+int Retrieve(const std::string& key, Range range) {
+  const int value = SealedPrefs::GetInt(key, range.defaultValue);
+  return value < range.min || value > range.max ? range.defaultValue : value;
+}
+
+std::string BallKey(int index) { return C::PLAYER_PREF_BALL_PURCHASED + std::to_string(index); }
+
+}  // namespace
+
 void DataStorage::StoreBestScore(int score) { SealedPrefs::SetInt(C::PLAYER_PREF_BEST_SCORE, score); }
-int DataStorage::RetrieveBestScore() { return SealedPrefs::GetInt(C::PLAYER_PREF_BEST_SCORE, 0); }
+int DataStorage::RetrieveBestScore() { return Retrieve(C::PLAYER_PREF_BEST_SCORE, kCount); }
 
 void DataStorage::StoreCollectedDiamonds(int d) { SealedPrefs::SetInt(C::PLAYER_PREF_DIAMONDS_COLLECTED, d); }
-int DataStorage::RetrieveCollectedDiamonds() { return SealedPrefs::GetInt(C::PLAYER_PREF_DIAMONDS_COLLECTED, 0); }
+int DataStorage::RetrieveCollectedDiamonds() { return Retrieve(C::PLAYER_PREF_DIAMONDS_COLLECTED, kCount); }
 
 void DataStorage::StoreEnableLightMode(int s) { SealedPrefs::SetInt(C::PLAYER_PREF_ENABLE_LIGHT_MODE, s); }
-int DataStorage::RetrieveEnableLightMode() { return SealedPrefs::GetInt(C::PLAYER_PREF_ENABLE_LIGHT_MODE, 0); }
+int DataStorage::RetrieveEnableLightMode() { return Retrieve(C::PLAYER_PREF_ENABLE_LIGHT_MODE, kLightMode); }
 
-void DataStorage::StoreBallPurchased(int index, int value) {
-  SealedPrefs::SetInt(C::PLAYER_PREF_BALL_PURCHASED + std::to_string(index), value);
-}
-int DataStorage::RetrieveBallPurchased(int index) {
-  return SealedPrefs::GetInt(C::PLAYER_PREF_BALL_PURCHASED + std::to_string(index), 0);
-}
+void DataStorage::StoreBallPurchased(int index, int value) { SealedPrefs::SetInt(BallKey(index), value); }
+int DataStorage::RetrieveBallPurchased(int index) { return Retrieve(BallKey(index), kPurchased); }
 
 void DataStorage::StoreSelectedBallIndex(int i) { SealedPrefs::SetInt(C::PLAYER_PREF_SELECTED_BALL_INDEX, i); }
-int DataStorage::RetrieveSelectedBallIndex() { return SealedPrefs::GetInt(C::PLAYER_PREF_SELECTED_BALL_INDEX, 0); }
+int DataStorage::RetrieveSelectedBallIndex() { return Retrieve(C::PLAYER_PREF_SELECTED_BALL_INDEX, kBallIndex); }
 
 void DataStorage::StoreCurrentMissionNumber(int n) { SealedPrefs::SetInt(C::PLAYER_PREF_CURRENT_MISSION_NUMBER, n); }
-int DataStorage::RetrieveCurrentMissionNumber() {
-  return SealedPrefs::GetInt(C::PLAYER_PREF_CURRENT_MISSION_NUMBER, 1);
-}
+int DataStorage::RetrieveCurrentMissionNumber() { return Retrieve(C::PLAYER_PREF_CURRENT_MISSION_NUMBER, kMission); }
 
 void DataStorage::StoreEnableSound(int v) { SealedPrefs::SetInt(C::PLAYER_PREF_ENABLE_SOUND, v); }
-int DataStorage::RetrieveEnableSound() { return SealedPrefs::GetInt(C::PLAYER_PREF_ENABLE_SOUND, 1); }
+int DataStorage::RetrieveEnableSound() { return Retrieve(C::PLAYER_PREF_ENABLE_SOUND, kSound); }
 
 }  // namespace wopple

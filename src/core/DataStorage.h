@@ -1,9 +1,20 @@
 #pragma once
 
+#include "core/SealedPrefs.h"
+
 namespace wopple {
 
 // The only road to stored progress. Every call reads or writes the store at once; nothing is cached.
+// A stored value outside what the game itself ever writes (a negative balance, mission 30, ball 46)
+// reads as the default, as a value whose check fails does.
 struct DataStorage {
+  // Everything one moment of the game stores (the results of a run, a paid mission, a bought ball)
+  // is kept together or not at all, whenever the game is stopped: open one around the moment's
+  // stores. Moments nest.
+  class Moment {
+    SealedPrefs::Group group_;
+  };
+
   static void StoreBestScore(int score);
   static int RetrieveBestScore();
   static void StoreCollectedDiamonds(int diamonds);

@@ -43,9 +43,14 @@ std::string SealedPrefs::Md5Hex(std::string_view text) {
   return hex;
 }
 
+SealedPrefs::Group::Group() {
+  if (installed) batch_.emplace(*installed->store);
+}
+
 void SealedPrefs::SetInt(const std::string& key, int value) {
   if (!installed) return;
   PrefStore& store = *installed->store;
+  const Group together;
   store.SetInt(key, value);
   const int used = installed->random->Range(0, 3);
   store.SetString(key + kCheckSuffix,

@@ -1,18 +1,32 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/prefs/PrefStore.h"
+
 namespace wopple {
 
-class PrefStore;
 class Random;
 
 // Integers in the preference store with a keyed MD5 check beside each: for key K the store holds
 // K (the value), K + "_encryption_check" (32 lowercase hex digits) and K + "_used_key" (0..2).
 // A value whose check does not match reads as the caller's default, as if never stored.
+// The three entries of a key are written in one transaction, so no moment leaves a value without
+// its check.
 class SealedPrefs {
  public:
+  // Every write while a Group lives is one transaction with the others (nothing when no store is
+  // installed). Groups nest.
+  class Group {
+   public:
+    Group();
+
+   private:
+    std::optional<PrefStore::Batch> batch_;
+  };
+
   struct Secrets {
     std::string privateKey;                // 13 lowercase letters
     std::array<std::string, 3> checkKeys;  // 11, 20 and 10 characters

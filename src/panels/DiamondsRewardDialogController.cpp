@@ -3,6 +3,7 @@
 #include "core/DataStorage.h"
 #include "core/GameConstants.h"
 #include "core/GameManager.h"
+#include "core/Saturating.h"
 #include "core/ScreenFlow.h"
 #include "panels/GameOverPanelController.h"
 #include "panels/MainMenuPanelController.h"
@@ -20,7 +21,7 @@ void DiamondsRewardDialogController::Awake() {
 void DiamondsRewardDialogController::Init() {
   GameManager& game = *GameManager::Instance();
   Show(diamondsRewardText, "You earned " + std::to_string(game.DiamondsReward()) + " Diamonds");
-  game.CollectedDiamonds(game.CollectedDiamonds() + game.DiamondsReward());
+  game.CollectedDiamonds(SaturatingAdd(game.CollectedDiamonds(), game.DiamondsReward()));
   DataStorage::StoreCollectedDiamonds(game.CollectedDiamonds());
   // Both balance lines reload from the store, each with its notice badge.
   if (gameOverPanelController) gameOverPanelController->UpdateCollectedDiamonds();

@@ -1,6 +1,7 @@
 #include "panels/GameHUDPanelController.h"
 
 #include "core/GameManager.h"
+#include "core/Saturating.h"
 #include "panels/MissionManager.h"
 #include "panels/PanelWiring.h"
 
@@ -42,7 +43,7 @@ void GameHUDPanelController::UpdateCollectedDiamonds() {
   GameManager* game = GameManager::Instance();
   if (!game) return;
   // Memory only: the results panel stores the balance when it opens.
-  game->CollectedDiamonds(game->CollectedDiamonds() + 1);
+  game->CollectedDiamonds(SaturatingAdd(game->CollectedDiamonds(), 1));
   Show(diamondText, std::to_string(game->CollectedDiamonds()));
 }
 

@@ -33,6 +33,9 @@ void GameOverPanelController::Awake() {
 
 void GameOverPanelController::Init() {
   GameManager& game = *GameManager::Instance();
+  // The balance and a new best are stored together: stopped at any instant, the game keeps
+  // either both old values or both new ones.
+  const DataStorage::Moment results;
   // The diamonds picked up in the run reach the store here, and only here.
   DataStorage::StoreCollectedDiamonds(game.CollectedDiamonds());
   Show(totalDiamondsText, std::to_string(game.CollectedDiamonds()));

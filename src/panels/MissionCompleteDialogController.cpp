@@ -5,6 +5,7 @@
 #include "core/DataStorage.h"
 #include "core/GameConstants.h"
 #include "core/GameManager.h"
+#include "core/Saturating.h"
 #include "core/ScreenFlow.h"
 #include "panels/GameOverPanelController.h"
 #include "panels/MissionManager.h"
@@ -33,10 +34,12 @@ void MissionCompleteDialogController::Init() {
   }
   const int reward = C::MISSION_REWARD_DIAMONDS[static_cast<size_t>(n - 1)];
   Show(missionRewardText, "You earned " + std::to_string(reward) + " Diamonds");
+  // The next mission and the reward are stored together, so a reward is never paid twice or lost.
+  const DataStorage::Moment paid;
   missions.CurrentMissionNumber(n + 1);
   DataStorage::StoreCurrentMissionNumber(n + 1);
   GameManager& game = *GameManager::Instance();
-  game.CollectedDiamonds(game.CollectedDiamonds() + reward);
+  game.CollectedDiamonds(SaturatingAdd(game.CollectedDiamonds(), reward));
   DataStorage::StoreCollectedDiamonds(game.CollectedDiamonds());
   missions.IsMissionComplete(false);  // the tracker goes on with the next mission
 }

@@ -3,6 +3,7 @@
 #include "core/BallMotion.h"
 #include "core/GameConstants.h"
 #include "core/GameManager.h"
+#include "core/Saturating.h"
 #include "panels/GameHUDPanelController.h"
 #include "panels/MissionManager.h"
 #include "platform/engine/NamedTween.h"
@@ -18,7 +19,7 @@ void Diamond::OnTriggerEnter(Collider& other) {
   const MissionManager* missions = MissionManager::Instance();
   if (missions && missions->IsDiamondMission()) {
     GameManager& game = *GameManager::Instance();
-    game.CurrentGameDiamonds(game.CurrentGameDiamonds() + 1);
+    game.CurrentGameDiamonds(SaturatingAdd(game.CurrentGameDiamonds(), 1));
   }
   MoveBy(gameObject(), {{"y", 1.5f}, {"time", 0.25f}});
   if (auto* hud = GameHUDPanelController::Instance()) hud->UpdateCollectedDiamonds();

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
+#include <functional>
 #include <set>
 
+#include "app/StoreService.h"
 #include "core/DataStorage.h"
 #include "core/GameConstants.h"
 #include "core/SealedPrefs.h"
 #include "core/StoreSecrets.h"
+#include "panels/GameHUDPanelController.h"
+#include "panels/GameScene.h"
 #include "platform/content/ContentError.h"
 #include "platform/engine/Random.h"
 #include "platform/prefs/PrefStore.h"
@@ -58,14 +63,14 @@ TEST_F(ProgressStore, ValuesRoundTripWhicheverCheckKeyIsDrawnAndSurviveAReopen) 
   }
   EXPECT_EQ(usedKeys, (std::set<int>{0, 1, 2}));
   DataStorage::StoreBallPurchased(17, GameConstants::GAME_ON);
-  DataStorage::StoreCollectedDiamonds(-5);
+  DataStorage::StoreCollectedDiamonds(45);
   DataStorage::StoreCurrentMissionNumber(12);
   EXPECT_TRUE(store->HasKey("BallPurchased17"));
   EXPECT_EQ(store->GetString("BallPurchased17_encryption_check").size(), 32u);
   Open();
   EXPECT_EQ(DataStorage::RetrieveBestScore(), 250);
   EXPECT_EQ(DataStorage::RetrieveBallPurchased(17), 1);
-  EXPECT_EQ(DataStorage::RetrieveCollectedDiamonds(), -5);
+  EXPECT_EQ(DataStorage::RetrieveCollectedDiamonds(), 45);
   EXPECT_EQ(DataStorage::RetrieveCurrentMissionNumber(), 12);
 }
 
@@ -114,6 +119,112 @@ TEST_F(ProgressStore, HandEditedValuesReadAsTheirDefault) {
   EXPECT_EQ(store->GetInt("BestScore_used_key"), 7);
   DataStorage::StoreBestScore(300);
   EXPECT_EQ(DataStorage::RetrieveBestScore(), 300);
+}
+
+// Values forged with a valid check, as a program that knows the secrets could write them.
+struct Forged {
+  const char* key;
+  int value;
+  std::function<int()> read;
+  int expected;
+};
+
+TEST_F(ProgressStore, ForgedValuesOutsideWhatTheGameWritesReadAsTheirDefault) {
+  const auto ball = [](int i) { return [i] { return DataStorage::RetrieveBallPurchased(i); }; };
+  const std::vector<Forged> cases{
+      {"DiamondsCollected", INT_MAX, DataStorage::RetrieveCollectedDiamonds, INT_MAX},  // large, but a balance
+      {"DiamondsCollected", -1, DataStorage::RetrieveCollectedDiamonds, 0},
+      {"DiamondsCollected", INT_MIN, DataStorage::RetrieveCollectedDiamonds, 0},
+      {"BestScore", INT_MAX, DataStorage::RetrieveBestScore, INT_MAX},
+      {"BestScore", -86, DataStorage::RetrieveBestScore, 0},
+      {"CurrentMissionNumber", 0, DataStorage::RetrieveCurrentMissionNumber, 1},
+      {"CurrentMissionNumber", 30, DataStorage::RetrieveCurrentMissionNumber, 1},
+      {"CurrentMissionNumber", -1, DataStorage::RetrieveCurrentMissionNumber, 1},
+      {"CurrentMissionNumber", 29, DataStorage::RetrieveCurrentMissionNumber, 29},  // every mission done
+      {"CurrentMissionNumber", 28, DataStorage::RetrieveCurrentMissionNumber, 28},
+      {"SelectedBallIndex", 46, DataStorage::RetrieveSelectedBallIndex, 0},
+      {"SelectedBallIndex", -1, DataStorage::RetrieveSelectedBallIndex, 0},
+      {"SelectedBallIndex", 45, DataStorage::RetrieveSelectedBallIndex, 45},
+      {"BallPurchased7", 2, ball(7), 0},
+      {"BallPurchased7", -1, ball(7), 0},
+      {"BallPurchased45", 1, ball(45), 1},
+      {"EnableSound", 2, DataStorage::RetrieveEnableSound, 1},
+      {"EnableSound", 0, DataStorage::RetrieveEnableSound, 0},
+      {"EanbleLightMode", 2, DataStorage::RetrieveEnableLightMode, 0},
+      {"EanbleLightMode", 1, DataStorage::RetrieveEnableLightMode, 1},
+  };
+  for (const Forged& c : cases) {
+    SealedPrefs::SetInt(c.key, c.value);
+    EXPECT_EQ(c.read(), c.expected) << c.key << " forged as " << c.value;
+  }
+}
+
+// Each group of writes is one transaction: another connection sees none of it until the
+// outermost group ends, then all of it.
+TEST_F(ProgressStore, AMomentIsOneTransactionEvenWhenNested) {
+  DataStorage::StoreBestScore(10);
+  const auto other = PrefStore::Open(dir / "prefs.sqlite3");  // a second connection to the same file
+  {
+    const DataStorage::Moment outer;
+    DataStorage::StoreBestScore(20);
+    {
+      const DataStorage::Moment inner;
+      DataStorage::StoreCollectedDiamonds(30);
+    }
+    EXPECT_EQ(other->GetInt("BestScore"), 10) << "nothing is committed before the outermost moment ends";
+    EXPECT_FALSE(other->HasKey("DiamondsCollected"));
+    EXPECT_EQ(DataStorage::RetrieveBestScore(), 20) << "the moment reads its own writes";
+  }
+  EXPECT_EQ(other->GetInt("BestScore"), 20);
+  EXPECT_EQ(other->GetInt("DiamondsCollected"), 30);
+  EXPECT_TRUE(other->HasKey("DiamondsCollected_encryption_check"));
+}
+
+// What the game makes of a forged store: it plays with the default instead, and what it stores
+// next is a value it could have written itself. Each row forges one value with a valid check.
+struct ForgedGame {
+  const char* key;
+  int value;
+  int balance;        // the balance on the menu
+  int best;           // the best score on the menu
+  int mission;        // the mission the menu loads
+  int ball;           // the ball the run is played with
+  int storedBalance;  // what the results store after two diamonds
+};
+
+class ForgedStore : public wopple::testing::GameScene {};
+
+TEST_F(ForgedStore, TheGamePlaysWithTheDefaultAndStoresOnlyValuesItCouldWrite) {
+  const std::vector<ForgedGame> cases{
+      {"DiamondsCollected", INT_MAX, INT_MAX, 0, 1, 0, INT_MAX},  // saturates: no wrap to a negative balance
+      {"DiamondsCollected", -45, 0, 0, 1, 0, 2},
+      {"CurrentMissionNumber", 0, 0, 0, 1, 0, 2},
+      {"CurrentMissionNumber", 30, 0, 0, 1, 0, 2},
+      {"CurrentMissionNumber", -1, 0, 0, 1, 0, 2},
+      {"SelectedBallIndex", 46, 0, 0, 1, 0, 2},
+      {"SelectedBallIndex", -1, 0, 0, 1, 0, 2},
+      {"BestScore", INT_MAX, 0, INT_MAX, 1, 0, 2},
+      {"BestScore", -86, 0, 0, 1, 0, 2},
+  };
+  for (const ForgedGame& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " forged as " + std::to_string(c.value));
+    Boot("Game", [&c] { SealedPrefs::SetInt(c.key, c.value); });
+    ToMainMenu();
+    EXPECT_EQ(TextOf("Canvas/MainMenuPanel/TopBar/Diamonds"), std::to_string(c.balance));
+    EXPECT_EQ(TextOf("Canvas/MainMenuPanel/Best/BestScore"), std::to_string(c.best));
+    EXPECT_EQ(Missions().CurrentMissionNumber(), c.mission);
+    EXPECT_EQ(Game().SelectedBallIndex(), c.ball);
+    StartRunFromMenu();
+    for (int i = 0; i < 2; ++i) GameHUDPanelController::Instance()->UpdateCollectedDiamonds();  // as a diamond does
+    CrashIntoAWall();
+    const int score = Game().Score();
+    for (int i = 0; i < 60 * 8 && !Shown("Canvas/GameOverPanel"); ++i) harness->Step();  // past any continue offer
+    ASSERT_TRUE(Shown("Canvas/GameOverPanel"));
+    PrefStore& stored = world().GetService<StoreService>()->store();
+    EXPECT_EQ(stored.GetInt("DiamondsCollected"), c.storedBalance);
+    EXPECT_EQ(DataStorage::RetrieveCollectedDiamonds(), c.storedBalance);
+    EXPECT_EQ(DataStorage::RetrieveBestScore(), std::max(c.best, score));
+  }
 }
 
 struct SecretsCase {

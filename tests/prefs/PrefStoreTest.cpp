@@ -297,6 +297,41 @@ TEST_F(PrefStoreTest, AnEmptyFileBecomesAStoreWithoutBeingMovedAside) {
   EXPECT_TRUE(log.Lines("error").empty());
 }
 
+// A write refused inside a batch (here by a trigger someone put into the file) undoes the batch's
+// earlier writes and skips its later ones, in one log line; the store goes on working after it.
+TEST_F(PrefStoreTest, AFailedWriteUndoesItsWholeBatch) {
+  OpenStore()->SetInt("a", 1);
+  prefs_test::RawDb(File()).Exec(
+      "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'refused' BEGIN SELECT RAISE(ABORT, 'no'); END");
+  auto store = OpenStore();
+  LogCapture log;
+  {
+    const PrefStore::Batch batch(*store);
+    store->SetInt("a", 2);
+    {
+      const PrefStore::Batch nested(*store);
+      store->SetInt("refused", 3);
+    }
+    store->SetString("b", "after the failure");
+  }
+  EXPECT_EQ(store->GetInt("a"), 1);
+  EXPECT_FALSE(store->HasKey("refused"));
+  EXPECT_FALSE(store->HasKey("b"));
+  const auto errors = log.Lines("error");
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("SetInt(\"refused\") failed"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find("a group of writes was not stored"), std::string::npos) << errors[1];
+  {
+    const PrefStore::Batch batch(*store);
+    store->SetInt("a", 4);
+    store->SetString("b", "next batch");
+  }
+  store.reset();
+  store = OpenStore();
+  EXPECT_EQ(store->GetInt("a"), 4);
+  EXPECT_EQ(store->GetString("b"), "next batch");
+}
+
 TEST_F(PrefStoreTest, FolderThatCannotBeCreatedThrows) {
   // A regular file where a folder should be: fails even for root.
   prefs_test::WriteBytes(dir_ / "blocker", "I am a file");

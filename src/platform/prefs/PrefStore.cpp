@@ -103,16 +103,55 @@ bool PrefStore::Step(sqlite3_stmt* stmt, std::string_view what, std::string_view
   return false;
 }
 
-// Runs a bound write statement: one autocommitted transaction.
+// Runs a bound write statement: its own transaction, or a part of the open batch's.
 void PrefStore::Write(sqlite3_stmt* stmt, std::string_view what, std::string_view key) {
-  Step(stmt, what, key);
-  dirty_ = true;
+  if (batchFailed_) return;  // the batch is undone when it ends: nothing after the failure is written
+  const int rc = sqlite3_step(stmt);
+  if (rc == SQLITE_DONE) {
+    if (batchDepth_ == 0) dirty_ = true;
+    return;
+  }
+  spdlog::error("Preference store {}: {}(\"{}\") failed: {}", file_.string(), what, ForLog(key), SqliteError(db_));
+  WriteFailed();
+}
+
+// A write that did not happen: inside a batch, the whole batch goes.
+void PrefStore::WriteFailed() {
+  if (batchDepth_ > 0) batchFailed_ = true;
+}
+
+// IMMEDIATE takes the write lock at once, so a batch never fails half-way for want of it (another
+// process holding it is waited for, up to the busy timeout).
+void PrefStore::BeginBatch() {
+  if (batchDepth_++ > 0) return;
+  batchFailed_ = false;
+  if (RunSql(db_, "BEGIN IMMEDIATE") != SQLITE_OK) {
+    spdlog::error("Preference store {}: cannot start a group of writes: {}", file_.string(), SqliteError(db_));
+    batchFailed_ = true;  // its writes are skipped: one by one they would not be a group
+  }
+}
+
+void PrefStore::EndBatch() {
+  if (--batchDepth_ > 0) return;
+  const bool failed = batchFailed_;
+  batchFailed_ = false;
+  if (!failed && RunSql(db_, "COMMIT") == SQLITE_OK) {
+    dirty_ = true;
+    return;
+  }
+  if (!failed)
+    spdlog::error("Preference store {}: cannot commit a group of writes: {}", file_.string(), SqliteError(db_));
+  // SQLite may have rolled back already (some errors do); what is left of the transaction goes.
+  if (sqlite3_get_autocommit(db_) == 0) RunSql(db_, "ROLLBACK");
+  spdlog::error("Preference store {}: a group of writes was not stored; the values before it are kept",
+                file_.string());
 }
 
 void PrefStore::SetInt(std::string_view key, int value) {
   ResetOnExit reset{upsert_};
   if (BindText(upsert_, 1, key) != SQLITE_OK || sqlite3_bind_int(upsert_, 2, value) != SQLITE_OK) {
     spdlog::error("Preference store {}: SetInt: cannot bind the key: {}", file_.string(), SqliteError(db_));
+    WriteFailed();
     return;
   }
   Write(upsert_, "SetInt", key);
@@ -123,6 +162,7 @@ void PrefStore::SetString(std::string_view key, std::string_view value) {
   if (BindText(upsert_, 1, key) != SQLITE_OK || BindText(upsert_, 2, value) != SQLITE_OK) {
     spdlog::error("Preference store {}: SetString: cannot bind the key or value: {}", file_.string(),
                   SqliteError(db_));
+    WriteFailed();
     return;
   }
   Write(upsert_, "SetString", key);
@@ -132,6 +172,7 @@ void PrefStore::DeleteKey(std::string_view key) {
   ResetOnExit reset{delete_};
   if (BindText(delete_, 1, key) != SQLITE_OK) {
     spdlog::error("Preference store {}: DeleteKey: cannot bind the key: {}", file_.string(), SqliteError(db_));
+    WriteFailed();
     return;
   }
   Write(delete_, "DeleteKey", key);
@@ -159,10 +200,10 @@ bool PrefStore::HasKey(std::string_view key) const {
   return BindText(select_, 1, key) == SQLITE_OK && Step(select_, "HasKey", key);
 }
 
-// Each write is already committed; with synchronous=NORMAL the commit is in the write-ahead log but
-// not yet fsync'ed, so it survives a crash of the process but not of the machine. Syncing the log
-// makes it survive both. Only done if something was written since the last Flush, so a frame
-// without writes costs nothing.
+// Each write or batch is already committed when it ends; with synchronous=NORMAL the commit is in
+// the write-ahead log but not yet fsync'ed, so it survives a crash of the process but not of the
+// machine. Syncing the log makes it survive both. Only done if something was committed since the
+// last Flush, so a frame without writes costs nothing.
 void PrefStore::Flush() {
   if (!dirty_ || db_ == nullptr) return;
   sqlite3_file* log = nullptr;
