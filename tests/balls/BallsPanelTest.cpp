@@ -260,6 +260,28 @@ TEST_F(BallsPanelTest, TheBackButtonAndTheBackKeySlideThePanelOutAndCloseIt) {
   }
 }
 
+// Back pressed again while the panel leaves starts no second slide, so nothing is left over to
+// close the panel again once it has been reopened.
+TEST_F(BallsPanelTest, BackDuringTheSlideOutStartsNoSecondSlideAndTheReopenedPanelStaysOpen) {
+  OpenFromMainMenu({});
+  GameObject& container = *harness->Find(kContainer);
+  Tap((kContainer + "/TopBar/BackButton").c_str());
+  EXPECT_EQ(harness->world().tweens().CountOn(container), 1u);
+  for (int press = 0; press < 2; ++press) {
+    harness->StepSeconds(0.2);
+    harness->Back();
+    harness->Step();
+    EXPECT_EQ(harness->world().tweens().CountOn(container), 1u) << "press " << press;
+  }
+  harness->StepSeconds(0.6);
+  ASSERT_FALSE(Shown(kPanel.c_str()));
+  Tap("Canvas/MainMenuPanel/Buttons/BallsButton");
+  harness->StepSeconds(1.5);
+  EXPECT_TRUE(Shown(kPanel.c_str())) << "no leftover slide closed it";
+  EXPECT_EQ(RectOf(kContainer.c_str()).anchoredPosition.x, 0);
+  EXPECT_EQ(harness->world().tweens().CountOn(container), 0u);
+}
+
 struct CloseCase {
   int mission;
   bool fromResults;
