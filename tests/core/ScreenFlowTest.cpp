@@ -176,6 +176,21 @@ TEST_F(ScreenFlowTest, TheSplashGivesWayToTheMenuUnderABlackFlashThatCoversItsFi
   EXPECT_TRUE(Shown("Canvas/MainMenuPanel"));
 }
 
+// A flash switched off half-way and on again plays a whole flash: nothing of the first ends it.
+TEST_F(ScreenFlowTest, AFlashShownAgainAfterASwitchOffPlaysWhole) {
+  Boot();
+  ToMainMenu();
+  GameObject& flash = *harness->Find("Canvas/Flash");
+  flash.SetActive(true);
+  harness->StepSeconds(1);  // half-way out
+  flash.SetActive(false);
+  flash.SetActive(true);
+  harness->StepSeconds(1);
+  EXPECT_TRUE(flash.activeSelf()) << "the first flash's last step switched off the second";
+  harness->StepSeconds(0.6);
+  EXPECT_FALSE(flash.activeSelf());
+}
+
 // Back during the splash asks to quit: the quit panel lies over the splash, seen and tapped there.
 TEST_F(ScreenFlowTest, BackDuringTheSplashOpensTheQuitPanelOverTheSplash) {
   Boot();
