@@ -522,10 +522,13 @@ def balls_preview():
     eye = [ball_at[0] + 2.2, ball_at[1] + 1.1, ball_at[2] + 4.4]
     cam = {"name": "Camera", "layer": 12, "position": eye, "rotation": look_at(eye, [ball_at[0], ball_at[1] + 0.15, ball_at[2]]), "components": [
         {"type": "Camera", "fieldOfView": 40, "depth": 1, "cullingMask": 1 << 12, "backgroundColor": "#2A3146",
-         # A window inside the panel's frame, drawn over the interface beneath the panel.
+         # A window inside the panel's frame, drawn over the interface beneath the panel; where the
+         # panel rests. PreviewWindow keeps it on the frame while the panel slides.
          "viewportPosition": [0.025, PREVIEW_BOTTOM + 0.006], "viewportSize": [0.95, PREVIEW_TOP - PREVIEW_BOTTOM - 0.012],
          "overInterface": True},
-        {"type": "BallsCameraFollow", "player": f"{root}/Ball"}]}
+        {"type": "BallsCameraFollow", "player": f"{root}/Ball"},
+        {"type": "PreviewWindow", "frame": f"{PANEL}/Container/PreviewFrame",
+         "inset": [0.025, round(0.006 / (PREVIEW_TOP - PREVIEW_BOTTOM), 5)]}]}
     return {"object": {"name": root, "active": False, "position": [BALLS_X, 0, 0], "layer": 12, "components": [
         {"type": "BallsEnvironmentController", "platformBlank1": f"{root}/Platform1", "platformBlank2": f"{root}/Platform2"}],
         "children": [fix_paths(preview_ball("BallsPlayerController", 8, 12, True), root),

@@ -67,7 +67,7 @@ void BallsPanelController::Init() {
   // Slides in from the right.
   if (UIRect* rect = container.Get()) {
     rect->anchoredPosition = {OFFSCREEN_X, 0};
-    TweenAnchoredX(*rect, 0, SLIDE_TIME).SetEase(Ease::OutExpo);
+    slideIn = TweenAnchoredX(*rect, 0, SLIDE_TIME).SetEase(Ease::OutExpo).SetOwner(*this);
   }
   SetShown(ballsPreviewObj, true);
   const GameManager* game = GameManager::Instance();
@@ -194,13 +194,20 @@ void BallsPanelController::OnBackButtonClick() {
   PlaySlideOutScreenAnimation();
 }
 
+// One slide-out at a time: a second back press or tap while the panel leaves changes nothing.
+// A back during the slide-in turns the panel round from where it is.
 void BallsPanelController::PlaySlideOutScreenAnimation() {
+  if (slideOut.IsActive()) return;
   UIRect* rect = container.Get();
   if (!rect) {
     SlideOutAnimationComplete();
     return;
   }
-  TweenAnchoredX(*rect, OFFSCREEN_X, SLIDE_TIME).SetEase(Ease::OutExpo).SetOnComplete([this] { SlideOutAnimationComplete(); });
+  slideIn.Kill();
+  slideOut = TweenAnchoredX(*rect, OFFSCREEN_X, SLIDE_TIME)
+                 .SetEase(Ease::OutExpo)
+                 .SetOwner(*this)
+                 .SetOnComplete([this] { SlideOutAnimationComplete(); });
 }
 
 void BallsPanelController::SlideOutAnimationComplete() {

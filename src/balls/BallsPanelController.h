@@ -6,6 +6,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/Tween.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 
@@ -71,6 +72,9 @@ class BallsPanelController : public Behaviour {
   Ref<GameOverPanelController> gameOverPanelController;
   Ref<MainMenuPanelController> mainMenuPanelController;
   Ref<Animator> ballsButtonsAC;
+  // The slides of `container`, owned by the panel: they end when it closes.
+  Tween slideIn;
+  Tween slideOut;
 };
 
 // The ball a button of the collection stands for, from its name: "Ball07" is ball 7. -1 for any

@@ -5,6 +5,7 @@
 #include "balls/MeshAnimators.h"
 #include "balls/PreviewBalls.h"
 #include "balls/PreviewEnvironments.h"
+#include "balls/PreviewWindow.h"
 #include "balls/ThemeManager.h"
 
 namespace wopple {
@@ -20,6 +21,7 @@ void RegisterBallsComponents(ComponentRegistry& registry) {
   registry.Register<BallsPlayerController>("BallsPlayerController");
   registry.Register<BallsEnvironmentController>("BallsEnvironmentController");
   registry.Register<BallsCameraFollow>("BallsCameraFollow");
+  registry.Register<PreviewWindow>("PreviewWindow");
 }
 
 }  // namespace wopple

@@ -68,14 +68,15 @@ void QuitPanelController::OnCancelButtonClick() {
 }
 
 void FlashAnimation::OnEnable() {
-  // Every activation replays the whole flash from the image's current alpha.
+  // Every activation replays the whole flash from the image's current alpha; a flash switched off
+  // half-way takes its steps with it, so none of them ends a later flash early.
   if (auto* image = gameObject().GetComponent<Image>())
-    TweenAlpha(*image, 1, 0.5f).SetEase(Ease::Linear).SetOnComplete([this] { BackToAlpha(); });
+    TweenAlpha(*image, 1, 0.5f).SetEase(Ease::Linear).SetOwner(*this).SetOnComplete([this] { BackToAlpha(); });
 }
 
 void FlashAnimation::BackToAlpha() {
   if (auto* image = gameObject().GetComponent<Image>())
-    TweenAlpha(*image, 0, 1).SetEase(Ease::Linear).SetOnComplete([this] { HideFlashImage(); });
+    TweenAlpha(*image, 0, 1).SetEase(Ease::Linear).SetOwner(*this).SetOnComplete([this] { HideFlashImage(); });
 }
 
 void FlashAnimation::HideFlashImage() { gameObject().SetActive(false); }

@@ -116,7 +116,8 @@ void GameOverPanelController::UpdateCollectedDiamonds() {
 }
 
 // After a mission is paid: the new balance, then the box leaves to the right and the next
-// mission comes in from the left. The badge follows at the panel's next opening.
+// mission comes in from the left. The badge follows at the panel's next opening. Both slides
+// belong to the panel: a retry that closes it mid-way leaves the box to the entry motion.
 void GameOverPanelController::UpdateMissionContent() {
   Show(totalDiamondsText, std::to_string(GameManager::Instance()->CollectedDiamonds()));
   if (!missionContainer) {
@@ -126,6 +127,7 @@ void GameOverPanelController::UpdateMissionContent() {
   TweenAnchoredX(*missionContainer, MISSION_BOX_OFFSCREEN_X, SLIDE_OUT_TIME)
       .SetDelay(SLIDE_OUT_DELAY)
       .SetEase(Ease::InBack)
+      .SetOwner(*this)
       .SetOnComplete([this] { LoadNewMission(); });
 }
 
@@ -133,7 +135,7 @@ void GameOverPanelController::LoadNewMission() {
   ShowMission();
   if (!missionContainer) return;
   missionContainer->anchoredPosition = {-MISSION_BOX_OFFSCREEN_X, MISSION_BOX_Y};
-  TweenAnchoredX(*missionContainer, 0, SLIDE_IN_TIME).SetDelay(SLIDE_IN_DELAY).SetEase(Ease::OutBack);
+  TweenAnchoredX(*missionContainer, 0, SLIDE_IN_TIME).SetDelay(SLIDE_IN_DELAY).SetEase(Ease::OutBack).SetOwner(*this);
 }
 
 // A met mission must have its dialog opened (which pays it) before the next run.

@@ -3,6 +3,7 @@
 #include "BallsScene.h"
 #include "core/GameConstants.h"
 #include "platform/engine/Animator.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "services/GameLinks.h"
@@ -258,6 +259,71 @@ TEST_F(BallsPanelTest, TheBackButtonAndTheBackKeySlideThePanelOutAndCloseIt) {
     EXPECT_FLOAT_EQ(RectOf(kContainer.c_str()).anchoredPosition.x, 1500);
     EXPECT_EQ(ScreenController::sceneType, ScreenController::SceneType::GAME_OVER_PANEL);
   }
+}
+
+// Back pressed again while the panel leaves starts no second slide, so nothing is left over to
+// close the panel again once it has been reopened.
+TEST_F(BallsPanelTest, BackDuringTheSlideOutStartsNoSecondSlideAndTheReopenedPanelStaysOpen) {
+  OpenFromMainMenu({});
+  GameObject& container = *harness->Find(kContainer);
+  Tap((kContainer + "/TopBar/BackButton").c_str());
+  EXPECT_EQ(harness->world().tweens().CountOn(container), 1u);
+  for (int press = 0; press < 2; ++press) {
+    harness->StepSeconds(0.2);
+    harness->Back();
+    harness->Step();
+    EXPECT_EQ(harness->world().tweens().CountOn(container), 1u) << "press " << press;
+  }
+  harness->StepSeconds(0.6);
+  ASSERT_FALSE(Shown(kPanel.c_str()));
+  Tap("Canvas/MainMenuPanel/Buttons/BallsButton");
+  harness->StepSeconds(1.5);
+  EXPECT_TRUE(Shown(kPanel.c_str())) << "no leftover slide closed it";
+  EXPECT_EQ(RectOf(kContainer.c_str()).anchoredPosition.x, 0);
+  EXPECT_EQ(harness->world().tweens().CountOn(container), 0u);
+}
+
+// The live preview is a window in the panel's frame: while the panel slides in and out the
+// preview's camera draws inside the frame where the frame is on screen, and nowhere once the
+// frame has left the screen.
+TEST_F(BallsPanelTest, ThePreviewMovesWithItsPanelAndGoesWithIt) {
+  Boot();
+  ToMainMenu();
+  const Camera& camera = *harness->Find("BallsPreview/Camera")->GetComponent<Camera>();
+  const std::string frame = kContainer + "/PreviewFrame";
+  int framesSeen = 0, partlyShown = 0;
+  // Every frame drawn with the preview on: its picture within the frame's rectangle on screen.
+  auto check = [&](const char* when) {
+    if (!Shown("BallsPreview")) return;
+    ++framesSeen;
+    const Rect on = RectOf(frame.c_str()).ScreenRect(Screen());
+    const Vec4 view = camera.ViewRect(Screen());
+    EXPECT_GE(view.x, on.min.x - 0.5f) << when << " frame " << framesSeen;
+    EXPECT_LE(view.x + view.z, on.max.x + 0.5f) << when << " frame " << framesSeen;
+    EXPECT_GE(view.y, on.min.y - 0.5f) << when;
+    EXPECT_LE(view.y + view.w, on.max.y + 0.5f) << when;
+    EXPECT_GT(view.z, 0.9f * (on.max.x - on.min.x)) << when << ": the window keeps its size";
+    const Vec4 drawn = camera.PixelRect(Screen());
+    if (on.min.x >= Screen().x) EXPECT_EQ(drawn.z, 0) << when << ": the frame is off screen, so is the preview";
+    partlyShown += drawn.z > 0 && drawn.z < view.z - 1;
+  };
+  Tap("Canvas/MainMenuPanel/Buttons/BallsButton");
+  for (int i = 0; i < 70; ++i) {
+    check("sliding in");
+    harness->Step();
+  }
+  ASSERT_TRUE(Shown(kPanel.c_str()));
+  EXPECT_EQ(RectOf(kContainer.c_str()).anchoredPosition.x, 0);
+  check("at rest");
+  EXPECT_GT(partlyShown, 0) << "it came in across the screen's edge";
+  harness->Back();
+  for (int i = 0; i < 70; ++i) {
+    harness->Step();
+    check("sliding out");
+  }
+  EXPECT_FALSE(Shown(kPanel.c_str()));
+  EXPECT_FALSE(Shown("BallsPreview")) << "the preview goes with the panel";
+  EXPECT_GT(framesSeen, 100);
 }
 
 struct CloseCase {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "RunContent.h"
 #include "core/GameController.h"
 #include "core/ScreenController.h"
 #include "core/ScreenFlow.h"
+#include "panels/GameScene.h"
 #include "platform/engine/Application.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
-#include "testing/Harness.h"
 
 using namespace wopple;
 using namespace wopple::testing;
@@ -15,55 +15,29 @@ namespace {
 
 using T = ScreenController::SceneType;
 
-// The run's content plus a camera with the screen switcher, the back key, the splash and a panel
-// for every screen message (all hidden but the splash), a quit panel with its two buttons, and a
-// black flash image.
-const char* kScreens = R"({"objects": [
-  {"name": "Managers", "components": [{"type": "GameManager"}, {"type": "MissionManager"}, {"type": "SoundManager"}]},
-  {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"},
-    {"type": "ScreenController", "gamePlayPref": "GamePlay", "mainMenuPanel": "Canvas/MainMenu", "gameOverPanel": "Canvas/GameOver",
-     "gameHUDPanel": "Canvas/HUD", "quitGamePanel": "Canvas/Quit", "gameUIEnvironmentObj": "Preview",
-     "settingsDialog": "Canvas/Settings", "ballsShopPanel": "Canvas/Balls", "missionCompleteDialog": "Canvas/MissionComplete",
-     "gameContinueDialog": "Canvas/Continue", "gameSplashPanel": "Canvas/Splash", "diamondsRewardDialog": "Canvas/Reward"},
-    {"type": "BackButtonController"}, {"type": "SplashPanelController", "blackFlashImageObj": "Canvas/Flash"}]},
-  {"name": "Preview", "active": false},
-  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-    {"name": "Splash"}, {"name": "MainMenu", "active": false}, {"name": "GameOver", "active": false},
-    {"name": "HUD", "active": false}, {"name": "Settings", "active": false}, {"name": "Balls", "active": false},
-    {"name": "MissionComplete", "active": false}, {"name": "Continue", "active": false}, {"name": "Reward", "active": false},
-    {"name": "Quit", "active": false, "components": [{"type": "QuitPanelController"}], "children": [
-      {"name": "Quit", "components": [{"type": "UIRect"}, {"type": "Image"}, {"type": "Button"}]},
-      {"name": "Cancel", "components": [{"type": "UIRect"}, {"type": "Image"}, {"type": "Button"}]}]},
-    {"name": "Flash", "active": false, "components": [{"type": "UIRect"}, {"type": "Image", "color": "#00000000"}, {"type": "FlashAnimation"}]}]}]})";
-
-class ScreenFlowTest : public ::testing::Test {
+// The screen flow of the game's own scenes, "Loading" and "Game", as they ship.
+class ScreenFlowTest : public GameScene {
  protected:
-  void SetUp() override {
-    ScreenController::sceneType = T::MAIN_MENU_PANEL;  // class-wide: as at application start
-    ComponentRegistry::Instance().Register<MessageLog>("MessageLog");  // the run content's own scene uses it
-    WriteRunContent(content.path(), 7);
-    WriteFile(content / "scenes" / "Game.json", kScreens);
-    WriteFile(content / "scenes" / "Loading.json",
-              R"({"objects": [{"name": "Loader", "components": [{"type": "LoadingPanelController"}]}]})");
+  Application& App() { return *world().GetService<Application>(); }
+  // The topmost element a finger on the middle of `path` lands on, and whether it is `path` or
+  // inside it.
+  bool TopmostUnderIs(const char* path) {
+    const std::vector<Graphic*> hits = HitTestAll(world(), CentreOf(path), Screen());
+    if (hits.empty()) return false;
+    const GameObject* target = harness->Find(path);
+    for (const Transform* t = &hits.front()->transform(); t; t = t->parent())
+      if (&t->gameObject() == target) return true;
+    return false;
   }
-  void Boot(const char* scene) {
-    Harness::Options o;
-    o.contentDir = content.path();
-    o.scene = scene;
-    harness = std::make_unique<Harness>(o);
-  }
-  bool Shown(const char* path) { return harness->Find(path)->activeSelf(); }
-  void Send(const char* message, bool on) { SendScreenMessage(harness->world(), message, on); }
-  TempDir content;
-  std::unique_ptr<Harness> harness;
 };
 
 TEST_F(ScreenFlowTest, TheLoadingSceneKeepsTheScreenAwakeAndHandsOverToTheGame) {
   Boot("Loading");
   harness->Step(2);
-  EXPECT_EQ(harness->world().GetService<Application>()->activeScene(), "Game");
-  EXPECT_EQ(harness->Find("Loader"), nullptr);
-  EXPECT_EQ(harness->world().GetService<Application>()->sleepTimeout(), Application::kNeverSleep);
+  EXPECT_EQ(App().activeScene(), "Game");
+  EXPECT_EQ(App().sleepTimeout(), Application::kNeverSleep);
+  EXPECT_TRUE(Shown("Canvas/SplashPanel"));
+  EXPECT_FALSE(Shown("Canvas/MainMenuPanel"));
 }
 
 struct MessageCase {
@@ -74,35 +48,41 @@ struct MessageCase {
 };
 
 TEST_F(ScreenFlowTest, MessagesSwitchTheirPanelAndTheScreenTheBackKeyActsOn) {
-  Boot("Game");
+  Boot();
+  ToMainMenu();
+  EXPECT_TRUE(Shown("MainMenuPreview")) << "the menu opens over its preview scene";
+  EXPECT_EQ(ScreenController::sceneType, T::MAIN_MENU_PANEL);
   const std::vector<MessageCase> cases{
-      {"ActivateSettingsDialog", true, "Canvas/Settings", T::SETTINGS_DIALOG},
-      {"ActivateSettingsDialog", false, "Canvas/Settings", T::GAME_OVER_PANEL},
-      {"ActivateMainMenuPanel", true, "Canvas/MainMenu", T::MAIN_MENU_PANEL},
-      {"ActivateQuitPanel", true, "Canvas/Quit", T::MAIN_MENU_PANEL},
-      {"ActivateQuitPanel", false, "Canvas/Quit", T::MAIN_MENU_PANEL},
-      {"ActivateBallsShopPanel", true, "Canvas/Balls", T::BALLS_PANEL},
-      {"ActivateBallsShopPanel", false, "Canvas/Balls", T::GAME_OVER_PANEL},
-      {"ActivateMissionCompleteDialog", true, "Canvas/MissionComplete", T::MISSION_COMPLETE_DIALOG},
-      {"ActivateMissionCompleteDialog", false, "Canvas/MissionComplete", T::GAME_OVER_PANEL},
-      {"ActivateDiamondsRewardDialog", true, "Canvas/Reward", T::DIAMONDS_REWARD_DIALOG},
-      {"ActivateDiamondsRewardDialog", false, "Canvas/Reward", T::GAME_OVER_PANEL},
-      {"ActivateGameContinueDialog", true, "Canvas/Continue", T::GAME_OVER_PANEL},
-      {"ActivateGameHUDPanel", true, "Canvas/HUD", T::GAME_OVER_PANEL},
-      {"ActivateGameOverPanel", true, "Canvas/GameOver", T::GAME_OVER_PANEL},
-      {"ActivateMainMenuPanel", false, "Canvas/MainMenu", T::GAME_OVER_PANEL},
+      {"ActivateSettingsDialog", true, "Canvas/SettingsDialog", T::SETTINGS_DIALOG},
+      {"ActivateSettingsDialog", false, "Canvas/SettingsDialog", T::GAME_OVER_PANEL},
+      {"ActivateMainMenuPanel", true, "Canvas/MainMenuPanel", T::MAIN_MENU_PANEL},
+      {"ActivateQuitPanel", true, "Canvas/QuitPanel", T::MAIN_MENU_PANEL},
+      {"ActivateQuitPanel", false, "Canvas/QuitPanel", T::MAIN_MENU_PANEL},
+      {"ActivateBallsShopPanel", true, "Canvas/BallsShopPanel", T::BALLS_PANEL},
+      {"ActivateBallsShopPanel", false, "Canvas/BallsShopPanel", T::GAME_OVER_PANEL},
+      {"ActivateMissionCompleteDialog", true, "Canvas/MissionCompleteDialog", T::MISSION_COMPLETE_DIALOG},
+      {"ActivateMissionCompleteDialog", false, "Canvas/MissionCompleteDialog", T::GAME_OVER_PANEL},
+      {"ActivateDiamondsRewardDialog", true, "Canvas/DiamondsRewardDialog", T::DIAMONDS_REWARD_DIALOG},
+      {"ActivateDiamondsRewardDialog", false, "Canvas/DiamondsRewardDialog", T::GAME_OVER_PANEL},
+      {"ActivateGameSplashPanel", true, "Canvas/SplashPanel", T::GAME_OVER_PANEL},
+      {"ActivateGameSplashPanel", false, "Canvas/SplashPanel", T::GAME_OVER_PANEL},
+      {"ActivateGameContinueDialog", true, "Canvas/ContinueGameDialog", T::GAME_OVER_PANEL},
+      {"ActivateGameContinueDialog", false, "Canvas/ContinueGameDialog", T::GAME_OVER_PANEL},
+      {"ActivateGameHUDPanel", true, "Canvas/GameHUDPanel", T::GAME_OVER_PANEL},
+      {"ActivateGameOverPanel", true, "Canvas/GameOverPanel", T::GAME_OVER_PANEL},
+      {"ActivateMainMenuPanel", false, "Canvas/MainMenuPanel", T::GAME_OVER_PANEL},
+      {"ActivateGameOverPanel", false, "Canvas/GameOverPanel", T::GAME_OVER_PANEL},
   };
   for (const MessageCase& c : cases) {
     Send(c.message, c.on);
     EXPECT_EQ(Shown(c.panel), c.on) << c.message << " " << c.on;
     EXPECT_EQ(ScreenController::sceneType, c.sceneType) << c.message << " " << c.on;
   }
-  Send("ActivateMainMenuPanel", true);
-  EXPECT_TRUE(Shown("Preview")) << "the menu opens over its preview scene";
 }
 
 TEST_F(ScreenFlowTest, GamePlayMessagesCreateAFreshRunAndDestroyTheOldOne) {
-  Boot("Game");
+  Boot();
+  ToMainMenu();
   Send("ActivateGamePlay", true);
   EXPECT_EQ(ScreenController::sceneType, T::GAME_PLAY);
   harness->Step();
@@ -114,10 +94,13 @@ TEST_F(ScreenFlowTest, GamePlayMessagesCreateAFreshRunAndDestroyTheOldOne) {
   Send("ActivateGamePlay", false);
   harness->Step();
   EXPECT_FALSE(old) << "the run's object and everything under it are gone";
+  EXPECT_EQ(Runs(), 0);
   Send("ActivateGamePlay", true);
+  Send("ActivateGamePlay", true);  // whatever exists, true always makes a new run
   harness->Step();
   ASSERT_NE(GameController::Instance(), nullptr);
   EXPECT_FALSE(GameController::Instance()->gameObject().ref() == old) << "a new game-play object";
+  EXPECT_EQ(Runs(), 2);
 }
 
 struct BackCase {
@@ -127,17 +110,21 @@ struct BackCase {
 };
 
 TEST_F(ScreenFlowTest, TheBackKeyActsOnTheScreenShowing) {
-  Boot("Game");
+  Boot();
+  ToMainMenu();
   const std::vector<BackCase> cases{
-      {T::MAIN_MENU_PANEL, "Canvas/Quit", nullptr},
-      {T::GAME_OVER_PANEL, "Canvas/Quit", nullptr},
-      {T::SETTINGS_DIALOG, nullptr, "Canvas/Settings"},
-      {T::MISSION_COMPLETE_DIALOG, nullptr, "Canvas/MissionComplete"},
-      {T::DIAMONDS_REWARD_DIALOG, nullptr, "Canvas/Reward"},
+      {T::MAIN_MENU_PANEL, "Canvas/QuitPanel", nullptr},
+      {T::GAME_OVER_PANEL, "Canvas/QuitPanel", nullptr},
+      {T::SETTINGS_DIALOG, nullptr, "Canvas/SettingsDialog"},
+      {T::MISSION_COMPLETE_DIALOG, nullptr, "Canvas/MissionCompleteDialog"},
+      {T::DIAMONDS_REWARD_DIALOG, nullptr, "Canvas/DiamondsRewardDialog"},
       {T::GAME_PLAY, nullptr, nullptr},
       {T::QUIT_DIALOG, nullptr, nullptr},
+      {T::GAME_CONTINUE_DIALOG, nullptr, nullptr},
+      {T::SPLASH_PANEL, nullptr, nullptr},
   };
   for (const BackCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.sceneType));
     Send("ActivateQuitPanel", false);
     Send("ActivateSettingsDialog", true);
     Send("ActivateMissionCompleteDialog", true);
@@ -145,47 +132,105 @@ TEST_F(ScreenFlowTest, TheBackKeyActsOnTheScreenShowing) {
     ScreenController::sceneType = c.sceneType;
     harness->Back();
     harness->Step(2);
-    if (c.opened) {
-      EXPECT_TRUE(Shown(c.opened)) << static_cast<int>(c.sceneType);
-    }
-    if (c.closed) {
-      EXPECT_FALSE(Shown(c.closed)) << static_cast<int>(c.sceneType);
-    }
+    if (c.opened) EXPECT_TRUE(Shown(c.opened));
+    if (c.closed) EXPECT_FALSE(Shown(c.closed));
     if (!c.opened && !c.closed) {
-      EXPECT_FALSE(Shown("Canvas/Quit")) << static_cast<int>(c.sceneType);
-      EXPECT_TRUE(Shown("Canvas/Settings")) << static_cast<int>(c.sceneType);
+      EXPECT_FALSE(Shown("Canvas/QuitPanel"));
+      EXPECT_TRUE(Shown("Canvas/SettingsDialog"));
+      EXPECT_TRUE(Shown("Canvas/MissionCompleteDialog"));
+      EXPECT_TRUE(Shown("Canvas/DiamondsRewardDialog"));
     }
   }
 }
 
-TEST_F(ScreenFlowTest, TheSplashGivesWayToTheMenuAfterFourSecondsUnderAFlashThatFades) {
-  Boot("Game");
+// The splash gives way after 4 s under its black flash. The menu is still being put together in
+// its first frames (its entry has not begun, its preview camera not yet found its ball): the flash
+// covers it wholly from the first frame it shows, then only fades.
+TEST_F(ScreenFlowTest, TheSplashGivesWayToTheMenuUnderABlackFlashThatCoversItsFirstFrames) {
+  Boot();
   harness->StepSeconds(3.9);
-  EXPECT_TRUE(Shown("Canvas/Splash"));
-  EXPECT_FALSE(Shown("Canvas/MainMenu"));
-  harness->Back();  // back during the splash asks to quit
-  harness->Step(2);
-  EXPECT_TRUE(Shown("Canvas/Quit"));
-  harness->StepSeconds(0.2);
-  EXPECT_FALSE(Shown("Canvas/Splash"));
-  EXPECT_TRUE(Shown("Canvas/MainMenu"));
-  EXPECT_TRUE(Shown("Canvas/Flash"));
-  Image& flash = *harness->Find("Canvas/Flash")->GetComponent<Image>();
-  harness->StepSeconds(0.3);  // about 0.45 s into the flash: nearly opaque
-  EXPECT_GT(flash.alpha(), 0.8f);
-  harness->StepSeconds(1.2);
-  EXPECT_FALSE(Shown("Canvas/Flash")) << "faded out, the flash switches itself off";
+  EXPECT_TRUE(Shown("Canvas/SplashPanel"));
+  EXPECT_FALSE(Shown("Canvas/MainMenuPanel"));
+  EXPECT_FALSE(Shown("Canvas/SplashFlash"));
+  int menuFrames = 0;
+  float lastAlpha = 1;
+  for (int frame = 0; frame < 60 * 3; ++frame) {
+    harness->Step();
+    if (!Shown("Canvas/MainMenuPanel")) {
+      EXPECT_TRUE(Shown("Canvas/SplashPanel")) << "frame " << frame << ": neither splash nor menu";
+      continue;
+    }
+    ++menuFrames;
+    EXPECT_FALSE(Shown("Canvas/SplashPanel"));
+    if (!Shown("Canvas/SplashFlash")) {
+      EXPECT_GT(menuFrames, 60 * 1.4) << "the flash went early";
+      break;
+    }
+    const float alpha = harness->Find("Canvas/SplashFlash")->GetComponent<Image>()->alpha();
+    if (menuFrames <= 30) EXPECT_EQ(alpha, 1) << "menu frame " << menuFrames << " shows through the flash";
+    EXPECT_LE(alpha, lastAlpha) << "menu frame " << menuFrames;
+    lastAlpha = alpha;
+  }
+  EXPECT_GT(menuFrames, 0);
+  EXPECT_FALSE(Shown("Canvas/SplashFlash")) << "faded out, the flash switches itself off";
+  EXPECT_TRUE(Shown("Canvas/MainMenuPanel"));
 }
 
-TEST_F(ScreenFlowTest, TheQuitPanelQuitsOrCloses) {
-  Boot("Game");
-  Send("ActivateQuitPanel", true);
-  harness->Find("Canvas/Quit")->GetComponent<QuitPanelController>()->OnCancelButtonClick();
-  EXPECT_FALSE(Shown("Canvas/Quit"));
-  EXPECT_FALSE(harness->world().GetService<Application>()->quitRequested());
-  Send("ActivateQuitPanel", true);
-  harness->Find("Canvas/Quit")->GetComponent<QuitPanelController>()->OnQuitButtonClick();
-  EXPECT_TRUE(harness->world().GetService<Application>()->quitRequested());
+// A flash switched off half-way and on again plays a whole flash: nothing of the first ends it.
+TEST_F(ScreenFlowTest, AFlashShownAgainAfterASwitchOffPlaysWhole) {
+  Boot();
+  ToMainMenu();
+  GameObject& flash = *harness->Find("Canvas/Flash");
+  flash.SetActive(true);
+  harness->StepSeconds(1);  // half-way out
+  flash.SetActive(false);
+  flash.SetActive(true);
+  harness->StepSeconds(1);
+  EXPECT_TRUE(flash.activeSelf()) << "the first flash's last step switched off the second";
+  harness->StepSeconds(0.6);
+  EXPECT_FALSE(flash.activeSelf());
+}
+
+// Back during the splash asks to quit: the quit panel lies over the splash, seen and tapped there.
+TEST_F(ScreenFlowTest, BackDuringTheSplashOpensTheQuitPanelOverTheSplash) {
+  Boot();
+  harness->StepSeconds(1);
+  harness->Back();
+  harness->StepSeconds(0.6);  // the dialog grows in
+  ASSERT_TRUE(Shown("Canvas/QuitPanel"));
+  ASSERT_TRUE(Shown("Canvas/SplashPanel"));
+  EXPECT_EQ(ScreenController::sceneType, T::MAIN_MENU_PANEL);
+  for (const char* button : {"Canvas/QuitPanel/Cancel", "Canvas/QuitPanel/Quit", "Canvas/QuitPanel/Question"})
+    EXPECT_TRUE(TopmostUnderIs(button)) << button << " is under the splash";
+
+  Tap("Canvas/QuitPanel/Cancel");
+  harness->Step();
+  EXPECT_FALSE(Shown("Canvas/QuitPanel"));
+  EXPECT_TRUE(Shown("Canvas/SplashPanel"));
+  harness->Back();
+  harness->StepSeconds(0.6);
+  Tap("Canvas/QuitPanel/Quit");
+  EXPECT_TRUE(App().quitRequested());
+}
+
+TEST_F(ScreenFlowTest, OnTheMenuTheQuitPanelQuitsOrCloses) {
+  Boot();
+  ToMainMenu();
+  harness->Back();
+  harness->StepSeconds(0.6);
+  ASSERT_TRUE(Shown("Canvas/QuitPanel"));
+  harness->Back();  // again: the same message, nothing changes
+  harness->StepSeconds(0.1);
+  EXPECT_TRUE(Shown("Canvas/QuitPanel"));
+  Tap("Canvas/QuitPanel/Cancel");
+  harness->Step();
+  EXPECT_FALSE(Shown("Canvas/QuitPanel"));
+  EXPECT_FALSE(App().quitRequested());
+  EXPECT_TRUE(Shown("Canvas/MainMenuPanel"));
+  harness->Back();
+  harness->StepSeconds(0.6);
+  Tap("Canvas/QuitPanel/Quit");
+  EXPECT_TRUE(App().quitRequested());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/NamedTween.h"
 #include "testing/Frames.h"
 
@@ -82,6 +83,39 @@ TEST(Tween, StandsStillAtTimeScaleZeroAndDiesWithItsTarget) {
   EXPECT_EQ(o.transform().localScale.x, half);
   world.time().timeScale = 1;
   world.Destroy(o);
+  Step(world, 2);
+  EXPECT_EQ(world.tweens().Count(), 0u);
+}
+
+struct Panel : Behaviour {};
+
+// A tween tied to a panel ends with the panel, its completion unsaid; one that is not tied to it
+// runs on after the panel is hidden, as before.
+TEST(Tween, AnOwnedTweenEndsWhenItsOwnerIsSwitchedOffOrGoes) {
+  World world;
+  GameObject& panelObject = world.CreateObject("panel");
+  Panel& panel = panelObject.AddComponent<Panel>();
+  GameObject& box = world.CreateObject("box", &panelObject.transform());
+  int completed = 0;
+  Tween owned = TweenLocalPosition(box, Vec3(10, 0, 0), 1).SetOwner(panel).SetOnComplete([&] { ++completed; });
+  Tween free = TweenUniformScale(box, 2, 1).SetOnComplete([&] { completed += 10; });
+  EXPECT_EQ(world.tweens().CountOn(box), 2u);
+  StepSeconds(world, 0.5);
+  panelObject.SetActive(false);
+  EXPECT_FALSE(owned.IsActive());
+  EXPECT_TRUE(free.IsActive());
+  const Vec3 where = box.transform().localPosition;
+  panelObject.SetActive(true);
+  StepSeconds(world, 1);
+  EXPECT_EQ(box.transform().localPosition, where) << "a showing again does not bring it back";
+  EXPECT_EQ(completed, 10);
+
+  panelObject.SetActive(false);
+  EXPECT_FALSE(TweenLocalPosition(box, Vec3(0), 1).SetOwner(panel).IsActive()) << "an inactive owner starts nothing";
+  panelObject.SetActive(true);
+  Tween doomed = TweenLocalPosition(box, Vec3(0), 1).SetOwner(panel);
+  world.Destroy(panelObject);
+  EXPECT_FALSE(doomed.IsActive()) << "gone with its owner at once, not at the end of the frame";
   Step(world, 2);
   EXPECT_EQ(world.tweens().Count(), 0u);
 }

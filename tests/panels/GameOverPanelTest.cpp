@@ -184,6 +184,33 @@ TEST_F(GameOverPanelTest, GotItSlidesTheMissionBoxOutAndTheNextMissionIn) {
   EXPECT_TRUE(Badge());
 }
 
+// A retry tapped while the paid mission's box is still on its way closes the panel; the box's
+// slides end with it, and the next results panel brings the box in with its entry motion.
+TEST_F(GameOverPanelTest, AfterAQuickRetryTheMissionBoxSlidesInOnTheNextPanel) {
+  MeetMission(4);
+  OpenResults(0);
+  harness->StepSeconds(2.1);
+  ASSERT_TRUE(MissionDialog());
+  const float resting = -1200;  // where the content leaves the box, off screen to the left
+  Tap("Canvas/MissionCompleteDialog/Box/GotItButton");
+  harness->Step();
+  Tap("Canvas/GameOverPanel/RetryButton");
+  harness->StepSeconds(0.6);
+  ASSERT_FALSE(Shown("Canvas/GameOverPanel")) << "the retry closed the panel";
+  EXPECT_EQ(MissionBox().anchoredPosition, Vec2(resting, 400));
+  harness->StepSeconds(2);  // longer than the box's slides would have taken
+  EXPECT_EQ(MissionBox().anchoredPosition, Vec2(resting, 400)) << "nothing moves the box of a closed panel";
+
+  Send("ActivateGamePlay", false);
+  OpenResults(0);
+  EXPECT_NEAR(MissionBox().anchoredPosition.x, resting, 1) << "the box is not simply there";
+  harness->StepSeconds(0.5);
+  EXPECT_GT(MissionBox().anchoredPosition.x, resting + 100) << "it slides in";
+  harness->StepSeconds(0.5);
+  EXPECT_EQ(MissionBox().anchoredPosition, Vec2(0, 400));
+  EXPECT_EQ(PanelText("MissionBox/MissionNumber"), "Mission - 5");
+}
+
 TEST_F(GameOverPanelTest, TheBackKeyOnTheMissionDialogKeepsThePaymentButNotTheNewBox) {
   MeetMission(2);
   OpenResults(0);

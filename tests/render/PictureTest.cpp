@@ -159,6 +159,19 @@ TEST(Picture, ACameraOverTheInterfaceDrawsOnTopOfItInItsViewportOnly) {
   EXPECT_TRUE(PixelIs(picture, 100, 100, {0, 1, 0, 1})) << "its layer, over the panel";
   EXPECT_TRUE(PixelIs(picture, 60, 60, {1, 1, 0, 1})) << "its own background, over the panel";
   EXPECT_TRUE(PixelIs(picture, 20, 20, {0, 0, 1, 1})) << "outside its viewport the panel stays";
+
+  // Half past the screen's right edge, as the ball preview is while its panel slides in: the
+  // picture keeps its shape and place, and only its part on the screen is drawn.
+  window.viewportPosition = {0.75f, 0.25f};  // 150..250 of 200 pixels across
+  const RgbImage cut = view.Frame();
+  EXPECT_TRUE(PixelIs(cut, 196, 100, {0, 1, 0, 1})) << "the middle of the view is at the screen's edge";
+  EXPECT_TRUE(PixelIs(cut, 175, 100, {1, 1, 0, 1})) << "not squashed into the part on the screen";
+  EXPECT_TRUE(PixelIs(cut, 140, 100, {0, 0, 1, 1})) << "left of the window the panel stays";
+  EXPECT_EQ(window.PixelRect({200, 200}), Vec4(150, 50, 50, 100));
+  EXPECT_EQ(window.ViewRect({200, 200}), Vec4(150, 50, 100, 100));
+  EXPECT_NEAR(window.WorldToScreenPoint({0, 0, 5}, {200, 200}).x, 200, 1e-3f);
+  window.viewportPosition = {1.1f, 0.25f};  // wholly off the screen: nothing is drawn
+  EXPECT_TRUE(PixelIs(view.Frame(), 196, 100, {0, 0, 1, 1}));
 }
 
 TEST(Picture, ChangingASharedMaterialChangesEveryObjectUsingItAtOnce) {

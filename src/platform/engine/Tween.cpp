@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
@@ -15,6 +16,14 @@ Tween& Tween::SetLoops(int count, LoopType type) {
   return *this;
 }
 Tween& Tween::SetOnComplete(std::function<void()> a) { if (auto* t = State()) t->onComplete = std::move(a); return *this; }
+Tween& Tween::SetOwner(const Behaviour& owner) {
+  if (auto* t = State()) {
+    t->owner = &owner;
+    const GameObject& o = owner.gameObject();
+    if (!o.activeInHierarchy() || o.IsDestroying()) t->finished = true;
+  }
+  return *this;
+}
 bool Tween::IsActive() const { return State() != nullptr; }
 void Tween::Kill() { if (runner_) runner_->Kill(id_); }
 
@@ -37,6 +46,17 @@ void TweenRunner::Kill(uint64_t id) {
 void TweenRunner::KillTweensOf(const GameObject& target) {
   for (auto& t : tweens_)
     if (t->target.Get() == &target) t->finished = true;
+}
+
+void TweenRunner::KillTweensOwnedBy(const Behaviour& owner) {
+  for (auto& t : tweens_)
+    if (t->owner == &owner) t->finished = true;
+}
+
+size_t TweenRunner::CountOn(const GameObject& target) const {
+  return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [&target](auto& t) {
+    return !t->finished && t->target.Get() == &target;
+  }));
 }
 
 size_t TweenRunner::Count() const {

@@ -10,6 +10,7 @@
 
 namespace wopple {
 
+class Behaviour;
 class GameObject;
 class World;
 
@@ -22,6 +23,7 @@ enum class LoopType {
 struct TweenState {
   uint64_t id = 0;
   ObjectRef target;  // the tween dies with it
+  const Behaviour* owner = nullptr;  // if set, the tween also ends when its object is switched off
   float duration = 1;
   float delay = 0;
   bool delayEveryLeg = false;  // wait the delay before every loop, not only the first
@@ -51,6 +53,10 @@ class Tween {
   // count -1 is endless.
   Tween& SetLoops(int count, LoopType type = LoopType::Restart);
   Tween& SetOnComplete(std::function<void()> action);
+  // Ties the tween to a behaviour, as its routines are: it ends, without its completion action,
+  // when the behaviour's object is deactivated or destroyed (at once if it is inactive now). So a
+  // panel's slide cannot finish, or close the panel again, after the panel has gone.
+  Tween& SetOwner(const Behaviour& owner);
   bool IsActive() const;
   void Kill();
   uint64_t id() const { return id_; }
@@ -67,6 +73,9 @@ class TweenRunner {
   void Advance(float scaledDelta);
   void Kill(uint64_t id);
   void KillTweensOf(const GameObject& target);
+  void KillTweensOwnedBy(const Behaviour& owner);
+  // Running tweens on this target.
+  size_t CountOn(const GameObject& target) const;
   TweenState* Find(uint64_t id);
   size_t Count() const;
 

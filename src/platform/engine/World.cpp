@@ -166,7 +166,10 @@ void World::Deactivate(GameObject& o) {
   for (size_t i = 0; i < n && i < o.components_.size(); ++i) {
     Component& c = *o.components_[i];
     DisableComponent(c);
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) routines_.StopAll(*b);
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+      routines_.StopAll(*b);
+      tweens_.KillTweensOwnedBy(*b);
+    }
   }
 }
 
@@ -196,7 +199,10 @@ void World::MarkDestroyed(GameObject& root) {
   PreOrder(root, [this](GameObject& o) {
     o.destroying_ = true;
     for (auto& c : o.components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) routines_.StopAll(*b);
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        routines_.StopAll(*b);
+        tweens_.KillTweensOwnedBy(*b);
+      }
   });
   destroyQueue_.push_back(root.ref());
 }
@@ -238,7 +244,10 @@ void World::Remove(GameObject& root) {
   if (!gone.empty()) {
     std::erase_if(behaviours_, [&](Behaviour* b) { return gone.count(b) > 0; });
     std::erase_if(pendingStart_, [&](Behaviour* b) { return gone.count(b) > 0; });
-    for (const Behaviour* b : gone) routines_.StopAll(*b);
+    for (const Behaviour* b : gone) {
+      routines_.StopAll(*b);
+      tweens_.KillTweensOwnedBy(*b);  // no pointer to a freed behaviour is left behind
+    }
   }
   if (Transform* p = root.transform_.parent_) std::erase(p->children_, &root.transform_);
   // Children first, so no freed transform is ever reached through a parent.

@@ -26,6 +26,11 @@ Mat4 Camera::ProjectionMatrix(float aspect) const {
                                nearPlane, farPlane);
 }
 
+Vec4 Camera::ViewRect(Vec2 screen) const {
+  const Vec2 size = glm::max(viewportSize, Vec2(0));
+  return {viewportPosition.x * screen.x, viewportPosition.y * screen.y, size.x * screen.x, size.y * screen.y};
+}
+
 Vec4 Camera::PixelRect(Vec2 screen) const {
   const Vec2 lo = glm::clamp(viewportPosition, Vec2(0), Vec2(1));
   const Vec2 hi = glm::clamp(viewportPosition + viewportSize, Vec2(0), Vec2(1));
@@ -33,12 +38,12 @@ Vec4 Camera::PixelRect(Vec2 screen) const {
 }
 
 Vec3 Camera::ScreenToViewportPoint(Vec3 screen, Vec2 screenPixels) const {
-  const Vec4 r = PixelRect(screenPixels);
+  const Vec4 r = ViewRect(screenPixels);
   return {r.z > 0 ? (screen.x - r.x) / r.z : 0, r.w > 0 ? (screen.y - r.y) / r.w : 0, screen.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world, Vec2 screenPixels) const {
-  const Vec4 r = PixelRect(screenPixels);
+  const Vec4 r = ViewRect(screenPixels);
   const Vec4 view = ViewMatrix() * Vec4(world, 1);
   const Vec4 clip = ProjectionMatrix(r.w > 0 ? r.z / r.w : 1) * view;
   if (std::abs(clip.w) < 1e-6f) return {r.x, r.y, view.z};

@@ -54,7 +54,10 @@ class Camera : public Component {
   bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1); }
   Mat4 ViewMatrix() const;
   Mat4 ProjectionMatrix(float aspect) const;
-  // The viewport in pixels of a screen of this size: x, y (bottom-left), width, height.
+  // The viewport in pixels of a screen of this size: x, y (bottom-left), width, height. The
+  // viewport may reach past the screen's edges (a window sliding in with its panel): ViewRect is
+  // the whole of it, where the picture lies, and PixelRect the part on the screen, which is drawn.
+  Vec4 ViewRect(Vec2 screenPixels) const;
   Vec4 PixelRect(Vec2 screenPixels) const;
   // Screen pixels (origin bottom-left) to 0..1 across this camera's viewport; z is kept.
   Vec3 ScreenToViewportPoint(Vec3 screen, Vec2 screenPixels) const;

@@ -138,12 +138,16 @@ void SceneDrawer::DrawOverInterface(Vec4 screen) {
 }
 
 void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 screen) {
-  const Vec4 r = camera.PixelRect({screen.z, screen.w});
+  // The picture fills the whole viewport; only its part on the screen is cleared and drawn.
+  const Vec4 shown = camera.PixelRect({screen.z, screen.w});
+  const GLsizei sw = static_cast<GLsizei>(std::lround(shown.z)), sh = static_cast<GLsizei>(std::lround(shown.w));
+  if (sw <= 0 || sh <= 0) return;
+  const Vec4 r = camera.ViewRect({screen.z, screen.w});
   const GLint x = static_cast<GLint>(std::lround(screen.x + r.x)), y = static_cast<GLint>(std::lround(screen.y + r.y));
   const GLsizei w = static_cast<GLsizei>(std::lround(r.z)), h = static_cast<GLsizei>(std::lround(r.w));
   if (w <= 0 || h <= 0) return;
   glViewport(x, y, w, h);
-  glScissor(x, y, w, h);
+  glScissor(static_cast<GLint>(std::lround(screen.x + shown.x)), static_cast<GLint>(std::lround(screen.y + shown.y)), sw, sh);
   glDepthMask(GL_TRUE);
   switch (camera.clearFlags) {
     case CameraClear::SolidColor: {
