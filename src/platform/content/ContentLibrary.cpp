@@ -224,7 +224,7 @@ ContentLibrary::ContentLibrary(fs::path root, const ComponentRegistry& registry,
   }
   std::map<const Prototype*, std::string> fileOfTemplate;
   for (const auto& [name, p] : templates_) fileOfTemplate[p.get()] = "templates/" + name + ".json";
-  const auto templateFile = [&fileOfTemplate](const Prototype* p) { return fileOfTemplate[p]; };
+  const auto templateFile = [&fileOfTemplate](const Prototype* p) { return fileOfTemplate.at(p); };
   for (const fs::path& f : JsonFiles(root_ / "scenes")) {
     const std::string shown = "scenes/" + f.filename().string();
     auto j = ReadJson(f, shown, problems);
