@@ -30,6 +30,12 @@ constexpr int TWITTER_MISSION = 20;           // the mission met by unlocking th
 
 int CurrentMission() { return MissionManager::Instance() ? MissionManager::Instance()->CurrentMissionNumber() : 0; }
 
+const std::array<PanelButton<BallsPanelController>, 3> kButtons{{
+    {"Container/TopBar/BackButton", &BallsPanelController::OnBackButtonClick},
+    {"Container/TypeButtons/PreviousButton", &BallsPanelController::OnPreviousTypeButtonClick},
+    {"Container/TypeButtons/NextButton", &BallsPanelController::OnNextTypeButtonClick},
+}};
+
 }  // namespace
 
 int BallIndexOfButton(std::string_view name) {
@@ -41,10 +47,24 @@ int BallIndexOfButton(std::string_view name) {
   return index;
 }
 
+void BallsPanelController::DeclareFields(FieldList<BallsPanelController>& f) {
+  f.Add("ballTypeLblObjs", &BallsPanelController::ballTypeLblObjs)
+      .Add("ballTypeContainerObjs", &BallsPanelController::ballTypeContainerObjs)
+      .Add("ballLockObjs", &BallsPanelController::ballLockObjs)
+      .Exactly(C::BALL_COUNT)
+      .Add("selectedBallObjs", &BallsPanelController::selectedBallObjs)
+      .Exactly(C::BALL_COUNT)
+      .Add("container", &BallsPanelController::container)
+      .Add("ballsPreviewObj", &BallsPanelController::ballsPreviewObj)
+      .Add("diamondsText", &BallsPanelController::diamondsText)
+      .Add("gameOverPanelController", &BallsPanelController::gameOverPanelController)
+      .Add("mainMenuPanelController", &BallsPanelController::mainMenuPanelController)
+      .Add("ballsButtonsAC", &BallsPanelController::ballsButtonsAC);
+  DeclareButtons(f, kButtons);
+}
+
 void BallsPanelController::Awake() {
-  BindButton(*this, "Container/TopBar/BackButton", [this] { OnBackButtonClick(); });
-  BindButton(*this, "Container/TypeButtons/PreviousButton", [this] { OnPreviousTypeButtonClick(); });
-  BindButton(*this, "Container/TypeButtons/NextButton", [this] { OnNextTypeButtonClick(); });
+  BindButtons(*this, kButtons);
   // Each ball button in a type's container stands for the ball its name gives.
   for (const ObjectRef& type : ballTypeContainerObjs) {
     GameObject* page = type.Get();

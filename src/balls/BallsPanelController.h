@@ -38,18 +38,7 @@ class BallsPanelController : public Behaviour {
   void OnEnable() override { Init(); }
   void OnDisable() override;
 
-  static void DeclareFields(FieldList<BallsPanelController>& f) {
-    f.Add("ballTypeLblObjs", &BallsPanelController::ballTypeLblObjs)
-        .Add("ballTypeContainerObjs", &BallsPanelController::ballTypeContainerObjs)
-        .Add("ballLockObjs", &BallsPanelController::ballLockObjs)
-        .Add("selectedBallObjs", &BallsPanelController::selectedBallObjs)
-        .Add("container", &BallsPanelController::container)
-        .Add("ballsPreviewObj", &BallsPanelController::ballsPreviewObj)
-        .Add("diamondsText", &BallsPanelController::diamondsText)
-        .Add("gameOverPanelController", &BallsPanelController::gameOverPanelController)
-        .Add("mainMenuPanelController", &BallsPanelController::mainMenuPanelController)
-        .Add("ballsButtonsAC", &BallsPanelController::ballsButtonsAC);
-  }
+  static void DeclareFields(FieldList<BallsPanelController>& f);
 
  private:
   void Init();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "balls/BallLooks.h"
+#include "core/GameConstants.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/render/Material.h"
@@ -46,8 +47,11 @@ class ThemeManager : public Behaviour {
         .Add("trailMaterial", &ThemeManager::trailMaterial)
         .Add("splashMat", &ThemeManager::splashMat)
         .Add("uiBallPrefs", &ThemeManager::uiBallPrefs)
+        .Exactly(GameConstants::BALL_COUNT)
         .Add("uiBallTrailTextures", &ThemeManager::uiBallTrailTextures)
-        .Add("uiBallSplashColors", &ThemeManager::uiBallSplashColors);
+        .Exactly(GameConstants::BALL_COUNT)
+        .Add("uiBallSplashColors", &ThemeManager::uiBallSplashColors)
+        .Exactly(GameConstants::BALL_COUNT);
   }
 
  private:

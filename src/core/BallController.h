@@ -1,5 +1,6 @@
 #pragma once
 #include "core/BallInputHandler.h"
+#include "core/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
@@ -38,7 +39,8 @@ class BallController : public Behaviour {
         .Add("splashEffectPrefab", &BallController::splashEffectPrefab)
         .Add("explosionEffectPref", &BallController::explosionEffectPref)
         .Add("gameMusicAS", &BallController::gameMusicAS)
-        .Add("ballCollisionSoundPref", &BallController::ballCollisionSoundPref);
+        .Add("ballCollisionSoundPref", &BallController::ballCollisionSoundPref)
+        .Needs<GameManager>();
   }
 
   float Speed() const { return speed; }

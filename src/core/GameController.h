@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "core/GameConstants.h"
+#include "core/GameManager.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/render/TextMesh.h"
@@ -36,10 +38,12 @@ class GameController : public Behaviour {
     f.Add("plateformPrefs", &GameController::plateformPrefs)
         .AtLeast(7)
         .Add("playerBallPref", &GameController::playerBallPref)
+        .Exactly(GameConstants::BALL_COUNT)
         .Add("lastScoreWallObj", &GameController::lastScoreWallObj)
         .Add("lastScoreWallText", &GameController::lastScoreWallText)
         .Add("bestScoreWallObj", &GameController::bestScoreWallObj)
-        .Add("bestScoreWallText", &GameController::bestScoreWallText);
+        .Add("bestScoreWallText", &GameController::bestScoreWallText)
+        .Needs<GameManager>();
   }
 
   float PosZ() const { return posZ; }

@@ -52,10 +52,16 @@ Routine SplashPanelController::ShowSplash() {
   if (GameObject* flash = blackFlashImageObj.Get()) flash->SetActive(true);
 }
 
-void QuitPanelController::Awake() {
-  BindButton(*this, "Quit", [this] { OnQuitButtonClick(); });
-  BindButton(*this, "Cancel", [this] { OnCancelButtonClick(); });
-}
+namespace {
+const std::array<PanelButton<QuitPanelController>, 2> kQuitButtons{{
+    {"Quit", &QuitPanelController::OnQuitButtonClick},
+    {"Cancel", &QuitPanelController::OnCancelButtonClick},
+}};
+}  // namespace
+
+void QuitPanelController::DeclareFields(FieldList<QuitPanelController>& f) { DeclareButtons(f, kQuitButtons); }
+
+void QuitPanelController::Awake() { BindButtons(*this, kQuitButtons); }
 
 void QuitPanelController::OnQuitButtonClick() {
   PlayButtonClick();

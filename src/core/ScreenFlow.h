@@ -43,6 +43,7 @@ class QuitPanelController : public Behaviour {
   void OnQuitButtonClick();
   void OnCancelButtonClick();
   void Awake() override;
+  static void DeclareFields(FieldList<QuitPanelController>& f);
 };
 
 // A full-screen flash: on every activation its image fades in over 0.5 s, out over 1 s, and the

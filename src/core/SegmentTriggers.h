@@ -1,5 +1,7 @@
 #pragma once
+#include "core/GameManager.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Fields.h"
 
 namespace wopple {
 
@@ -8,6 +10,7 @@ namespace wopple {
 class EntryDetection : public Behaviour {
  public:
   void OnTriggerEnter(Collider& other) override;
+  static void DeclareFields(FieldList<EntryDetection>& f) { f.Needs<GameManager>(); }
 };
 
 // A trigger volume directly under a track segment whose exit by the player ball removes the

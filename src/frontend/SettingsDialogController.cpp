@@ -6,11 +6,11 @@
 #include "core/ScreenFlow.h"
 #include "frontend/SkinSteps.h"
 #include "panels/MissionManager.h"
+#include "panels/PanelWiring.h"
 #include "panels/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/os/UrlOpener.h"
-#include "platform/ui/Button.h"
 #include "services/GameLinks.h"
 
 namespace wopple {
@@ -23,20 +23,30 @@ int CurrentMission() {
   const MissionManager* missions = MissionManager::Instance();
   return missions ? missions->CurrentMissionNumber() : 0;
 }
+
+const std::array<PanelButton<SettingsDialogController>, 3> kButtons{{
+    {"Dialog/Close", &SettingsDialogController::OnCloseButtonClick},
+    {"Dialog/Like", &SettingsDialogController::OnFacebookLikeButtonClick},
+    {"Dialog/Rate", &SettingsDialogController::OnRateGameButtonClick},
+}};
 }  // namespace
+
+void SettingsDialogController::DeclareFields(FieldList<SettingsDialogController>& f) {
+  using C = SettingsDialogController;
+  f.Add("soundToggle", &C::soundToggle)
+      .Add("lightModeToggle", &C::lightModeToggle)
+      .Add("mainMenuLightDetector", &C::mainMenuLightDetector)
+      .Add("gameOverLightDetector", &C::gameOverLightDetector)
+      .Add("gameOverPanelController", &C::gameOverPanelController);
+  DeclareButtons(f, kButtons);
+}
 
 void SettingsDialogController::Awake() {
   settingsLightModeDetector = gameObject().GetComponent<SettingsLightModeDetector>();
   // The switches answer the player's own changes only; Init sets them without a report.
   if (Toggle* t = soundToggle.Get()) t->onValueChanged = [this](bool) { OnSoundToggleClick(); };
   if (Toggle* t = lightModeToggle.Get()) t->onValueChanged = [this](bool) { OnLightModeToggleClick(); };
-  const auto bind = [this](const char* name, void (SettingsDialogController::*handler)()) {
-    if (Transform* child = transform().Find(name))
-      if (auto* b = child->gameObject().GetComponent<Button>()) b->onClick = [this, handler] { (this->*handler)(); };
-  };
-  bind("Dialog/Close", &SettingsDialogController::OnCloseButtonClick);
-  bind("Dialog/Like", &SettingsDialogController::OnFacebookLikeButtonClick);
-  bind("Dialog/Rate", &SettingsDialogController::OnRateGameButtonClick);
+  BindButtons(*this, kButtons);
 }
 
 void SettingsDialogController::Init() {

@@ -25,14 +25,7 @@ class SettingsDialogController : public Behaviour {
   void Awake() override;
   void OnEnable() override { Init(); }
 
-  static void DeclareFields(FieldList<SettingsDialogController>& f) {
-    using C = SettingsDialogController;
-    f.Add("soundToggle", &C::soundToggle)
-        .Add("lightModeToggle", &C::lightModeToggle)
-        .Add("mainMenuLightDetector", &C::mainMenuLightDetector)
-        .Add("gameOverLightDetector", &C::gameOverLightDetector)
-        .Add("gameOverPanelController", &C::gameOverPanelController);
-  }
+  static void DeclareFields(FieldList<SettingsDialogController>& f);
 
  private:
   void PlayClick();

@@ -14,9 +14,22 @@ namespace wopple {
 
 using C = GameConstants;
 
+namespace {
+const std::array<PanelButton<ContinueGameDialogController>, 2> kButtons{{
+    {"Box/NoThanksButton", &ContinueGameDialogController::OnNoThanksButtonClick},
+    {"Box/WatchVideoButton", &ContinueGameDialogController::OnWatchVideoButtonClick},
+}};
+}  // namespace
+
+void ContinueGameDialogController::DeclareFields(FieldList<ContinueGameDialogController>& f) {
+  f.Add("heartFillImage", &ContinueGameDialogController::heartFillImage)
+      .Add("flashImageObj", &ContinueGameDialogController::flashImageObj)
+      .Needs<GameManager>();
+  DeclareButtons(f, kButtons);
+}
+
 void ContinueGameDialogController::Awake() {
-  BindButton(*this, "Box/NoThanksButton", [this] { OnNoThanksButtonClick(); });
-  BindButton(*this, "Box/WatchVideoButton", [this] { OnWatchVideoButtonClick(); });
+  BindButtons(*this, kButtons);
 }
 
 void ContinueGameDialogController::Init() {

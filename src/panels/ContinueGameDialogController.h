@@ -26,10 +26,7 @@ class ContinueGameDialogController : public Behaviour {
   void OnEnable() override { Init(); }
   void OnDisable() override;
 
-  static void DeclareFields(FieldList<ContinueGameDialogController>& f) {
-    f.Add("heartFillImage", &ContinueGameDialogController::heartFillImage)
-        .Add("flashImageObj", &ContinueGameDialogController::flashImageObj);
-  }
+  static void DeclareFields(FieldList<ContinueGameDialogController>& f);
 
  private:
   void StopCounter();

@@ -14,8 +14,22 @@ namespace wopple {
 
 using C = GameConstants;
 
+namespace {
+const std::array<PanelButton<DiamondsRewardDialogController>, 1> kButtons{{
+    {"Box/GotItButton", &DiamondsRewardDialogController::OnGotItButtonClick},
+}};
+}  // namespace
+
+void DiamondsRewardDialogController::DeclareFields(FieldList<DiamondsRewardDialogController>& f) {
+  f.Add("diamondsRewardText", &DiamondsRewardDialogController::diamondsRewardText)
+      .Add("gameOverPanelController", &DiamondsRewardDialogController::gameOverPanelController)
+      .Add("mainMenuPanelController", &DiamondsRewardDialogController::mainMenuPanelController)
+      .Needs<GameManager>();
+  DeclareButtons(f, kButtons);
+}
+
 void DiamondsRewardDialogController::Awake() {
-  BindButton(*this, "Box/GotItButton", [this] { OnGotItButtonClick(); });
+  BindButtons(*this, kButtons);
 }
 
 void DiamondsRewardDialogController::Init() {

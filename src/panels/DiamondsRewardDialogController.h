@@ -18,11 +18,7 @@ class DiamondsRewardDialogController : public Behaviour {
   void Awake() override;
   void OnEnable() override { Init(); }
 
-  static void DeclareFields(FieldList<DiamondsRewardDialogController>& f) {
-    f.Add("diamondsRewardText", &DiamondsRewardDialogController::diamondsRewardText)
-        .Add("gameOverPanelController", &DiamondsRewardDialogController::gameOverPanelController)
-        .Add("mainMenuPanelController", &DiamondsRewardDialogController::mainMenuPanelController);
-  }
+  static void DeclareFields(FieldList<DiamondsRewardDialogController>& f);
 
  private:
   Ref<Text> diamondsRewardText;

@@ -21,14 +21,34 @@ namespace wopple {
 
 using C = GameConstants;
 
+namespace {
+const std::array<PanelButton<GameOverPanelController>, 7> kButtons{{
+    {"RetryButton", &GameOverPanelController::OnRetryButtonClick},
+    {"Buttons/ShareButton", &GameOverPanelController::OnShareButtonClick},
+    {"Buttons/LeaderboardButton", &GameOverPanelController::OnLeaderboardButtonClick},
+    {"BallsButton", &GameOverPanelController::OnBallsButtonClick},
+    {"Buttons/SettingsButton", &GameOverPanelController::OnSettingsButtonClick},
+    {"Buttons/RateButton", &GameOverPanelController::OnRateGameButtonClick},
+    {"EarnDiamondsButton", &GameOverPanelController::OnEarnDiamondsButtonClick},
+}};
+}  // namespace
+
+void GameOverPanelController::DeclareFields(FieldList<GameOverPanelController>& f) {
+  f.Add("scoreText", &GameOverPanelController::scoreText)
+      .Add("bestScoreText", &GameOverPanelController::bestScoreText)
+      .Add("missionNumberText", &GameOverPanelController::missionNumberText)
+      .Add("missionDescText", &GameOverPanelController::missionDescText)
+      .Add("totalDiamondsText", &GameOverPanelController::totalDiamondsText)
+      .Add("flagImageObj", &GameOverPanelController::flagImageObj)
+      .Add("missionContainer", &GameOverPanelController::missionContainer)
+      .Add("exclamationObj", &GameOverPanelController::exclamationObj)
+      .Add("crownObj", &GameOverPanelController::crownObj)
+      .Needs<GameManager>();
+  DeclareButtons(f, kButtons);
+}
+
 void GameOverPanelController::Awake() {
-  BindButton(*this, "RetryButton", [this] { OnRetryButtonClick(); });
-  BindButton(*this, "Buttons/ShareButton", [this] { OnShareButtonClick(); });
-  BindButton(*this, "Buttons/LeaderboardButton", [this] { OnLeaderboardButtonClick(); });
-  BindButton(*this, "BallsButton", [this] { OnBallsButtonClick(); });
-  BindButton(*this, "Buttons/SettingsButton", [this] { OnSettingsButtonClick(); });
-  BindButton(*this, "Buttons/RateButton", [this] { OnRateGameButtonClick(); });
-  BindButton(*this, "EarnDiamondsButton", [this] { OnEarnDiamondsButtonClick(); });
+  BindButtons(*this, kButtons);
 }
 
 void GameOverPanelController::Init() {

@@ -56,17 +56,7 @@ class GameOverPanelController : public Behaviour {
   void OnDisable() override;
   void Update() override;
 
-  static void DeclareFields(FieldList<GameOverPanelController>& f) {
-    f.Add("scoreText", &GameOverPanelController::scoreText)
-        .Add("bestScoreText", &GameOverPanelController::bestScoreText)
-        .Add("missionNumberText", &GameOverPanelController::missionNumberText)
-        .Add("missionDescText", &GameOverPanelController::missionDescText)
-        .Add("totalDiamondsText", &GameOverPanelController::totalDiamondsText)
-        .Add("flagImageObj", &GameOverPanelController::flagImageObj)
-        .Add("missionContainer", &GameOverPanelController::missionContainer)
-        .Add("exclamationObj", &GameOverPanelController::exclamationObj)
-        .Add("crownObj", &GameOverPanelController::crownObj);
-  }
+  static void DeclareFields(FieldList<GameOverPanelController>& f);
 
  private:
   void ShowBadge(int balance);

@@ -20,12 +20,26 @@ namespace wopple {
 
 using C = GameConstants;
 
+namespace {
+const std::array<PanelButton<MainMenuPanelController>, 5> kButtons{{
+    {"Buttons/BallsButton", &MainMenuPanelController::OnBallsButtonClick},
+    {"Buttons/SettingsButton", &MainMenuPanelController::OnSettingsButtonClick},
+    {"Buttons/LeaderboardButton", &MainMenuPanelController::OnLeaderboardButtonClick},
+    {"Buttons/RateButton", &MainMenuPanelController::OnRateGameButtonClick},
+    {"Buttons/ShareButton", &MainMenuPanelController::OnShareButtonClick},
+}};
+}  // namespace
+
+void MainMenuPanelController::DeclareFields(FieldList<MainMenuPanelController>& f) {
+  f.Add("diamondsText", &MainMenuPanelController::diamondsText)
+      .Add("bestScoreText", &MainMenuPanelController::bestScoreText)
+      .Add("flagImageObj", &MainMenuPanelController::flagImageObj)
+      .Add("exclamationObj", &MainMenuPanelController::exclamationObj);
+  DeclareButtons(f, kButtons);
+}
+
 void MainMenuPanelController::Awake() {
-  BindButton(*this, "Buttons/BallsButton", [this] { OnBallsButtonClick(); });
-  BindButton(*this, "Buttons/SettingsButton", [this] { OnSettingsButtonClick(); });
-  BindButton(*this, "Buttons/LeaderboardButton", [this] { OnLeaderboardButtonClick(); });
-  BindButton(*this, "Buttons/RateButton", [this] { OnRateGameButtonClick(); });
-  BindButton(*this, "Buttons/ShareButton", [this] { OnShareButtonClick(); });
+  BindButtons(*this, kButtons);
 }
 
 // The menu opens once per application run, so this is where stored progress first reaches memory.

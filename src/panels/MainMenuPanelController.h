@@ -33,12 +33,7 @@ class MainMenuPanelController : public Behaviour {
   void OnEnable() override { Init(); }
   void Update() override;
 
-  static void DeclareFields(FieldList<MainMenuPanelController>& f) {
-    f.Add("diamondsText", &MainMenuPanelController::diamondsText)
-        .Add("bestScoreText", &MainMenuPanelController::bestScoreText)
-        .Add("flagImageObj", &MainMenuPanelController::flagImageObj)
-        .Add("exclamationObj", &MainMenuPanelController::exclamationObj);
-  }
+  static void DeclareFields(FieldList<MainMenuPanelController>& f);
 
  private:
   Ref<Text> diamondsText;

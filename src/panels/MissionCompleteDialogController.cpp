@@ -17,8 +17,23 @@ namespace wopple {
 
 using C = GameConstants;
 
+namespace {
+const std::array<PanelButton<MissionCompleteDialogController>, 1> kButtons{{
+    {"Box/GotItButton", &MissionCompleteDialogController::OnGotItButtonClick},
+}};
+}  // namespace
+
+void MissionCompleteDialogController::DeclareFields(FieldList<MissionCompleteDialogController>& f) {
+  f.Add("missionNumberText", &MissionCompleteDialogController::missionNumberText)
+      .Add("missionRewardText", &MissionCompleteDialogController::missionRewardText)
+      .Add("gameOverPanelController", &MissionCompleteDialogController::gameOverPanelController)
+      .Needs<MissionManager>()
+      .Needs<GameManager>();
+  DeclareButtons(f, kButtons);
+}
+
 void MissionCompleteDialogController::Awake() {
-  BindButton(*this, "Box/GotItButton", [this] { OnGotItButtonClick(); });
+  BindButtons(*this, kButtons);
 }
 
 // Everything that matters happens on opening, so closing the dialog any way keeps the reward.

@@ -17,11 +17,7 @@ class MissionCompleteDialogController : public Behaviour {
   void Awake() override;
   void OnEnable() override { Init(); }
 
-  static void DeclareFields(FieldList<MissionCompleteDialogController>& f) {
-    f.Add("missionNumberText", &MissionCompleteDialogController::missionNumberText)
-        .Add("missionRewardText", &MissionCompleteDialogController::missionRewardText)
-        .Add("gameOverPanelController", &MissionCompleteDialogController::gameOverPanelController);
-  }
+  static void DeclareFields(FieldList<MissionCompleteDialogController>& f);
 
  private:
   Ref<Text> missionNumberText;

@@ -1,6 +1,8 @@
 #pragma once
+#include "core/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Fields.h"
 
 namespace wopple {
 
@@ -10,6 +12,7 @@ class Diamond : public Behaviour {
  public:
   void Awake() override { diamondAS = gameObject().GetComponent<AudioSource>(); }
   void OnTriggerEnter(Collider& other) override;
+  static void DeclareFields(FieldList<Diamond>& f) { f.Needs<GameManager>(); }
 
  private:
   AudioSource* diamondAS = nullptr;

@@ -60,11 +60,38 @@ class Everything : public Behaviour {
   }
 };
 
+// A manager of the scene, one that uses it unchecked, one whose code finds a child by path, one
+// that needs a type nobody registered, and a table of exactly three.
+class Manager : public Behaviour {};
+class User : public Behaviour {
+ public:
+  static void DeclareFields(FieldList<User>& f) { f.Needs<Manager>(); }
+};
+class Panel : public Behaviour {
+ public:
+  static void DeclareFields(FieldList<Panel>& f) { f.NeedsChild<Spinner>("Box/Ok"); }
+};
+class NeverRegistered : public Behaviour {};
+class LoudUser : public Behaviour {
+ public:
+  static void DeclareFields(FieldList<LoudUser>& f) { f.Needs<NeverRegistered>(); }
+};
+class Row : public Behaviour {
+ public:
+  std::vector<float> cells;
+  static void DeclareFields(FieldList<Row>& f) { f.Add("cells", &Row::cells).Exactly(3); }
+};
+
 class ContentTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ComponentRegistry::Instance().Register<Spinner>("Spinner");
     ComponentRegistry::Instance().Register<Everything>("Everything");
+    ComponentRegistry::Instance().Register<Manager>("Manager");
+    ComponentRegistry::Instance().Register<User>("User");
+    ComponentRegistry::Instance().Register<Panel>("Panel");
+    ComponentRegistry::Instance().Register<LoudUser>("LoudUser");
+    ComponentRegistry::Instance().Register<Row>("Row");
     std::filesystem::create_directories(dir.path() / "templates");
     std::filesystem::create_directories(dir.path() / "scenes/parts");
     Write("scenes/parts/HUD.json", R"({"object": {"name": "HUD", "active": false}})");
@@ -214,7 +241,37 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"PartIncludingItself", "scenes/parts/Loop.json",
                 R"({"object": {"name": "Loop", "children": [{"include": "Loop"}]}})",
                 "includes itself"},
-        BadCase{"BrokenAssetNobodyNames", "sprites/moon.svg", "", "cannot load sprites/moon.svg: empty file"}),
+        BadCase{"BrokenAssetNobodyNames", "sprites/moon.svg", "", "cannot load sprites/moon.svg: empty file"},
+        BadCase{"TooFewForExactly", "templates/T.json",
+                R"({"object": {"name": "T", "components": [{"type": "Row", "cells": [1, 2]}]}})",
+                "templates/T.json: T: component Row: field \"cells\": needs exactly 3 items, got 2"},
+        BadCase{"TooManyForExactly", "templates/T.json",
+                R"({"object": {"name": "T", "components": [{"type": "Row", "cells": [1, 2, 3, 4]}]}})",
+                "field \"cells\": needs exactly 3 items, got 4"},
+        BadCase{"NeededChildMissing", "templates/T.json",
+                R"({"object": {"name": "T", "components": [{"type": "Panel"}], "children": [{"name": "Box"}]}})",
+                "templates/T.json: T: component Panel: child \"Box/Ok\": no such object"},
+        BadCase{"NeededChildWithoutItsComponent", "scenes/parts/HUD.json",
+                R"({"object": {"name": "HUD", "components": [{"type": "Panel"}],
+                    "children": [{"name": "Box", "children": [{"name": "Ok"}]}]}})",
+                "scenes/parts/HUD.json: Canvas/HUD: component Panel: child \"Box/Ok\": has no Spinner"},
+        BadCase{"ManagerMissing", "scenes/Game.json", R"({"objects": [{"name": "Cam", "components": [{"type": "User"}]}]})",
+                "scenes/Game.json: Cam: component User: needs a Manager on an object active at the start of the scene"},
+        BadCase{"ManagerSwitchedOff", "scenes/Game.json", R"({"objects": [
+                  {"name": "Managers", "active": false, "components": [{"type": "Manager"}]},
+                  {"name": "Cam", "components": [{"type": "User"}]}]})",
+                "scenes/Game.json: Cam: component User: needs a Manager on an object active at the start"},
+        BadCase{"ManagerWakingAfterItsUser", "scenes/Game.json", R"({"objects": [
+                  {"name": "Cam", "components": [{"type": "User"}]},
+                  {"name": "Managers", "components": [{"type": "Manager"}]}]})",
+                "scenes/Game.json: Cam: component User: needs a Manager awake before it, but the first is on "
+                "\"Managers\", which wakes later"},
+        BadCase{"ManagerAfterItsUserOnOneObject", "scenes/Game.json",
+                R"({"objects": [{"name": "Cam", "components": [{"type": "User"}, {"type": "Manager"}]}]})",
+                "needs a Manager awake before it, but the first is on \"Cam\""},
+        BadCase{"NeedOfATypeNobodyRegistered", "scenes/Game.json",
+                R"({"objects": [{"name": "Cam", "components": [{"type": "LoudUser"}]}]})",
+                "scenes/Game.json: Cam: component LoudUser: needs \""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContentTest, EveryProblemIsReportedNotOnlyTheFirst) {
@@ -248,6 +305,38 @@ TEST_F(ContentTest, AnIncludedPartIsReadAsIfWrittenInTheScene) {
   EXPECT_TRUE(hud->activeSelf()) << "the scene's \"active\" wins over the part's";
   EXPECT_EQ(hud->GetComponent<Everything>()->target.Get(), world.Find("Canvas/HUD/Score"));
   EXPECT_EQ(library.Scene("parts"), nullptr) << "the parts folder is not a scene";
+}
+
+TEST_F(ContentTest, AManagerThatWakesFirstServesItsUsersAndAnInactiveUserWakesLater) {
+  Write("scenes/Game.json", R"({"objects": [
+    {"name": "Managers", "components": [{"type": "Manager"}]},
+    {"name": "Cam", "components": [{"type": "User"}]},
+    {"name": "Panel", "active": false, "components": [{"type": "User"}]}]})");
+  EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
+TEST_F(ContentTest, ATemplateTheSceneCreatesTwoStepsAwayIsHeldToTheScenesManagers) {
+  Write("templates/Run.json", R"({"object": {"name": "Run", "components": [{"type": "Everything", "spawn": "Ball"}]}})");
+  Write("templates/Ball.json", R"({"object": {"name": "Ball", "children": [{"name": "Body", "components": [{"type": "User"}]}]}})");
+  Write("templates/Lonely.json", R"({"object": {"name": "Lonely", "components": [{"type": "User"}]}})");
+  Write("scenes/Game.json", R"({"objects": [{"name": "Screens", "components": [{"type": "Everything", "spawn": "Run"}]}]})");
+  EXPECT_EQ(Problems(), std::vector<std::string>{
+      "templates/Ball.json: Ball/Body: component User: needs a Manager on an object active at the start of "
+      "scenes/Game.json, which can create this template"})
+      << "a template no scene creates is held to none";
+
+  Write("scenes/Game.json", R"({"objects": [{"name": "Managers", "components": [{"type": "Manager"}]},
+    {"name": "Screens", "components": [{"type": "Everything", "spawn": "Run"}]}]})");
+  EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
+TEST_F(ContentTest, OneMissingManagerIsOneLineForAllItsUsers) {
+  Write("templates/Ball.json", R"({"object": {"name": "Ball", "components": [{"type": "User"}]}})");
+  Write("scenes/Game.json", R"({"objects": [{"name": "Cam", "components": [{"type": "User"}, {"type": "User"},
+    {"type": "Everything", "spawn": "Ball"}]}]})");
+  EXPECT_EQ(Problems(), std::vector<std::string>{
+      "scenes/Game.json: Cam: component User: needs a Manager on an object active at the start of the scene "
+      "(and 2 more components need it)"});
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ inline void WriteFile(const std::filesystem::path& file, const std::string& text
 inline void WriteRunContent(const std::filesystem::path& root, int segments, float obstacleAt = 0) {
   CopyGameConfig(root);
   std::string list;
+  std::string balls;  // every ball index plays the one test ball
+  for (int i = 0; i < 46; ++i) balls += (i ? ", " : "") + std::string("\"Ball\"");
   for (int i = 0; i < segments; ++i) {
     list += (i ? ", " : "") + std::string("\"Seg") + std::to_string(i) + "\"";
     const std::string wall = (i == 0 && obstacleAt > 0)
@@ -61,7 +63,7 @@ inline void WriteRunContent(const std::filesystem::path& root, int segments, flo
                     "groundCheck": "Bottom", "groundMask": 256}],
     "children": [{"name": "Bottom", "position": [0, -0.5, 0]}]}})");
   WriteFile(root / "templates" / "GamePlay.json", R"({"object": {"name": "GamePlay",
-    "components": [{"type": "GameController", "plateformPrefs": [)" + list + R"(], "playerBallPref": ["Ball"],
+    "components": [{"type": "GameController", "plateformPrefs": [)" + list + R"(], "playerBallPref": [)" + balls + R"(],
                     "lastScoreWallObj": "LastScore", "lastScoreWallText": "LastScore/Text",
                     "bestScoreWallObj": "BestScore", "bestScoreWallText": "BestScore/Text"}],
     "children": [

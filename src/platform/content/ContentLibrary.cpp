@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/content/ContentError.h"
+#include "platform/content/ContentNeeds.h"
 #include "platform/content/FieldParser.h"
 
 namespace wopple {
@@ -103,6 +104,7 @@ class Reader {
         ReadObject(c, out.children.back(), path);
       }
     }
+    CheckNeededChildren(out, path, registry_, file_, problems_);
   }
 
  private:
@@ -129,6 +131,17 @@ class Reader {
       if (j["active"].is_boolean()) out.active = j["active"];
       else Problem(where, "\"active\" must be true or false");
     }
+  }
+
+  static std::vector<const Prototype*> TemplatesNamed(const std::vector<std::pair<FieldDecl, FieldInput>>& values) {
+    std::vector<const Prototype*> named;
+    for (const auto& [decl, input] : values) {
+      if (decl.kind != FieldKind::Template) continue;
+      if (input.prototype) named.push_back(input.prototype);
+      for (const FieldInput& item : input.items)
+        if (item.prototype) named.push_back(item.prototype);
+    }
+    return named;
   }
 
   void Problem(const std::string& where, const std::string& what) {
@@ -168,6 +181,7 @@ class Reader {
     ComponentPrototype cp;
     cp.typeName = type;
     cp.create = entry->create;
+    cp.templates = TemplatesNamed(values);
     cp.apply = [values = std::move(values)](Component& c, const InstanceContext& ctx) {
       for (const auto& [decl, input] : values) decl.set(c, input, ctx);
     };
@@ -208,6 +222,9 @@ ContentLibrary::ContentLibrary(fs::path root, const ComponentRegistry& registry,
     reader.ReadObject((*j)["object"], p, "");
     fields.CheckReferences({&p}, false, shown, problems);
   }
+  std::map<const Prototype*, std::string> fileOfTemplate;
+  for (const auto& [name, p] : templates_) fileOfTemplate[p.get()] = "templates/" + name + ".json";
+  const auto templateFile = [&fileOfTemplate](const Prototype* p) { return fileOfTemplate.at(p); };
   for (const fs::path& f : JsonFiles(root_ / "scenes")) {
     const std::string shown = "scenes/" + f.filename().string();
     auto j = ReadJson(f, shown, problems);
@@ -224,6 +241,7 @@ ContentLibrary::ContentLibrary(fs::path root, const ComponentRegistry& registry,
     std::vector<const Prototype*> rootPtrs;
     for (const Prototype& r : roots) rootPtrs.push_back(&r);
     fields.CheckReferences(rootPtrs, true, shown, problems);
+    CheckSceneManagers(roots, shown, templateFile, registry, problems);
   }
   assets.LoadAll(problems);
   if (!problems.empty()) throw ContentError(std::move(problems));

@@ -68,8 +68,9 @@ bool FieldParser::Parse(const FieldDecl& decl, const json& value, FieldInput& ou
     }
     out.items.push_back(std::move(item));
   }
-  if (value.size() < decl.minItems) {
-    error = "needs at least " + std::to_string(decl.minItems) + " items, got " + std::to_string(value.size());
+  if (value.size() < decl.minItems || value.size() > decl.maxItems) {
+    error = std::string(decl.minItems == decl.maxItems ? "needs exactly " : "needs at least ") +
+            std::to_string(decl.minItems) + " items, got " + std::to_string(value.size());
     return false;
   }
   return true;

@@ -20,6 +20,7 @@ class ComponentRegistry {
     std::string name;
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldDecl> fields;
+    ComponentNeeds needs;
     const FieldDecl* Field(std::string_view field) const;
   };
 
@@ -31,7 +32,7 @@ class ComponentRegistry {
     e.name = name;
     e.create = [] { return std::make_unique<T>(); };
     if constexpr (requires(FieldList<T>& f) { T::DeclareFields(f); }) {
-      FieldList<T> list(e.fields);
+      FieldList<T> list(e.fields, e.needs);
       T::DeclareFields(list);
     }
     Add(typeid(T), std::move(e));

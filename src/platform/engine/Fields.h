@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -40,11 +41,28 @@ struct FieldDecl {
   std::string assetKind;      // Asset: "sprite", "sound", ...
   std::vector<std::string> choices;  // String: when not empty, the only names content may give
   size_t minItems = 0;               // array: the fewest items content may give
+  // Array: the most items content may give (Exactly sets both ends: a per-ball table has 46).
+  size_t maxItems = static_cast<size_t>(-1);
   std::function<void(Component&, const FieldInput&, const InstanceContext&)> set;
 };
 
 // Registered name of a component type, for references that require one (filled by the registry).
 std::string RegisteredNameOf(const std::type_info& type);
+
+// What a component counts on besides its fields; the content check refuses content without it,
+// so the code can use it unchecked.
+struct ComponentNeeds {
+  // Managers (by type, named through the registry) that an object active at the start of the
+  // scene must carry, awake before this component: their `Instance()` is then never null.
+  std::vector<const std::type_info*> managers;
+  // Objects under this one, by path, that the code finds by name (a panel's buttons), each
+  // with the component it uses there.
+  struct Child {
+    std::string path;
+    const std::type_info* component = nullptr;
+  };
+  std::vector<Child> children;
+};
 
 template <class V>
 struct FieldTraits;
@@ -101,7 +119,7 @@ struct FieldTraits<std::shared_ptr<A>> {
 template <class T>
 class FieldList {
  public:
-  explicit FieldList(std::vector<FieldDecl>& out) : out_(out) {}
+  FieldList(std::vector<FieldDecl>& out, ComponentNeeds& needs) : out_(out), needs_(needs) {}
 
   template <class V>
   FieldList& Add(std::string name, V T::*member) {
@@ -133,9 +151,33 @@ class FieldList {
     out_.back().minItems = n;
     return *this;
   }
+  // The array field added last needs exactly n items in content.
+  FieldList& Exactly(size_t n) {
+    out_.back().minItems = out_.back().maxItems = n;
+    return *this;
+  }
+
+  // The string field added last takes only these names.
+  FieldList& OneOf(std::vector<std::string> names) {
+    out_.back().choices = std::move(names);
+    return *this;
+  }
+  // This component uses the manager M unchecked (M::Instance()): the scene must carry one.
+  template <class M>
+  FieldList& Needs() {
+    needs_.managers.push_back(&typeid(M));
+    return *this;
+  }
+  // This component finds the object at `path` under its own and uses its C.
+  template <class C>
+  FieldList& NeedsChild(std::string path) {
+    needs_.children.push_back({std::move(path), &typeid(C)});
+    return *this;
+  }
 
  private:
   std::vector<FieldDecl>& out_;
+  ComponentNeeds& needs_;
 };
 
 }  // namespace wopple

@@ -11,6 +11,7 @@ namespace wopple {
 
 class Component;
 class GameObject;
+struct Prototype;
 
 // Finds objects of a copy being made: paths are relative to the copy's root ("" is the root,
 // "Wheels/Left" a descendant). In a scene the first name picks one of the scene's roots.
@@ -29,6 +30,8 @@ struct ComponentPrototype {
   std::function<std::unique_ptr<Component>()> create;
   // Field values, applied once the whole copy exists so references inside it resolve.
   std::function<void(Component&, const InstanceContext&)> apply;
+  // The templates its fields name: what this component can create, for the content checks.
+  std::vector<const Prototype*> templates;
 };
 
 // An object tree as content describes it: a template, or one root of a scene.

@@ -166,11 +166,7 @@ MeshData QuadMesh() {
   return b.Finish();
 }
 
-}  // namespace
-
-const char* BuiltinMeshNames() { return "box, sphere, octahedron, cylinder, prism, torus, quad"; }
-
-const MeshData* BuiltinMesh(std::string_view name) {
+const std::map<std::string, MeshData, std::less<>>& Meshes() {
   static const std::map<std::string, MeshData, std::less<>> meshes = [] {
     std::map<std::string, MeshData, std::less<>> m;
     m["box"] = Box();
@@ -182,8 +178,32 @@ const MeshData* BuiltinMesh(std::string_view name) {
     m["quad"] = QuadMesh();
     return m;
   }();
-  auto it = meshes.find(name);
-  return it == meshes.end() ? nullptr : &it->second;
+  return meshes;
+}
+
+}  // namespace
+
+const std::vector<std::string>& BuiltinMeshNameList() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (const auto& [name, mesh] : Meshes()) all.push_back(name);
+    return all;
+  }();
+  return names;
+}
+
+const char* BuiltinMeshNames() {
+  static const std::string joined = [] {
+    std::string all;
+    for (const std::string& n : BuiltinMeshNameList()) all += (all.empty() ? "" : ", ") + n;
+    return all;
+  }();
+  return joined.c_str();
+}
+
+const MeshData* BuiltinMesh(std::string_view name) {
+  auto it = Meshes().find(name);
+  return it == Meshes().end() ? nullptr : &it->second;
 }
 
 }  // namespace wopple

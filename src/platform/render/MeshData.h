@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,7 +24,8 @@ struct MeshData {
 // "prism" (triangular, 1 unit), "torus" (a wheel: outer diameter 1, facing +X), "quad" (1x1 in
 // the XY plane, facing -Z). nullptr for any other name. Built once, on first use.
 const MeshData* BuiltinMesh(std::string_view name);
-// The names above, for error messages.
+// The names above, for the content check of mesh names and for error messages.
+const std::vector<std::string>& BuiltinMeshNameList();
 const char* BuiltinMeshNames();
 
 }  // namespace wopple

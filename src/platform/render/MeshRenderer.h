@@ -5,10 +5,9 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshData.h"
 
 namespace wopple {
-
-struct MeshData;
 
 // Draws one of the built-in meshes (see MeshData.h) with a material, through the object's transform.
 class MeshRenderer : public Component {
@@ -17,7 +16,7 @@ class MeshRenderer : public Component {
   std::shared_ptr<Material> material;  // shared: changing it changes every renderer holding it
 
   static void DeclareFields(FieldList<MeshRenderer>& f) {
-    f.Add("mesh", &MeshRenderer::mesh).Add("material", &MeshRenderer::material);
+    f.Add("mesh", &MeshRenderer::mesh).OneOf(BuiltinMeshNameList()).Add("material", &MeshRenderer::material);
   }
 
   // The mesh of `mesh`, or nullptr for an unknown name (logged once per renderer).
