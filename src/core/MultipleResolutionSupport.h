@@ -11,7 +11,7 @@ class MultipleResolutionSupport : public Behaviour {
  public:
   Ref<Canvas> canvasScaler;
   static void DeclareFields(FieldList<MultipleResolutionSupport>& f) {
-    f.Add("canvasScaler", &MultipleResolutionSupport::canvasScaler);
+    f.Add("canvasScaler", &MultipleResolutionSupport::canvasScaler).Required();
   }
 
   void Awake() override { DoResolutionSettings(); }

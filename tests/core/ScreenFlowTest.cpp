@@ -18,8 +18,9 @@ using T = ScreenController::SceneType;
 // The run's content plus a camera with the screen switcher, the back key, the splash and a panel
 // for every screen message (all hidden but the splash), a quit panel with its two buttons, and a
 // black flash image.
-const char* kScreens = R"({"objects": [
-  {"name": "Managers", "components": [{"type": "GameManager"}, {"type": "MissionManager"}, {"type": "SoundManager"}]},
+const std::string kScreens = std::string(R"({"objects": [
+  {"name": "Managers", "components": [{"type": "GameManager"}, {"type": "MissionManager"}, )") + kWiredSoundManager + "], " +
+                             kSoundManagerChannels + R"(},
   {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"},
     {"type": "ScreenController", "gamePlayPref": "GamePlay", "mainMenuPanel": "Canvas/MainMenu", "gameOverPanel": "Canvas/GameOver",
      "gameHUDPanel": "Canvas/HUD", "quitGamePanel": "Canvas/Quit", "gameUIEnvironmentObj": "Preview",

@@ -1,7 +1,10 @@
 #pragma once
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -40,6 +43,7 @@ struct FieldDecl {
   std::string assetKind;      // Asset: "sprite", "sound", ...
   std::vector<std::string> choices;  // String: when not empty, the only names content may give
   size_t minItems = 0;               // array: the fewest items content may give
+  bool required = false;             // content must set it: the object does nothing useful without it
   std::function<void(Component&, const FieldInput&, const InstanceContext&)> set;
 };
 
@@ -131,6 +135,16 @@ class FieldList {
   // The array field added last needs at least n items in content.
   FieldList& AtLeast(size_t n) {
     out_.back().minItems = n;
+    return *this;
+  }
+  // Content must set the field added last (a sound channel, the canvas a rule adjusts).
+  FieldList& Required() {
+    out_.back().required = true;
+    return *this;
+  }
+  // Content must set every field added so far but the ones named (a skin, whose every row is needed).
+  FieldList& AllRequired(std::initializer_list<std::string_view> except = {}) {
+    for (FieldDecl& d : out_) d.required = std::find(except.begin(), except.end(), d.name) == except.end();
     return *this;
   }
 
