@@ -161,6 +161,35 @@ TEST_F(WindowResizeTest, AResizedWindowKeepsTheMenuWholeOnScreen) {
   }
 }
 
+// The rate button beside the share and settings buttons: it takes the light look like them, and
+// rises with its row, so the results' balls button never passes over it on its way up.
+class RateButtonTest : public GameScene {
+ protected:
+  std::string SpriteOf(const char* path) {
+    const Image* image = harness->Find(path)->GetComponent<Image>();
+    return image && image->sprite ? image->sprite->path.stem().string() : "(none)";
+  }
+};
+
+TEST_F(RateButtonTest, TakesTheLightLookAndRisesWithItsRowClearOfTheBallsButton) {
+  Boot("Game", [] { DataStorage::StoreEnableLightMode(1); });
+  ToMainMenu();
+  harness->StepSeconds(2.6);
+  EXPECT_EQ(SpriteOf("Canvas/MainMenuPanel/Buttons/RateButton"), "RateButtonLight");
+  EXPECT_EQ(SpriteOf("Canvas/MainMenuPanel/Buttons/ShareButton"), "ShareButtonLight");
+
+  Send("ActivateMainMenuPanel", false);
+  Send("ActivateGameOverPanel", true);
+  EXPECT_EQ(SpriteOf("Canvas/GameOverPanel/Buttons/RateButton"), "RateButtonLight");
+  for (int frame = 0; frame < 150; ++frame) {  // the whole entry
+    harness->Step();
+    const Rect balls = RectOf("Canvas/GameOverPanel/BallsButton").ScreenRect(Screen());
+    const Rect rate = RectOf("Canvas/GameOverPanel/Buttons/RateButton").ScreenRect(Screen());
+    ASSERT_FALSE(Overlap(balls, rate)) << "frame " << frame << ": the balls button at " << Describe(balls)
+                                       << " passes over the rate button at " << Describe(rate);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest,
                          ::testing::Values(Shape{"Phone9x16", 540, 960}, Shape{"Phone1080x2340", 1080, 2340},
                                            Shape{"Phone1080x2400", 1080, 2400}, Shape{"Phone400x900", 400, 900},
