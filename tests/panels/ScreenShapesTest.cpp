@@ -195,7 +195,10 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest,
                                            Shape{"Phone1080x2400", 1080, 2400}, Shape{"Phone400x900", 400, 900},
                                            Shape{"Tablet3x4", 768, 1024}, Shape{"Phone9x21", 900, 2100},
                                            Shape{"Tablet2x3", 800, 1200}, Shape{"Tablet10x16", 800, 1280},
-                                           Shape{"Tablet37x50", 740, 1000}, Shape{"Landscape1280x720", 1280, 720}),
+                                           Shape{"Tablet37x50", 740, 1000}, Shape{"Tablet7x10", 1400, 2000},
+                                           Shape{"Tablet13x20", 1300, 2000}, Shape{"Phone61x100", 1220, 2000},
+                                           Shape{"Phone29x50", 1160, 2000}, Shape{"Phone9x18", 1080, 2160},
+                                           Shape{"Phone9x19", 1080, 2280}, Shape{"Landscape1280x720", 1280, 720}),
                          [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 }  // namespace
