@@ -385,7 +385,7 @@ def panel():
         buttons = []
         for k, i in enumerate(balls):
             col, row = k % 4, k // 4
-            buttons.append(ball_button(i, -375 + col * 250, 330 - row * 240))
+            buttons.append(ball_button(i, -375 + col * 250, 330 - row * 230))
         types.append({"name": "Type%d" % t, "active": t == 0,
                       "components": [rect((0, 0), (1, PREVIEW_BOTTOM), (0, -40))], "children": buttons})
         labels.append({"name": "Label%d" % t, "active": t == 0,

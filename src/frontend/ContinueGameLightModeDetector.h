@@ -22,7 +22,8 @@ class ContinueGameLightModeDetector : public Behaviour {
         .Add("darkDialogSprite", &D::darkDialogSprite)
         .Add("darkNoThanksBtnSprite", &D::darkNoThanksBtnSprite)
         .Add("lightDialogSprite", &D::lightDialogSprite)
-        .Add("lightNoThanksBtnSprite", &D::lightNoThanksBtnSprite);
+        .Add("lightNoThanksBtnSprite", &D::lightNoThanksBtnSprite)
+        .AllRequired();  // every row of the table needs its element and both sprites
   }
 
  private:

@@ -5,13 +5,14 @@
 namespace wopple {
 
 using A = GameOverAnimations;
-const std::array<SlideRow<A>, 7> A::kSlides = {{
+const std::array<SlideRow<A>, 8> A::kSlides = {{
     {&A::missionContainer, true, 0, 0.7f, 0.2f},
     {&A::earnDiamondsContainer, true, 0, 0.7f, 0.5f},
     {&A::ballsBtn, false, -150, 0.8f, 0.75f},
     {&A::settingsBtn, false, -280, 0.7f, 1.0f},
     {&A::shareBtn, false, -500, 0.6f, 1.25f},
     {&A::leaderBoardBtn, false, -500, 0.6f, 1.25f},
+    {&A::rateBtn, false, -500, 0.6f, 1.25f},  // rises with its row, clear of the buttons above
     {&A::retryBtn, false, -480, 0.6f, 1.5f},
 }};
 

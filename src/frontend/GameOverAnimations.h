@@ -27,19 +27,21 @@ class GameOverAnimations : public Behaviour {
         .Add("settingsBtn", &A::settingsBtn)
         .Add("shareBtn", &A::shareBtn)
         .Add("leaderBoardBtn", &A::leaderBoardBtn)
+        .Add("rateBtn", &A::rateBtn)
         .Add("retryBtn", &A::retryBtn);
   }
 
  private:
   // The entry rows, in order, and each row's resting anchored position.
-  static const std::array<SlideRow<GameOverAnimations>, 7> kSlides;
-  std::array<Vec2, 7> resting{};
+  static const std::array<SlideRow<GameOverAnimations>, 8> kSlides;
+  std::array<Vec2, 8> resting{};
   Ref<UIRect> missionContainer;
   Ref<UIRect> earnDiamondsContainer;
   Ref<UIRect> ballsBtn;
   Ref<UIRect> settingsBtn;
   Ref<UIRect> shareBtn;
   Ref<UIRect> leaderBoardBtn;
+  Ref<UIRect> rateBtn;
   Ref<UIRect> retryBtn;
   EntryTweens entry;
   Tween retryPulse;

@@ -10,6 +10,7 @@ void GameOverLightDetector::ApplyLightModeSettings() {
   ShowSprite(settingsBtnImage, light ? lightSettingsSprite : darkSettingsSprite);
   ShowSprite(shareBtnImage, light ? lightShareSprite : darkShareSprite);
   ShowSprite(leaderboardBtnImage, light ? lightLeaderboardSprite : darkLeaderboardSprite);
+  ShowSprite(rateBtnImage, light ? lightRateSprite : darkRateSprite);
   ShowSprite(diamondsContainerImage, light ? lightDiamondContainerSprite : darkDiamondContainerSprite);
   ShowSprite(missionContainerImage, light ? lightMissionContainerSprite : darkMissionContainerSprite);
   ShowSprite(earnDiamondsContainerImage, light ? lightEarnDiamindsContainerSprite : darkEarnDiamindsContainerSprite);

@@ -21,6 +21,7 @@ class GameOverLightDetector : public Behaviour {
         .Add("settingsBtnImage", &D::settingsBtnImage)
         .Add("shareBtnImage", &D::shareBtnImage)
         .Add("leaderboardBtnImage", &D::leaderboardBtnImage)
+        .Add("rateBtnImage", &D::rateBtnImage)
         .Add("diamondsContainerImage", &D::diamondsContainerImage)
         .Add("missionContainerImage", &D::missionContainerImage)
         .Add("earnDiamondsContainerImage", &D::earnDiamondsContainerImage)
@@ -33,6 +34,7 @@ class GameOverLightDetector : public Behaviour {
         .Add("darkSettingsSprite", &D::darkSettingsSprite)
         .Add("darkShareSprite", &D::darkShareSprite)
         .Add("darkLeaderboardSprite", &D::darkLeaderboardSprite)
+        .Add("darkRateSprite", &D::darkRateSprite)
         .Add("darkDiamondContainerSprite", &D::darkDiamondContainerSprite)
         .Add("darkMissionContainerSprite", &D::darkMissionContainerSprite)
         .Add("darkEarnDiamindsContainerSprite", &D::darkEarnDiamindsContainerSprite)
@@ -40,9 +42,12 @@ class GameOverLightDetector : public Behaviour {
         .Add("lightSettingsSprite", &D::lightSettingsSprite)
         .Add("lightShareSprite", &D::lightShareSprite)
         .Add("lightLeaderboardSprite", &D::lightLeaderboardSprite)
+        .Add("lightRateSprite", &D::lightRateSprite)
         .Add("lightDiamondContainerSprite", &D::lightDiamondContainerSprite)
         .Add("lightMissionContainerSprite", &D::lightMissionContainerSprite)
-        .Add("lightEarnDiamindsContainerSprite", &D::lightEarnDiamindsContainerSprite);
+        .Add("lightEarnDiamindsContainerSprite", &D::lightEarnDiamindsContainerSprite)
+        // Every row must be wired but the balance's box: the balance may sit in the balls button.
+        .AllRequired({"diamondsContainerImage", "darkDiamondContainerSprite", "lightDiamondContainerSprite"});
   }
 
  private:
@@ -50,6 +55,7 @@ class GameOverLightDetector : public Behaviour {
   Ref<Image> settingsBtnImage;
   Ref<Image> shareBtnImage;
   Ref<Image> leaderboardBtnImage;
+  Ref<Image> rateBtnImage;  // the rate button takes the look like its neighbours
   Ref<Image> diamondsContainerImage;
   Ref<Image> missionContainerImage;
   Ref<Image> earnDiamondsContainerImage;
@@ -62,6 +68,7 @@ class GameOverLightDetector : public Behaviour {
   std::shared_ptr<Sprite> darkSettingsSprite;
   std::shared_ptr<Sprite> darkShareSprite;
   std::shared_ptr<Sprite> darkLeaderboardSprite;
+  std::shared_ptr<Sprite> darkRateSprite;
   std::shared_ptr<Sprite> darkDiamondContainerSprite;
   std::shared_ptr<Sprite> darkMissionContainerSprite;
   // "Diaminds": the two fields keep their old spelling, which content names them by.
@@ -70,6 +77,7 @@ class GameOverLightDetector : public Behaviour {
   std::shared_ptr<Sprite> lightSettingsSprite;
   std::shared_ptr<Sprite> lightShareSprite;
   std::shared_ptr<Sprite> lightLeaderboardSprite;
+  std::shared_ptr<Sprite> lightRateSprite;
   std::shared_ptr<Sprite> lightDiamondContainerSprite;
   std::shared_ptr<Sprite> lightMissionContainerSprite;
   std::shared_ptr<Sprite> lightEarnDiamindsContainerSprite;

@@ -25,7 +25,8 @@ class HUDLightModeDetector : public Behaviour {
         .Add("darkDiamondContainerSprite", &D::darkDiamondContainerSprite)
         .Add("darkMissionContainerSprite", &D::darkMissionContainerSprite)
         .Add("lightDiamondContainerSprite", &D::lightDiamondContainerSprite)
-        .Add("lightMissionContainerSprite", &D::lightMissionContainerSprite);
+        .Add("lightMissionContainerSprite", &D::lightMissionContainerSprite)
+        .AllRequired();  // every row of the table needs its element and both sprites
   }
 
  private:

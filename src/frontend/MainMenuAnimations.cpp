@@ -5,13 +5,14 @@
 namespace wopple {
 
 using A = MainMenuAnimations;
-const std::array<SlideRow<A>, 8> A::kSlides = {{
+const std::array<SlideRow<A>, 9> A::kSlides = {{
     {&A::woppleTitle, true, 0, 1.0f, 0.25f},
     {&A::ballTitle, true, 0, 1.0f, 0.5f},
     {&A::ballsBtn, false, -80, 0.8f, 1.0f},
     {&A::settingsBtn, false, -210, 0.7f, 1.25f},
     {&A::shareBtn, false, -430, 0.6f, 1.5f},
     {&A::leaderBoardBtn, false, -430, 0.6f, 1.5f},
+    {&A::rateBtn, false, -430, 0.6f, 1.5f},  // rises with its row, clear of the buttons above
     {&A::tapToStartContainer, false, -600, 0.5f, 2.0f},
     {&A::instructionHandle, false, -700, 0.3f, 2.0f},
 }};

@@ -26,20 +26,22 @@ class MainMenuAnimations : public Behaviour {
         .Add("settingsBtn", &A::settingsBtn)
         .Add("shareBtn", &A::shareBtn)
         .Add("leaderBoardBtn", &A::leaderBoardBtn)
+        .Add("rateBtn", &A::rateBtn)
         .Add("tapToStartContainer", &A::tapToStartContainer)
         .Add("instructionHandle", &A::instructionHandle);
   }
 
  private:
   // The entry rows, in order, and each row's resting anchored position.
-  static const std::array<SlideRow<MainMenuAnimations>, 8> kSlides;
-  std::array<Vec2, 8> resting{};
+  static const std::array<SlideRow<MainMenuAnimations>, 9> kSlides;
+  std::array<Vec2, 9> resting{};
   Ref<UIRect> woppleTitle;
   Ref<UIRect> ballTitle;
   Ref<UIRect> ballsBtn;
   Ref<UIRect> settingsBtn;
   Ref<UIRect> shareBtn;
   Ref<UIRect> leaderBoardBtn;
+  Ref<UIRect> rateBtn;
   Ref<UIRect> tapToStartContainer;
   Ref<UIRect> instructionHandle;
   EntryTweens entry;

@@ -13,6 +13,7 @@ void MainMenuLightDetector::ApplyLightModeSettings() {
   ShowSprite(settingsBtnImage, light ? lightSettingsSprite : darkSettingsSprite);
   ShowSprite(shareBtnImage, light ? lightShareSprite : darkShareSprite);
   ShowSprite(leaderboardBtnImage, light ? lightLeaderboardSprite : darkLeaderboardSprite);
+  ShowSprite(rateBtnImage, light ? lightRateSprite : darkRateSprite);
   ShowSprite(tapToStartContainerImage, light ? lightTapToStartContainerSprite : darkTapToStartContainerSprite);
   ShowSprite(diamondsContainerImage, light ? lightDiamondContainerSprite : darkDiamondContainerSprite);
   ShowSprite(instructionsSliderImage, light ? lightInstructionsSliderSprite : darkInstructionsSliderSprite);

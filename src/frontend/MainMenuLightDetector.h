@@ -26,6 +26,7 @@ class MainMenuLightDetector : public Behaviour {
         .Add("settingsBtnImage", &D::settingsBtnImage)
         .Add("shareBtnImage", &D::shareBtnImage)
         .Add("leaderboardBtnImage", &D::leaderboardBtnImage)
+        .Add("rateBtnImage", &D::rateBtnImage)
         .Add("tapToStartContainerImage", &D::tapToStartContainerImage)
         .Add("diamondsContainerImage", &D::diamondsContainerImage)
         .Add("instructionsSliderImage", &D::instructionsSliderImage)
@@ -43,6 +44,7 @@ class MainMenuLightDetector : public Behaviour {
         .Add("darkSettingsSprite", &D::darkSettingsSprite)
         .Add("darkShareSprite", &D::darkShareSprite)
         .Add("darkLeaderboardSprite", &D::darkLeaderboardSprite)
+        .Add("darkRateSprite", &D::darkRateSprite)
         .Add("darkTapToStartContainerSprite", &D::darkTapToStartContainerSprite)
         .Add("darkDiamondContainerSprite", &D::darkDiamondContainerSprite)
         .Add("darkInstructionsSliderSprite", &D::darkInstructionsSliderSprite)
@@ -53,10 +55,14 @@ class MainMenuLightDetector : public Behaviour {
         .Add("lightSettingsSprite", &D::lightSettingsSprite)
         .Add("lightShareSprite", &D::lightShareSprite)
         .Add("lightLeaderboardSprite", &D::lightLeaderboardSprite)
+        .Add("lightRateSprite", &D::lightRateSprite)
         .Add("lightTapToStartContainerSprite", &D::lightTapToStartContainerSprite)
         .Add("lightDiamondContainerSprite", &D::lightDiamondContainerSprite)
         .Add("lightInstructionsSliderSprite", &D::lightInstructionsSliderSprite)
-        .Add("lightInstructionsHandSprite", &D::lightInstructionsHandSprite);
+        .Add("lightInstructionsHandSprite", &D::lightInstructionsHandSprite)
+        // Every row must be wired but two: the title may be one plate (no ball title of its own),
+        // and the world may have no ground of its own (the track takes its theme's colours).
+        .AllRequired({"ballTitleImage", "darkBallTitleSprite", "lightBallTitleSprite", "groundMat"});
   }
 
  private:
@@ -66,6 +72,7 @@ class MainMenuLightDetector : public Behaviour {
   Ref<Image> settingsBtnImage;
   Ref<Image> shareBtnImage;
   Ref<Image> leaderboardBtnImage;
+  Ref<Image> rateBtnImage;  // the rate button takes the look like its neighbours
   Ref<Image> tapToStartContainerImage;
   Ref<Image> diamondsContainerImage;
   Ref<Image> instructionsSliderImage;
@@ -83,6 +90,7 @@ class MainMenuLightDetector : public Behaviour {
   std::shared_ptr<Sprite> darkSettingsSprite;
   std::shared_ptr<Sprite> darkShareSprite;
   std::shared_ptr<Sprite> darkLeaderboardSprite;
+  std::shared_ptr<Sprite> darkRateSprite;
   std::shared_ptr<Sprite> darkTapToStartContainerSprite;
   std::shared_ptr<Sprite> darkDiamondContainerSprite;
   std::shared_ptr<Sprite> darkInstructionsSliderSprite;
@@ -93,6 +101,7 @@ class MainMenuLightDetector : public Behaviour {
   std::shared_ptr<Sprite> lightSettingsSprite;
   std::shared_ptr<Sprite> lightShareSprite;
   std::shared_ptr<Sprite> lightLeaderboardSprite;
+  std::shared_ptr<Sprite> lightRateSprite;
   std::shared_ptr<Sprite> lightTapToStartContainerSprite;
   std::shared_ptr<Sprite> lightDiamondContainerSprite;
   std::shared_ptr<Sprite> lightInstructionsSliderSprite;

@@ -26,7 +26,8 @@ class QuitLightModeDetector : public Behaviour {
         .Add("darkQuitGameBtnSprite", &D::darkQuitGameBtnSprite)
         .Add("lightDialogSprite", &D::lightDialogSprite)
         .Add("lightCloseBtnSprite", &D::lightCloseBtnSprite)
-        .Add("lightQuitGameBtnSprite", &D::lightQuitGameBtnSprite);
+        .Add("lightQuitGameBtnSprite", &D::lightQuitGameBtnSprite)
+        .AllRequired();  // every row of the table needs its element and both sprites
   }
 
  private:

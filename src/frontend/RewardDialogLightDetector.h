@@ -31,7 +31,8 @@ class RewardDialogLightDetector : public Behaviour {
         .Add("darkDialogSprite", &D::darkDialogSprite)
         .Add("darkGotItBtnSprite", &D::darkGotItBtnSprite)
         .Add("lightDialogSprite", &D::lightDialogSprite)
-        .Add("lightGotItBtnSprite", &D::lightGotItBtnSprite);
+        .Add("lightGotItBtnSprite", &D::lightGotItBtnSprite)
+        .AllRequired();  // every row of the table needs its element and both sprites
   }
 
  private:

@@ -50,7 +50,10 @@ class SettingsLightModeDetector : public Behaviour {
         .Add("lightDarkModeSprite", &D::lightDarkModeSprite)
         .Add("lightLightModeSprite", &D::lightLightModeSprite)
         .Add("lightFBLikeSprite", &D::lightFBLikeSprite)
-        .Add("lightRateGameSprite", &D::lightRateGameSprite);
+        .Add("lightRateGameSprite", &D::lightRateGameSprite)
+        // Every row must be wired but the ground: the world may have none of its own (the track
+        // takes its theme's colours).
+        .AllRequired({"groundMat"});
   }
 
  private:

@@ -27,11 +27,13 @@ class SoundManager : public Behaviour {
   void OnDestroy() override;
 
   static void DeclareFields(FieldList<SoundManager>& f) {
+    // Without its channels and clips the interface is silent: content must give them all.
     f.Add("gameSoundAS1", &SoundManager::gameSoundAS1)
         .Add("gameSoundAS2", &SoundManager::gameSoundAS2)
         .Add("buttonClickClip", &SoundManager::buttonClickClip)
         .Add("ballUnlockClip", &SoundManager::ballUnlockClip)
-        .Add("missionCompleteClip", &SoundManager::missionCompleteClip);
+        .Add("missionCompleteClip", &SoundManager::missionCompleteClip)
+        .AllRequired();
   }
 
  private:

@@ -24,6 +24,13 @@ class Spinner : public Behaviour {
   static void DeclareFields(FieldList<Spinner>& f) { f.Add("speed", &Spinner::speed); }
 };
 
+// Needs its channel set by content.
+class Speaker : public Behaviour {
+ public:
+  ObjectRef channel;
+  static void DeclareFields(FieldList<Speaker>& f) { f.Add("channel", &Speaker::channel).Required(); }
+};
+
 // Carries one field of every kind content can set.
 class Everything : public Behaviour {
  public:
@@ -92,6 +99,7 @@ class ContentTest : public ::testing::Test {
     ComponentRegistry::Instance().Register<Panel>("Panel");
     ComponentRegistry::Instance().Register<LoudUser>("LoudUser");
     ComponentRegistry::Instance().Register<Row>("Row");
+    ComponentRegistry::Instance().Register<Speaker>("Speaker");
     std::filesystem::create_directories(dir.path() / "templates");
     std::filesystem::create_directories(dir.path() / "scenes/parts");
     Write("scenes/parts/HUD.json", R"({"object": {"name": "HUD", "active": false}})");
@@ -216,6 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"AssetNameLeavingTheFolder", "templates/T.json",
                 R"({"object": {"name": "T", "components": [{"type": "Everything", "picture": "../secret"}]}})",
                 "bad sprite name '../secret'"},
+        BadCase{"RequiredFieldLeftOut", "templates/T.json",
+                R"({"object": {"name": "T", "children": [{"name": "Box", "components": [{"type": "Speaker"}]}]}})",
+                "templates/T.json: T/Box: component Speaker: field \"channel\": must be set"},
         BadCase{"MissingTemplate", "templates/T.json",
                 R"({"object": {"name": "T", "components": [{"type": "Everything", "spawn": "Ghost"}]}})",
                 "no template \"Ghost\""},

@@ -29,6 +29,16 @@ inline void WriteFile(const std::filesystem::path& file, const std::string& text
   std::ofstream(file) << text;
 }
 
+// A sound manager wired as content must wire it (two channels under "Managers", one short clip
+// "Beep" for its three sounds), for a test scene's "Managers" object: the component, and the
+// object's children.
+inline constexpr const char* kWiredSoundManager =
+    R"({"type": "SoundManager", "gameSoundAS1": "Managers/Channel1", "gameSoundAS2": "Managers/Channel2",
+        "buttonClickClip": "Beep", "ballUnlockClip": "Beep", "missionCompleteClip": "Beep"})";
+inline constexpr const char* kSoundManagerChannels =
+    R"("children": [{"name": "Channel1", "components": [{"type": "AudioSource"}]},
+                    {"name": "Channel2", "components": [{"type": "AudioSource"}]}])";
+
 // `segments` plain segment templates Seg0..Seg<n-1>; obstacleAt > 0 puts a wall across the
 // first segment's lane at that distance into it.
 inline void WriteRunContent(const std::filesystem::path& root, int segments, float obstacleAt = 0) {
@@ -54,6 +64,7 @@ inline void WriteRunContent(const std::filesystem::path& root, int segments, flo
         {"name": "Points", "children": [{"name": "A", "position": [0, 0.5, 40]}, {"name": "B", "position": [2, 0.5, 80]}]},
         {"name": "Diamonds"})" + wall + R"(]}})");
   }
+  WriteFile(root / "sounds" / "Beep.json", R"({"notes": [{"duration": 0.05, "frequency": 880}]})");
   WriteFile(root / "templates" / "Diamond.json", R"({"object": {"name": "Diamond",
     "components": [{"type": "SphereCollider", "radius": 0.5, "isTrigger": true}, {"type": "Diamond"}]}})");
   WriteFile(root / "templates" / "Ball.json", R"({"object": {"name": "Ball", "tag": "Player", "position": [0, 0.5, 0],

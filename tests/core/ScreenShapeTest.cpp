@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "RunContent.h"
+#include <cmath>
+
 #include "core/FramesPerSecond.h"
 #include "core/MultipleResolutionSupport.h"
 #include "platform/ui/Canvas.h"
@@ -12,34 +13,69 @@ using namespace wopple::testing;
 
 namespace {
 
+// The canvas of the game's own scene after the rule: scaled by height (match 1), by width (match
+// 0), or as the content sets it for every other shape: whole inside the screen (Expand).
 struct ShapeCase {
   int width, height;
-  float match;  // the canvas's matching after the rule; 0.5 is the content's own value
+  bool byRule;
+  float match;  // when byRule
 };
 
-TEST(ScreenShape, TheInterfaceScalesByHeightOrWidthByTheScreensShape) {
-  TempDir content;
-  CopyGameConfig(content.path());
-  WriteFile(content / "scenes" / "Shape.json", R"({"objects": [{"name": "Canvas",
-    "components": [{"type": "Canvas", "matchWidthOrHeight": 0.5}, {"type": "MultipleResolutionSupport", "canvasScaler": "Canvas"}]}]})");
-  const std::vector<ShapeCase> cases{
-      {1536, 2048, 1},    // 0.75, tablets
-      {1200, 1920, 1},    // 0.625 rounds to 0.62
-      {480, 800, 1},      // 0.6
-      {1080, 1920, 0.5f}, // 0.5625 rounds to 0.56: no rule
-      {1440, 2960, 0.5f}, // 0.49
-      {1125, 2436, 0},    // 0.4618, tall phones
-      {1080, 2340, 0},    // 0.4615
-      {1920, 1080, 0.5f}, // landscape never matches
-  };
-  for (const ShapeCase& c : cases) {
+Canvas& GameCanvas(Harness& h) { return *h.Find("Canvas")->GetComponent<Canvas>(); }
+
+void ExpectFitting(Harness& h, const ShapeCase& c) {
+  const Canvas& canvas = GameCanvas(h);
+  const std::string shape = std::to_string(c.width) + "x" + std::to_string(c.height);
+  if (c.byRule) {
+    EXPECT_EQ(canvas.screenMatchMode, ScreenMatchMode::MatchWidthOrHeight) << shape;
+    EXPECT_EQ(canvas.matchWidthOrHeight, c.match) << shape;
+  } else {
+    EXPECT_EQ(canvas.screenMatchMode, ScreenMatchMode::Expand) << shape << ": the content's own fitting";
+  }
+}
+
+const std::vector<ShapeCase> kShapes{
+    {1536, 2048, true, 1},  // 0.75, tablets
+    {1200, 1920, true, 1},  // 0.625 rounds to 0.62
+    {480, 800, true, 1},    // 0.6
+    {1080, 1920, false, 0}, // 0.5625 rounds to 0.56: no rule
+    {1440, 2960, false, 0}, // 0.49
+    {1125, 2436, true, 0},  // 0.4618, tall phones
+    {1080, 2340, true, 0},  // 0.4615
+    {1080, 2400, false, 0}, // 0.45
+    {1920, 1080, false, 0}, // landscape never matches
+};
+
+TEST(ScreenShape, TheGamesInterfaceScalesByHeightOrWidthByTheScreensShape) {
+  for (const ShapeCase& c : kShapes) {
     Harness::Options o;
-    o.contentDir = content.path();
     o.screenWidth = c.width;
     o.screenHeight = c.height;
+    o.scene = "Game";
     Harness h(o);
-    ASSERT_TRUE(h.runtime().LoadScene("Shape"));
-    EXPECT_EQ(h.Find("Canvas")->GetComponent<Canvas>()->matchWidthOrHeight, c.match) << c.width << "x" << c.height;
+    ExpectFitting(h, c);
+  }
+}
+
+TEST(ScreenShape, AResizedWindowIsFollowedAndTheContentsFittingComesBack) {
+  Harness::Options o;
+  o.scene = "Game";
+  Harness h(o);
+  for (const ShapeCase& c : kShapes) {
+    h.input().SetScreenSize(c.width, c.height);
+    h.Step();
+    ExpectFitting(h, c);
+  }
+}
+
+TEST(ScreenShape, ExpandFitsTheWholeReferenceInsideAnyScreen) {
+  Canvas canvas;
+  canvas.screenMatchMode = ScreenMatchMode::Expand;
+  for (const Vec2 screen : {Vec2(540, 960), Vec2(900, 2100), Vec2(1536, 2048), Vec2(1920, 1080)}) {
+    const Vec2 units = canvas.SizeInUnits(screen);
+    EXPECT_GE(units.x, 1080 - 1e-3f) << screen.x << "x" << screen.y;
+    EXPECT_GE(units.y, 1920 - 1e-3f) << screen.x << "x" << screen.y;
+    EXPECT_TRUE(std::abs(units.x - 1080) < 1e-3f || std::abs(units.y - 1920) < 1e-3f) << "one side fits exactly";
   }
 }
 

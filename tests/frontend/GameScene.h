@@ -1,9 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/GameManager.h"
@@ -16,19 +14,13 @@
 
 namespace wopple::testing {
 
-// The game itself, from a copy of its content in which the sound manager surely has its
-// click channel (added when the scene gives it none), so a test can hear whether a click played.
+// The game itself, from its own content as it ships.
 class GameScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(std::getenv("WOPPLE_CONTENT"), nullptr) << "run through ctest, which names the content folder";
     ScreenController::sceneType = ScreenController::SceneType::MAIN_MENU_PANEL;  // class-wide, as at start
     MissionManager::startMissionCalculation = false;
-    std::filesystem::copy(std::getenv("WOPPLE_CONTENT"), content.path(), std::filesystem::copy_options::recursive);
-    GiveTheSoundManagerAClickChannel();
-    Harness::Options o;
-    o.contentDir = content.path();
-    harness = std::make_unique<Harness>(o);
+    harness = std::make_unique<Harness>();
   }
   void TearDown() override { MissionManager::startMissionCalculation = false; }
 
@@ -56,35 +48,13 @@ class GameScene : public ::testing::Test {
     EXPECT_NE(c, nullptr) << path;
     return *c;
   }
-  AudioSource& ClickChannel() { return Part<AudioSource>(clickChannel); }
+  // The sound manager's first channel, which plays the clicks.
+  AudioSource& ClickChannel() { return Part<AudioSource>("Managers/GameSound1"); }
 
-  TempDir content;
   std::unique_ptr<Harness> harness;
   GameManager* game = nullptr;
   MissionManager* missions = nullptr;
   SoundManager* sound = nullptr;
-  std::string clickChannel;
-
- private:
-  void GiveTheSoundManagerAClickChannel() {
-    const std::filesystem::path file = content / "scenes" / "Game.json";
-    nlohmann::json scene = nlohmann::json::parse(std::ifstream(file));
-    for (auto& object : scene["objects"]) {
-      if (!object.contains("components")) continue;
-      for (auto& c : object["components"]) {
-        if (c.value("type", "") != "SoundManager") continue;
-        if (!c.contains("gameSoundAS1")) {
-          const std::string name = object.value("name", "");
-          object["children"].push_back({{"name", "TestClickChannel"}, {"components", {{{"type", "AudioSource"}}}}});
-          c["gameSoundAS1"] = name + "/TestClickChannel";
-        }
-        if (!c.contains("buttonClickClip")) c["buttonClickClip"] = "ButtonClick";
-        clickChannel = c["gameSoundAS1"];
-      }
-    }
-    ASSERT_FALSE(clickChannel.empty()) << "the game scene has no SoundManager";
-    std::ofstream(file) << scene.dump(1);
-  }
 };
 
 }  // namespace wopple::testing

@@ -1,92 +1,96 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
+#include "GameScene.h"
 #include "app/StoreService.h"
 #include "core/DataStorage.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
 #include "panels/SoundManager.h"
-#include "testing/GameConfig.h"
-#include "testing/Harness.h"
 
 using namespace wopple;
 using namespace wopple::testing;
 
 namespace {
 
-// The sound manager with its two channels, and the game's own three interface sounds.
-const char* kScene = R"({"objects": [{"name": "SoundManager",
-  "components": [{"type": "SoundManager", "gameSoundAS1": "SoundManager/Channel1", "gameSoundAS2": "SoundManager/Channel2",
-                  "buttonClickClip": "ButtonClick", "ballUnlockClip": "BallUnlock", "missionCompleteClip": "MissionComplete"}],
-  "children": [{"name": "Channel1", "components": [{"type": "AudioSource"}]},
-               {"name": "Channel2", "components": [{"type": "AudioSource"}]}]}]})";
-
-class SoundManagerTest : public ::testing::Test {
+// The sound manager of the game's own scene, with the channels and clips the scene gives it.
+class SoundManagerTest : public GameScene {
  protected:
-  void SetUp() override {
-    const std::filesystem::path game(std::getenv("WOPPLE_CONTENT"));
-    CopyGameConfig(content.path());
-    for (const char* f : {"sounds/ButtonClick.json", "sounds/BallUnlock.json",
-                          "sounds/MissionComplete.json"}) {
-      std::filesystem::create_directories((content / f).parent_path());
-      std::filesystem::copy_file(game / f, content / f);
-    }
-    std::filesystem::create_directories(content / "scenes");
-    std::ofstream(content / "scenes" / "Sound.json") << kScene;
-    Harness::Options o;
-    o.contentDir = content.path();
-    harness = std::make_unique<Harness>(o);
+  SoundManager& Sound() { return *SoundManager::Instance(); }
+  // The clip the sound manager's channel n is playing, "" when it is quiet.
+  std::string Playing(int n) {
+    GameObject* o = harness->Find("Managers/GameSound" + std::to_string(n));
+    const AudioSource* channel = o ? o->GetComponent<AudioSource>() : nullptr;
+    if (!channel) return "<no channel " + std::to_string(n) + ">";
+    return channel->isPlaying() && channel->clip ? channel->clip->name : "";
   }
-  // The scene is loaded after the test has set up the store, as the game reads it on creation.
-  SoundManager& Load() {
-    EXPECT_TRUE(harness->runtime().LoadScene("Sound"));
-    return *SoundManager::Instance();
-  }
-  AudioSource& Channel(int n) {
-    return *harness->Find("SoundManager/Channel" + std::to_string(n))->GetComponent<AudioSource>();
-  }
-  TempDir content;
-  std::unique_ptr<Harness> harness;
 };
 
-TEST_F(SoundManagerTest, AFreshInstallationHasSoundOn) {
-  EXPECT_TRUE(Load().EnableSound());
-}
-
-TEST_F(SoundManagerTest, TheStoredSwitchIsReadOnCreationAndATamperedOneReadsAsOn) {
-  DataStorage::StoreEnableSound(0);
-  EXPECT_FALSE(Load().EnableSound());
-
-  harness->world().GetService<StoreService>()->store().SetInt("EnableSound", 5);  // edited by hand
-  harness->world().Destroy(*harness->Find("SoundManager"));
-  harness->Step();
-  EXPECT_TRUE(Load().EnableSound());
+TEST_F(SoundManagerTest, TheSwitchIsReadOnCreationOnWhenFreshOrTampered) {
+  struct Case {
+    int stored;  // -1: nothing stored
+    bool tampered;
+    bool on;
+  };
+  for (const Case c : {Case{-1, false, true}, Case{0, false, false}, Case{1, false, true}, Case{0, true, true}}) {
+    Boot("Game", [&] {
+      if (c.stored >= 0) DataStorage::StoreEnableSound(c.stored);
+      if (c.tampered) world().GetService<StoreService>()->store().SetInt("EnableSound", 5);  // edited by hand
+    });
+    EXPECT_EQ(Sound().EnableSound(), c.on) << "stored " << c.stored << (c.tampered ? ", edited by hand" : "");
+  }
 }
 
 TEST_F(SoundManagerTest, TheClickCutsTheUnlockOffAndTheMissionSoundPlaysOverThem) {
-  SoundManager& sound = Load();
-  sound.PlayBallUnlockSound();
-  EXPECT_TRUE(Channel(1).isPlaying());
-  EXPECT_EQ(Channel(1).clip->name, "BallUnlock");
-  sound.PlayButtonClickSound();
-  EXPECT_EQ(Channel(1).clip->name, "ButtonClick") << "one channel: the click replaces the unlock";
-  EXPECT_TRUE(Channel(1).isPlaying());
-  sound.PlayMissionCompleteSound();
-  EXPECT_TRUE(Channel(2).isPlaying());
-  EXPECT_EQ(Channel(2).clip->name, "MissionComplete");
-  EXPECT_TRUE(Channel(1).isPlaying()) << "the second channel plays over the first";
+  Boot();
+  Sound().PlayBallUnlockSound();
+  EXPECT_EQ(Playing(1), "BallUnlock");
+  Sound().PlayButtonClickSound();
+  EXPECT_EQ(Playing(1), "ButtonClick") << "one channel: the click replaces the unlock";
+  Sound().PlayMissionCompleteSound();
+  EXPECT_EQ(Playing(2), "MissionComplete");
+  EXPECT_EQ(Playing(1), "ButtonClick") << "the second channel plays over the first";
   harness->StepSeconds(1.0);
-  EXPECT_FALSE(Channel(1).isPlaying()) << "a click is short";
+  EXPECT_EQ(Playing(1), "") << "a click is short";
 }
 
 TEST_F(SoundManagerTest, WithSoundOffNothingPlays) {
-  SoundManager& sound = Load();
-  sound.EnableSound(false);
-  sound.PlayButtonClickSound();
-  sound.PlayBallUnlockSound();
-  sound.PlayMissionCompleteSound();
-  EXPECT_FALSE(Channel(1).isPlaying());
-  EXPECT_FALSE(Channel(2).isPlaying());
+  Boot();
+  Sound().EnableSound(false);
+  Sound().PlayButtonClickSound();
+  Sound().PlayBallUnlockSound();
+  Sound().PlayMissionCompleteSound();
+  EXPECT_EQ(Playing(1), "");
+  EXPECT_EQ(Playing(2), "");
   EXPECT_EQ(DataStorage::RetrieveEnableSound(), 1) << "the switch itself stores nothing";
+}
+
+// Played through the sound service (silent in tests): what the mixer sounds after each tap.
+TEST_F(SoundManagerTest, TapsOnTheShippedButtonsSoundThroughTheMixer) {
+  Audio* audio = nullptr;
+  Boot("Game", [&] {
+    audio = &world().AddService(std::make_unique<Audio>());
+    DataStorage::StoreCollectedDiamonds(0);
+  });
+  ASSERT_TRUE(audio->available());
+  ToMainMenu();
+  EXPECT_EQ(audio->PlayingCount(), 0) << "the menu is quiet";
+
+  Tap("Canvas/MainMenuPanel/Buttons/BallsButton");
+  EXPECT_EQ(Playing(1), "ButtonClick") << "a tap on a menu button clicks";
+  EXPECT_EQ(audio->PlayingCount(), 1);
+  harness->StepSeconds(1.1);  // the ball panel slides in
+
+  const std::string page = "Canvas/BallsShopPanel/Container/Types/Type0/";
+  Tap((page + "Ball00").c_str());  // the ball a fresh game owns
+  EXPECT_EQ(Playing(1), "BallUnlock") << "a ball tap plays the unlock sound";
+  Tap((page + "Ball01").c_str());  // a ball the balance cannot pay for
+  EXPECT_EQ(Playing(1), "ButtonClick") << "the click cuts the unlock sound off";
+  EXPECT_EQ(audio->PlayingCount(), 1);
+
+  Send("ActivateMissionCompleteDialog", true);
+  harness->Step();
+  EXPECT_EQ(Playing(2), "MissionComplete") << "the mission-complete dialog opens with its sound";
+  EXPECT_EQ(audio->PlayingCount(), 2) << "over the click";
 }
 
 }  // namespace

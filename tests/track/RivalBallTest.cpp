@@ -26,8 +26,8 @@ std::string RivalsScene() {
       "children": [{"name": "Bottom", "position": [0, -0.5, 0]}, {"name": "Trail"}]})";
   };
   return R"({"objects": [
-    {"name": "Managers", "components": [{"type": "GameManager"}, {"type": "MissionManager"}, {"type": "SoundManager"},
-                                        {"type": "AdMobAdsController"}]},
+    {"name": "Managers", "components": [{"type": "GameManager"}, {"type": "MissionManager"}, {"type": "AdMobAdsController"},
+                                        )" + std::string(kWiredSoundManager) + "], " + kSoundManagerChannels + R"(},
     {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"}, {"type": "MessageLog"}]},
     {"name": "Ground", "layer": 8, "position": [0, -0.5, 2000], "components": [{"type": "BoxCollider", "size": [10, 1, 4000]}]},
     {"name": "Wall", "tag": "Obstacle", "layer": 9, "position": [-3, 1, 70], "components": [{"type": "BoxCollider", "size": [2, 2, 1]}]},

@@ -178,6 +178,8 @@ class Reader {
       if (fields_.Parse(*decl, value, input, error)) values.emplace_back(*decl, std::move(input));
       else Problem(where, "field \"" + key + "\": " + error);
     }
+    for (const FieldDecl& decl : entry->fields)
+      if (decl.required && !j.contains(decl.name)) Problem(where, "field \"" + decl.name + "\": must be set");
     ComponentPrototype cp;
     cp.typeName = type;
     cp.create = entry->create;

@@ -1,7 +1,10 @@
 #pragma once
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -43,6 +46,7 @@ struct FieldDecl {
   size_t minItems = 0;               // array: the fewest items content may give
   // Array: the most items content may give (Exactly sets both ends: a per-ball table has 46).
   size_t maxItems = static_cast<size_t>(-1);
+  bool required = false;             // content must set it: the object does nothing useful without it
   std::function<void(Component&, const FieldInput&, const InstanceContext&)> set;
 };
 
@@ -172,6 +176,16 @@ class FieldList {
   template <class C>
   FieldList& NeedsChild(std::string path) {
     needs_.children.push_back({std::move(path), &typeid(C)});
+    return *this;
+  }
+  // Content must set the field added last (a sound channel, the canvas a rule adjusts).
+  FieldList& Required() {
+    out_.back().required = true;
+    return *this;
+  }
+  // Content must set every field added so far but the ones named (a skin, whose every row is needed).
+  FieldList& AllRequired(std::initializer_list<std::string_view> except = {}) {
+    for (FieldDecl& d : out_) d.required = std::find(except.begin(), except.end(), d.name) == except.end();
     return *this;
   }
 
