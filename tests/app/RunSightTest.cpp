@@ -1,6 +1,6 @@
 // What the camera shows of the shipped track during a run: the segment just left stays until the
-// camera cannot see it, and an obstacle between the ball and the camera is hidden instead of
-// filling the screen.
+// camera cannot see it, an obstacle between the ball and the camera is hidden instead of filling
+// the screen, and the score markers read as a line across the track with a label and a score.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,12 +9,16 @@
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/Finger.h"
 #include "app/autopilot/WorldBounds.h"
+#include "core/DataStorage.h"
 #include "core/GameConstants.h"
 #include "core/GameController.h"
+#include "core/GameManager.h"
+#include "core/ScreenFlow.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshData.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "testing/Harness.h"
 #include "track/PlatformController.h"
 
@@ -160,6 +164,46 @@ TEST(ObstacleInTheWay, AnObstacleTheCameraPassesThroughIsHiddenWhileItIsThereAnd
     GameObject* o = r.Get();
     if (!o) continue;
     for (const MeshRenderer* m : o->GetComponentsInChildren<MeshRenderer>()) EXPECT_TRUE(m->enabled());
+  }
+}
+
+// A stored best of 100 and a previous attempt that ended at 300 (score 60): a run started as the
+// menu starts it, from the game-play template, places both markers at its first segment, each a
+// line across the track with its label and its score.
+TEST(ScoreMarkers, EachMarkerIsALineAcrossTheTrackWithItsLabelAndScore) {
+  Harness::Options o;
+  o.scene = "Game";
+  Harness h(o);
+  h.Step();
+  DataStorage::StoreBestScore(100);
+  GameManager::Instance()->LastTravelDistance(300);
+  SendScreenMessage(h.world(), GameConstants::ACTIVATE_GAME_PLAY, true);
+  h.Step(2);
+  struct Case {
+    const char* marker;
+    const char* label;
+    const char* score;
+    float z;
+  };
+  for (const Case& c : {Case{"GamePlay/BestScore", "BEST", "100", 500}, Case{"GamePlay/LastScore", "LAST", "60", 300}}) {
+    SCOPED_TRACE(c.marker);
+    GameObject* marker = h.Find(c.marker);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(marker->activeInHierarchy());
+    EXPECT_FLOAT_EQ(marker->transform().position().z, c.z);
+    // The line: something drawn on the track that spans its whole width (10) where the marker stands.
+    bool line = false;
+    for (const MeshRenderer* r : marker->GetComponentsInChildren<MeshRenderer>()) {
+      const Corners k = MeshCorners(*r);
+      Vec3 lo = k[0], hi = k[0];
+      for (const Vec3& p : k) lo = glm::min(lo, p), hi = glm::max(hi, p);
+      line |= lo.x <= -5 && hi.x >= 5 && lo.y <= 0.1f && hi.y > 0 && lo.z <= c.z && hi.z >= c.z;
+    }
+    EXPECT_TRUE(line) << "no line across the track";
+    std::vector<std::string> texts;
+    for (const TextMesh* t : marker->GetComponentsInChildren<TextMesh>()) texts.push_back(t->text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), c.label), texts.end()) << "no label";
+    EXPECT_NE(std::find(texts.begin(), texts.end(), c.score), texts.end()) << "no score";
   }
 }
 
