@@ -9,6 +9,7 @@
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/Finger.h"
 #include "app/autopilot/WorldBounds.h"
+#include "core/CameraFollow.h"
 #include "core/DataStorage.h"
 #include "core/GameConstants.h"
 #include "core/GameController.h"
@@ -123,6 +124,40 @@ INSTANTIATE_TEST_SUITE_P(Screens, SegmentRemoval, ::testing::Values(Screen{540, 
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+// A camera left at its rest position sees the whole track ahead, so a segment left behind waits;
+// but only one waits: leaving the next segment takes it away at once.
+TEST(SegmentRemovalBound, ASegmentStillInSightWaitsButOnlyOneWaits) {
+  Harness::Options o;
+  o.scene = "Run";
+  o.seed = 1;
+  Harness h(o);
+  h.Find("Main Camera")->GetComponent<CameraFollow>()->SetEnabled(false);
+  Autopilot autopilot(h.world());
+  auto starts = [] {
+    std::vector<float> z;
+    for (GameObject* s : Segments()) z.push_back(s->transform().position().z);
+    return z;
+  };
+  bool sawWaiting = false, sawNextGo = false;
+  for (int frame = 0; frame < 120 * 60 && !sawNextGo; ++frame) {
+    autopilot.Act();
+    h.Step();
+    if (!GameController::isGameRunning) break;
+    const std::vector<float> z = starts();
+    ASSERT_LE(z.size(), 3u);
+    const float ball = PlayerBall()->transform().position().z;
+    const bool has300 = std::find(z.begin(), z.end(), 300.0f) != z.end();
+    if (ball > 610 && ball < 890) sawWaiting |= has300;
+    if (ball > 905) {
+      EXPECT_FALSE(has300) << "two segments waited";
+      EXPECT_NE(std::find(z.begin(), z.end(), 600.0f), z.end()) << "the segment still in sight went";
+      sawNextGo = true;
+    }
+  }
+  EXPECT_TRUE(sawWaiting) << "the first segment went while the camera could see it";
+  EXPECT_TRUE(sawNextGo) << "the run ended before the third segment";
+}
 
 // Seed 12 lays the falling pillars (template 5) first. A finger holds the ball just right of the
 // middle pillar of the first pair, so the camera, which moves sideways half as far, runs into it.
