@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "core/CameraSight.h"
 #include "platform/engine/World.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace wopple {
 
@@ -27,6 +31,28 @@ void CameraFollow::LateUpdate() {
   const Vec3 target = ball->transform().position() + offSet;
   newPos = Vec3(ReMap(target.x, -4, 4, -2, 2), target.y, target.z);
   transform().SetPosition(SmoothDamp(transform().position(), newPos, velocityVec, 0, world().time().deltaTime));
+  HideWhatStandsInTheWay(ball->transform().position());
+}
+
+void CameraFollow::OnDisable() {
+  for (const ObjectRef& o : hidden) Show(true, o);
+  hidden.clear();
+}
+
+void CameraFollow::HideWhatStandsInTheWay(Vec3 ball) {
+  std::vector<ObjectRef> now;
+  const PhysicsWorld* physics = world().GetService<PhysicsWorld>();
+  if (const Camera* camera = gameObject().GetComponent<Camera>(); physics && camera)
+    for (GameObject* o : ObstaclesInTheWay(*physics, ball, *camera)) now.push_back(o->ref());
+  for (const ObjectRef& o : hidden)
+    if (std::find(now.begin(), now.end(), o) == now.end()) Show(true, o);
+  for (const ObjectRef& o : now) Show(false, o);
+  hidden = std::move(now);
+}
+
+void CameraFollow::Show(bool shown, const ObjectRef& obstacle) {
+  if (GameObject* o = obstacle.Get())
+    for (MeshRenderer* r : o->GetComponentsInChildren<MeshRenderer>(true)) r->SetEnabled(shown);
 }
 
 // Written here from the usual closed form of a critically damped spring (Game Programming Gems 4,

@@ -1,11 +1,17 @@
 #pragma once
+#include <vector>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 
 namespace wopple {
 
 // Keeps the main camera behind the ball it follows (the player ball in a run, the preview ball
-// behind the menu), moving sideways half as far as the ball.
+// behind the menu), moving sideways half as far as the ball. An obstacle standing between the ball
+// and the camera is hidden while it stands there: the camera passes beside and through tall
+// obstacles the ball has just passed (falling pillars, crushers), and would otherwise show one flat
+// face. Hiding beats pulling the camera in: what stands behind the ball is of no use to the player,
+// while a camera jumping toward the ball and back within a third of a second shakes the whole view.
 class CameraFollow : public Behaviour {
  public:
   ObjectRef player;        // the ball followed
@@ -20,11 +26,17 @@ class CameraFollow : public Behaviour {
 
   void Awake() override;
   void LateUpdate() override;
+  void OnDisable() override;
 
  private:
   Vec3 newPos{0};
   Vec3 initialPosition{0};
   Vec3 velocityVec{0};
+  std::vector<ObjectRef> hidden;  // obstacles hidden because they stand in the way
+
+  // Hides what stands between the ball at `ball` and the camera now; shows again what no longer does.
+  void HideWhatStandsInTheWay(Vec3 ball);
+  void Show(bool shown, const ObjectRef& obstacle);
 };
 
 // The critically damped smoothing of a position toward a target (as game engines' "smooth damp"),
