@@ -13,13 +13,26 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/UIInput.h"
 #include "platform/window/EventPump.h"
+#include "platform/window/FramePacer.h"
 #include "platform/window/GameWindow.h"
 
 namespace wopple {
 
 namespace {
+
 constexpr double kOffscreenFrame = 1.0 / 60.0;
+constexpr int kUnknownRefreshRate = 60;
+
+// Frames a second the loop is held to: a window at the asked cap, else at the display's rate
+// when the display gives no vsync; offscreen only when a rate is asked for.
+double PacedRate(const GameWindow& window, double asked) {
+  if (asked > 0 || window.offscreen()) return asked;
+  if (window.vsync()) return 0;
+  const int hz = window.RefreshRate();
+  return hz > 0 ? hz : kUnknownRefreshRate;
 }
+
+}  // namespace
 
 struct Presentation::Impl {
   World& world;
@@ -28,12 +41,23 @@ struct Presentation::Impl {
   Input* input = nullptr;
   Renderer* renderer = nullptr;
   EventPump pump;
+  FramePacer pacer;
   // Shared with the capture service, which outlives us in the world: zero once the window is gone.
   std::shared_ptr<Vec4> screen = std::make_shared<Vec4>(0);
   uint64_t lastTicks = 0;
 
   Impl(World& w, const PresentationOptions& o)
-      : world(w), options(o), window(o.title, o.width, o.height, o.offscreen), pump(window, nullptr) {}
+      : world(w),
+        options(o),
+        window(o.title, o.width, o.height, o.offscreen),
+        pump(window, nullptr),
+        pacer(PacedRate(window, o.fps)) {
+    if (pacer.paces())
+      spdlog::info("frames paced to {:g} a second ({})", pacer.framesPerSecond(),
+                   o.fps > 0 ? "as asked" : "the display offers no vsync");
+  }
+  // Offscreen frames advance a fixed time: 1/60 s, or one frame of the asked rate.
+  double OffscreenFrame() const { return options.fps > 0 ? 1.0 / options.fps : kOffscreenFrame; }
 
   void UpdateScreen() {
     const ScreenRect s = window.Screen();
@@ -93,7 +117,7 @@ bool Presentation::RunFrame() {
   p.lastTicks = now;
   p.UpdateScreen();
   p.window.ClearAll();
-  p.world.Frame(p.window.offscreen() ? kOffscreenFrame : elapsed);
+  p.world.Frame(p.window.offscreen() ? p.OffscreenFrame() : elapsed);
   if (const auto* app = p.world.GetService<Application>())
     p.window.KeepAwake(app->sleepTimeout() == Application::kNeverSleep);
   if (!p.options.screenshotFile.empty() && p.world.time().time + 1e-9 >= p.options.screenshotAt) {
@@ -110,6 +134,8 @@ bool Presentation::RunFrame() {
   p.window.Present();
   return true;
 }
+
+void Presentation::WaitForNextFrame() { impl_->pacer.Wait(); }
 
 RgbImage Presentation::CaptureScreen() {
   const Vec4 s = *impl_->screen;
