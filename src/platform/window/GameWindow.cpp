@@ -92,6 +92,10 @@ void GameWindow::ToggleFullscreen() {
   }
 }
 
+bool GameWindow::Visible() const {
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 int GameWindow::RefreshRate() const {
   SDL_DisplayMode mode{};
   const int display = SDL_GetWindowDisplayIndex(window_);

@@ -23,6 +23,8 @@ class GameWindow {
   // Whether presenting waits for the display (vsync); false offscreen and where the driver
   // refuses it (a virtual X server, some remote desktops).
   bool vsync() const { return vsync_; }
+  // Whether the window can be seen: not minimised and not hidden (an offscreen surface never is).
+  bool Visible() const;
   // The refresh rate of the display the window is on, in Hz; 0 when the display does not say.
   int RefreshRate() const;
   void ToggleFullscreen();

@@ -23,13 +23,16 @@ namespace {
 constexpr double kOffscreenFrame = 1.0 / 60.0;
 constexpr int kUnknownRefreshRate = 60;
 
+double DisplayRate(const GameWindow& window) {
+  const int hz = window.RefreshRate();
+  return hz > 0 ? hz : kUnknownRefreshRate;
+}
+
 // Frames a second the loop is held to: a window at the asked cap, else at the display's rate
 // when the display gives no vsync; offscreen only when a rate is asked for.
 double PacedRate(const GameWindow& window, double asked) {
   if (asked > 0 || window.offscreen()) return asked;
-  if (window.vsync()) return 0;
-  const int hz = window.RefreshRate();
-  return hz > 0 ? hz : kUnknownRefreshRate;
+  return window.vsync() ? 0 : DisplayRate(window);
 }
 
 }  // namespace
@@ -42,6 +45,10 @@ struct Presentation::Impl {
   Renderer* renderer = nullptr;
   EventPump pump;
   FramePacer pacer;
+  // A window nobody sees draws nothing, and vsync does not hold it back then: it keeps to the
+  // display's rate (or the asked one) by sleeping.
+  FramePacer unseenPacer;
+  bool seen = true;
   // Shared with the capture service, which outlives us in the world: zero once the window is gone.
   std::shared_ptr<Vec4> screen = std::make_shared<Vec4>(0);
   uint64_t lastTicks = 0;
@@ -51,7 +58,8 @@ struct Presentation::Impl {
         options(o),
         window(o.title, o.width, o.height, o.offscreen),
         pump(window, nullptr),
-        pacer(PacedRate(window, o.fps)) {
+        pacer(PacedRate(window, o.fps)),
+        unseenPacer(o.fps > 0 ? o.fps : DisplayRate(window)) {
     if (pacer.paces())
       spdlog::info("frames paced to {:g} a second ({})", pacer.framesPerSecond(),
                    o.fps > 0 ? "as asked" : "the display offers no vsync");
@@ -116,7 +124,9 @@ bool Presentation::RunFrame() {
   const double elapsed = static_cast<double>(now - p.lastTicks) / static_cast<double>(SDL_GetPerformanceFrequency());
   p.lastTicks = now;
   p.UpdateScreen();
-  p.window.ClearAll();
+  p.seen = p.window.offscreen() || p.window.Visible();
+  p.renderer->SetDrawing(p.seen);
+  if (p.seen) p.window.ClearAll();
   p.world.Frame(p.window.offscreen() ? p.OffscreenFrame() : elapsed);
   if (const auto* app = p.world.GetService<Application>())
     p.window.KeepAwake(app->sleepTimeout() == Application::kNeverSleep);
@@ -131,11 +141,15 @@ bool Presentation::RunFrame() {
     }
     return false;
   }
-  p.window.Present();
+  if (p.seen) p.window.Present();
   return true;
 }
 
-void Presentation::WaitForNextFrame() { impl_->pacer.Wait(); }
+void Presentation::WaitForNextFrame() {
+  Impl& p = *impl_;
+  if (p.pacer.paces()) p.pacer.Wait();
+  else if (!p.seen) p.unseenPacer.Wait();
+}
 
 RgbImage Presentation::CaptureScreen() {
   const Vec4 s = *impl_->screen;

@@ -46,8 +46,9 @@ class Presentation {
   // Pumps events, runs world.Frame(elapsed seconds), presents. False once the player quits, or
   // after the screenshot was written (or failed: see screenshotError()).
   bool RunFrame();
-  // Sleeps out the rest of the frame when the frames are paced (see PresentationOptions::fps);
-  // returns at once otherwise. Kept apart from RunFrame so a frame's own time can be measured.
+  // Sleeps out the rest of the frame when the frames are paced (see PresentationOptions::fps) or
+  // the window cannot be seen (minimised or hidden: nothing is drawn then); returns at once
+  // otherwise. Kept apart from RunFrame so a frame's own time can be measured.
   void WaitForNextFrame();
   // Reads the last drawn frame (call from a routine after WaitForEndOfFrame, or after RunFrame).
   RgbImage CaptureScreen();
