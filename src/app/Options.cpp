@@ -27,6 +27,10 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
                                                                                        : "expected WxH, e.g. 540x960";
           },
           "WxH"));
+  app.add_option("--fps", o.fps,
+                 "frames a second at most (default: the display's refresh rate, or 60 when unknown; offscreen: "
+                 "unpaced 1/60 s frames unless given)")
+      ->check(CLI::Range(1, 1000));
   app.add_option("--screenshot", o.screenshotFile, "save one picture of the screen as PNG and exit");
   app.add_option("--screenshot-at", o.screenshotAt, "game seconds at which --screenshot is taken (default 0)")
       ->check(CLI::NonNegativeNumber);
@@ -57,6 +61,12 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
   o.seedGiven = app.count("--seed") > 0;
   if (o.headless && (o.offscreen || !o.screenshotFile.empty())) {
     std::cerr << "wopple: --headless draws nothing; use --offscreen for screenshots\n\n" << app.help();
+    exitCode = 2;
+    return std::nullopt;
+  }
+  if (o.headless && o.fps > 0) {
+    std::cerr << "wopple: --headless runs fixed 1/60 s frames as fast as possible; --fps paces drawn frames\n\n"
+              << app.help();
     exitCode = 2;
     return std::nullopt;
   }

@@ -18,6 +18,7 @@ struct AppOptions {
   std::string scene;
   int width = 540;
   int height = 960;
+  int fps = 0;  // --fps: frames a second at most; 0: the display's rate (offscreen: unpaced)
   std::string screenshotFile;
   double screenshotAt = 0;
   bool autoplay = false;           // the autopilot plays

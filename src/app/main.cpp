@@ -85,6 +85,7 @@ int RunPresented(wopple::GameRuntime& game, const wopple::AppOptions& o, const s
   po.height = o.height;
   po.screenshotFile = o.screenshotFile;
   po.screenshotAt = o.screenshotAt;
+  po.fps = o.fps;
   auto presentation = wopple::Presentation::Open(game.world(), po);
   if (!game.LoadScene(scene)) return 1;
   play.drawn = true;
@@ -94,6 +95,7 @@ int RunPresented(wopple::GameRuntime& game, const wopple::AppOptions& o, const s
     const Clock::time_point start = Clock::now();
     if (!presentation->RunFrame()) break;
     play.stats.Observe(game.world(), MillisecondsSince(start));
+    presentation->WaitForNextFrame();
     if (!resultsShot && play.autopilot->screen() == wopple::Screen::Results &&
         play.autopilot->framesOnScreen() >= kResultsShotFrame) {
       if (!SaveResultsShot(*presentation, o.resultsScreenshot)) return 1;

@@ -85,7 +85,7 @@ void BallController::FixedUpdate() {
   isGrounded = IsOnGround(world(), GroundPoint(groundCheck, transform()), groundMask);
 
   Vec3 v = myRigidBody->velocity();
-  v.x = (ballInputHandler ? ballInputHandler->horizontalInput : 0.0f) * smoothnessX;
+  v.x = (ballInputHandler ? ballInputHandler->TakeStepInput() : 0.0f) * smoothnessX;
   v.z = speed;
   if (isGrounded) v.y = 0;
   else if (!isJumper) v.y = v.y - 0.1f * speed;  // an extra pull down that grows with speed

@@ -13,50 +13,66 @@ Vec2 BallInputHandler::ToViewport(Vec2 screen) const {
   return input.ScreenToViewport(screen);
 }
 
-void BallInputHandler::Compute(Vec2 screen) {
-  currTouchPos = Vec3(ToViewport(screen), 0);
-  horizontalInput = (currTouchPos.x - lastTouchPos.x) * smoothnessValue;
+void BallInputHandler::ReadFrame() {
+  const GameTime& time = world().time();
+  if (time.frameCount == readFrame) return;
+  readFrame = time.frameCount;
+  // A finger that sends nothing new rests where it was last seen.
   lastTouchPos = currTouchPos;
-}
-
-void BallInputHandler::SteerByKeys() {
-  const Input& input = *world().GetService<Input>();
-  const bool left = input.GetKey(Key::Left) || input.GetKey(Key::A);
-  const bool right = input.GetKey(Key::Right) || input.GetKey(Key::D);
-  const float direction = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
-  if (left || right) {
-    // The travel a finger moving steadily would make in this frame.
-    horizontalInput = direction * keyboardTravel * world().time().deltaTime * smoothnessValue;
-    keySteering = true;
-  } else if (keySteering) {
-    horizontalInput = 0;  // releasing the key is lifting the finger
-    keySteering = false;
-  }
-}
-
-void BallInputHandler::Update() {
+  lastTouchTime = currTouchTime;
+  currTouchTime = time.time;
   const Input* input = world().GetService<Input>();
-  if (!input) return;
-  if (input->touchCount() == 0) {
-    SteerByKeys();
-    return;
-  }
+  if (!input || input->touchCount() == 0) return;
   const Touch touch = input->GetTouch(0);
+  const Vec3 at(ToViewport(touch.position), 0);
   switch (touch.phase) {
     case TouchPhase::Began:
-      lastTouchPos = Vec3(ToViewport(touch.position), 0);
+      // A new swipe starts from here: no travel before it.
+      lastTouchPos = currTouchPos = at;
+      stepTouchX = at.x;
       isTouchRunning = true;
-      Compute(touch.position);
       break;
     case TouchPhase::Ended:
+      // The travel up to the lift still counts; after it the finger gives nothing.
+      if (isTouchRunning) currTouchPos = at;
       isTouchRunning = false;
-      horizontalInput = 0;
       break;
     default:
-      if (isTouchRunning) Compute(touch.position);
-      else horizontalInput = 0;
+      // A finger that went down before this ball existed does not steer it.
+      if (isTouchRunning) currTouchPos = at;
       break;
   }
 }
+
+float BallInputHandler::FingerAt(double time) const {
+  if (time >= currTouchTime || currTouchTime <= lastTouchTime) return currTouchPos.x;
+  if (time <= lastTouchTime) return lastTouchPos.x;
+  const float f = static_cast<float>((time - lastTouchTime) / (currTouchTime - lastTouchTime));
+  return lastTouchPos.x + (currTouchPos.x - lastTouchPos.x) * f;
+}
+
+float BallInputHandler::KeyDirection() const {
+  const Input* input = world().GetService<Input>();
+  if (!input || input->touchCount() > 0) return 0;
+  const bool left = input->GetKey(Key::Left) || input->GetKey(Key::A);
+  const bool right = input->GetKey(Key::Right) || input->GetKey(Key::D);
+  return (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
+}
+
+float BallInputHandler::TakeStepInput() {
+  ReadFrame();
+  const float x = FingerAt(world().time().fixedTime);
+  const float travel = x - stepTouchX;
+  stepTouchX = x;
+  if (const float keys = KeyDirection(); keys != 0) {
+    // A rate over game time: the travel a finger moving steadily would make in a tuned frame.
+    horizontalInput = keys * keyboardTravel * kTunedFrame * smoothnessValue;
+  } else {
+    horizontalInput = travel * (kTunedFrame / GameTime::kFixedStep) * smoothnessValue;
+  }
+  return horizontalInput;
+}
+
+void BallInputHandler::Update() { ReadFrame(); }
 
 }  // namespace wopple

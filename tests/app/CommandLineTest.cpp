@@ -28,6 +28,13 @@ TEST(CommandLine, ExitCodesAndWhatItSays) {
       {"--headless --screenshot a.png", 2, "--offscreen"},
       {"--results-screenshot a.png", 2, "--autoplay"},
       {"--headless --autoplay --results-screenshot a.png", 2, "drawing"},
+      {"--fps 0", 2, "Usage: wopple"},
+      {"--fps -30", 2, "Usage: wopple"},
+      {"--fps 1001", 2, "Usage: wopple"},
+      {"--fps sixty", 2, "Usage: wopple"},
+      {"--fps 59.94", 2, "Usage: wopple"},
+      {"--fps", 2, "Usage: wopple"},
+      {"--headless --fps 30", 2, "--fps paces drawn frames"},
   };
   for (const Case& c : cases) {
     const Result r = RunWopple(c.arguments);
@@ -47,6 +54,13 @@ TEST(CommandLine, CheckContentPassesOnTheGamesContentAndNamesTheFaultInBrokenCon
   EXPECT_EQ(bad.code, 1);
   EXPECT_NE(bad.output.find("templates/Broken.json: B: unknown component \"NoSuchThing\""), std::string::npos)
       << bad.output;
+}
+
+TEST(CommandLine, OffscreenWithAFrameRateStepsFramesOfThatLength) {
+  wopple::testing::TempDir dir;
+  const Result r = RunWopple("--offscreen --fps 30 --seconds 0.5 --scene Demo --report - --data-dir " + dir.path().string());
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("\"frames\": 15,"), std::string::npos) << r.output;
 }
 
 TEST(CommandLine, HeadlessRunStopsAfterTheGameSecondsAndKeepsItsStore) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
+#include <epoxy/gl.h>
 
 #include "platform/audio/Audio.h"
 #include "platform/capture/ScreenCapture.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/InterfaceDrawer.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UIInput.h"
 #include "platform/window/EventPump.h"
@@ -199,6 +201,37 @@ TEST(Presentation, TheWorldOutlivingThePresentationDrawsNothingAndCapturesNothin
   }
   world.Frame(1.0 / 60);  // no GL context any more: the renderer stands down instead of crashing
   EXPECT_TRUE(ScreenCapture::Of(world)->Capture().empty());
+}
+
+// What a minimised window's frames do: the world goes on, nothing is drawn, and the texts
+// rasterised for the screen are still there when it shows again.
+TEST(Presentation, ARendererThatDoesNotDrawLeavesTheScreenAloneAndKeepsItsTexts) {
+  testing::Harness demo;
+  World& world = demo.world();
+  PresentationOptions o;
+  o.offscreen = true;
+  auto p = Presentation::Open(world, o);
+  ASSERT_TRUE(demo.runtime().LoadScene("Demo"));
+  ASSERT_TRUE(p->RunFrame());
+  Renderer& renderer = *world.GetService<Renderer>();
+  const uint64_t rasterised = renderer.interface().texts().rasterisations();
+  const size_t texts = renderer.interface().texts().size();
+  ASSERT_GT(texts, 0u);
+
+  renderer.SetDrawing(false);
+  glClearColor(1, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  for (int i = 0; i < 200; ++i) world.Frame(1.0 / 60);  // longer than an unused text is kept
+  const RgbImage shot = p->CaptureScreen();
+  const uint8_t* centre = shot.At(shot.width / 2, shot.height / 2);
+  EXPECT_EQ(centre[0], 255);
+  EXPECT_EQ(centre[1], 0);
+  EXPECT_EQ(centre[2], 255) << "nothing was drawn over the cleared screen";
+  EXPECT_EQ(renderer.interface().texts().size(), texts);
+
+  ASSERT_TRUE(p->RunFrame());  // shown again
+  EXPECT_TRUE(renderer.drawing());
+  EXPECT_EQ(renderer.interface().texts().rasterisations(), rasterised) << "no text had to be made again";
 }
 
 }  // namespace

@@ -162,9 +162,11 @@ void Autopilot::Steer() {
   const float u = std::clamp(plan_.lateralSpeed, -0.95f * s, 0.95f * s);
   const float q = std::sqrt(s * s + (state.grounded ? 0 : state.velocity.y * state.velocity.y));
   const float vx = u * q / std::sqrt(s * s - u * u);
+  // The finger's travel this frame, at the frame time of the last one.
   const float smoothnessX = ball->smoothnessX != 0 ? ball->smoothnessX : 1;
-  const float smoothness = handler && handler->smoothnessValue != 0 ? handler->smoothnessValue : 1;
-  const float pixels = vx / smoothnessX / smoothness * PixelsPerViewport(world_, input);
+  const float steer = vx / smoothnessX;
+  const float widths = handler && handler->smoothnessValue != 0 ? handler->TravelFor(steer, world_.time().deltaTime) : steer;
+  const float pixels = widths * PixelsPerViewport(world_, input);
   finger_.Slide(input, pixels);
 }
 

@@ -33,7 +33,7 @@ void Renderer::ReleaseGl() {
 }
 
 void Renderer::Draw(World& world) {
-  if (!gl_) return;
+  if (!gl_ || !drawing_) return;
   scene_->Draw(world, screen_);
   const auto x = static_cast<GLint>(screen_.x), y = static_cast<GLint>(screen_.y);
   const auto w = static_cast<GLsizei>(screen_.z), h = static_cast<GLsizei>(screen_.w);
@@ -47,8 +47,10 @@ void Renderer::Draw(World& world) {
 
 void Renderer::EndFrame(World&) {
   if (!gl_) return;
-  scene_->EndFrame();
-  interface_->EndFrame();
+  if (drawing_) {
+    scene_->EndFrame();
+    interface_->EndFrame();
+  }
   gl_->Collect();
 }
 

@@ -30,6 +30,10 @@ class Renderer : public EngineService {
 
   // Frees every GL object while the context is still current; the renderer draws nothing after.
   void ReleaseGl();
+  // Off while nobody can see the screen (a minimised or hidden window): frames draw nothing and
+  // the caches keep what they hold for when the window shows again.
+  void SetDrawing(bool on) { drawing_ = on; }
+  bool drawing() const { return drawing_; }
 
   void Draw(World& world) override;
   void EndFrame(World& world) override;
@@ -44,6 +48,7 @@ class Renderer : public EngineService {
   std::unique_ptr<SceneDrawer> scene_;
   std::unique_ptr<InterfaceDrawer> interface_;
   Vec4 screen_{0, 0, 540, 960};
+  bool drawing_ = true;
 };
 
 }  // namespace wopple

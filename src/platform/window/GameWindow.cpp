@@ -57,8 +57,9 @@ GameWindow::GameWindow(const std::string& title, int width, int height, bool off
          std::to_string(epoxy_gl_version() % 10) + "; the game needs 3.3");
   }
   PinGlDriver();
-  // Vsync paces a window; offscreen frames go as fast as they are drawn.
-  SDL_GL_SetSwapInterval(offscreen ? 0 : 1);
+  // Vsync paces a window where the driver offers it; offscreen frames go as fast as they are drawn.
+  vsync_ = !offscreen && SDL_GL_SetSwapInterval(1) == 0;
+  if (offscreen) SDL_GL_SetSwapInterval(0);
   SDL_DisableScreenSaver();  // the game never lets the screen sleep while it runs
   int dw = 0, dh = 0;
   DrawableSize(dw, dh);
@@ -89,6 +90,17 @@ void GameWindow::ToggleFullscreen() {
     spdlog::warn("cannot switch full screen: {}", SDL_GetError());
     fullscreen_ = !fullscreen_;
   }
+}
+
+bool GameWindow::Visible() const {
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
+int GameWindow::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
 }
 
 void GameWindow::DrawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }

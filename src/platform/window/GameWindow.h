@@ -20,6 +20,13 @@ class GameWindow {
   GameWindow& operator=(const GameWindow&) = delete;
 
   bool offscreen() const { return offscreen_; }
+  // Whether presenting waits for the display (vsync); false offscreen and where the driver
+  // refuses it (a virtual X server, some remote desktops).
+  bool vsync() const { return vsync_; }
+  // Whether the window can be seen: not minimised and not hidden (an offscreen surface never is).
+  bool Visible() const;
+  // The refresh rate of the display the window is on, in Hz; 0 when the display does not say.
+  int RefreshRate() const;
   void ToggleFullscreen();
   // Keeps the screen from dimming or sleeping (the screen saver off) while the game runs.
   void KeepAwake(bool awake);
@@ -36,6 +43,7 @@ class GameWindow {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   bool offscreen_ = false;
+  bool vsync_ = false;
   bool fullscreen_ = false;
   bool awake_ = true;
 };

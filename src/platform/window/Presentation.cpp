@@ -13,13 +13,29 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/UIInput.h"
 #include "platform/window/EventPump.h"
+#include "platform/window/FramePacer.h"
 #include "platform/window/GameWindow.h"
 
 namespace wopple {
 
 namespace {
+
 constexpr double kOffscreenFrame = 1.0 / 60.0;
+constexpr int kUnknownRefreshRate = 60;
+
+double DisplayRate(const GameWindow& window) {
+  const int hz = window.RefreshRate();
+  return hz > 0 ? hz : kUnknownRefreshRate;
 }
+
+// Frames a second the loop is held to: a window at the asked cap, else at the display's rate
+// when the display gives no vsync; offscreen only when a rate is asked for.
+double PacedRate(const GameWindow& window, double asked) {
+  if (asked > 0 || window.offscreen()) return asked;
+  return window.vsync() ? 0 : DisplayRate(window);
+}
+
+}  // namespace
 
 struct Presentation::Impl {
   World& world;
@@ -28,12 +44,28 @@ struct Presentation::Impl {
   Input* input = nullptr;
   Renderer* renderer = nullptr;
   EventPump pump;
+  FramePacer pacer;
+  // A window nobody sees draws nothing, and vsync does not hold it back then: it keeps to the
+  // display's rate (or the asked one) by sleeping.
+  FramePacer unseenPacer;
+  bool seen = true;
   // Shared with the capture service, which outlives us in the world: zero once the window is gone.
   std::shared_ptr<Vec4> screen = std::make_shared<Vec4>(0);
   uint64_t lastTicks = 0;
 
   Impl(World& w, const PresentationOptions& o)
-      : world(w), options(o), window(o.title, o.width, o.height, o.offscreen), pump(window, nullptr) {}
+      : world(w),
+        options(o),
+        window(o.title, o.width, o.height, o.offscreen),
+        pump(window, nullptr),
+        pacer(PacedRate(window, o.fps)),
+        unseenPacer(o.fps > 0 ? o.fps : DisplayRate(window)) {
+    if (pacer.paces())
+      spdlog::info("frames paced to {:g} a second ({})", pacer.framesPerSecond(),
+                   o.fps > 0 ? "as asked" : "the display offers no vsync");
+  }
+  // Offscreen frames advance a fixed time: 1/60 s, or one frame of the asked rate.
+  double OffscreenFrame() const { return options.fps > 0 ? 1.0 / options.fps : kOffscreenFrame; }
 
   void UpdateScreen() {
     const ScreenRect s = window.Screen();
@@ -92,8 +124,10 @@ bool Presentation::RunFrame() {
   const double elapsed = static_cast<double>(now - p.lastTicks) / static_cast<double>(SDL_GetPerformanceFrequency());
   p.lastTicks = now;
   p.UpdateScreen();
-  p.window.ClearAll();
-  p.world.Frame(p.window.offscreen() ? kOffscreenFrame : elapsed);
+  p.seen = p.window.offscreen() || p.window.Visible();
+  p.renderer->SetDrawing(p.seen);
+  if (p.seen) p.window.ClearAll();
+  p.world.Frame(p.window.offscreen() ? p.OffscreenFrame() : elapsed);
   if (const auto* app = p.world.GetService<Application>())
     p.window.KeepAwake(app->sleepTimeout() == Application::kNeverSleep);
   if (!p.options.screenshotFile.empty() && p.world.time().time + 1e-9 >= p.options.screenshotAt) {
@@ -107,8 +141,14 @@ bool Presentation::RunFrame() {
     }
     return false;
   }
-  p.window.Present();
+  if (p.seen) p.window.Present();
   return true;
+}
+
+void Presentation::WaitForNextFrame() {
+  Impl& p = *impl_;
+  if (p.pacer.paces()) p.pacer.Wait();
+  else if (!p.seen) p.unseenPacer.Wait();
 }
 
 RgbImage Presentation::CaptureScreen() {

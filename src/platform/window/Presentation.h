@@ -14,6 +14,10 @@ struct PresentationOptions {
   int width = 540, height = 960;   // --window WxH (offscreen: the picture's size in pixels)
   std::string screenshotFile;      // --screenshot FILE: save one capture and stop
   double screenshotAt = 0;         // --screenshot-at S (game seconds)
+  // --fps N: frames a second at most. 0: a window keeps to the display's refresh rate (vsync,
+  // or sleeping out each frame where the display gives no vsync); offscreen runs unpaced.
+  // Offscreen with a rate, every frame advances 1/N s and the frames keep to N a second.
+  double fps = 0;
   std::string title = "Wopple";
 };
 
@@ -25,9 +29,10 @@ class PresentationError : public std::runtime_error {
 
 // The window (or the offscreen surface) with its GL context, and the frame loop around the world:
 //   auto p = Presentation::Open(world, options);  // then load the scene
-//   while (p->RunFrame()) {}
-// A window runs frames on wall time with vsync. Offscreen, every frame advances exactly 1/60 s so
-// a screenshot at S game seconds shows the same moment on every machine.
+//   while (p->RunFrame()) p->WaitForNextFrame();
+// A window runs frames on wall time, paced by vsync or, where the display gives none, by sleeping
+// out each frame. Offscreen, every frame advances exactly 1/60 s (or 1/fps) so a screenshot at S
+// game seconds shows the same moment on every machine.
 class Presentation {
  public:
   // Opens the window or offscreen surface and adds the presentation services (Input, UIInput,
@@ -41,6 +46,10 @@ class Presentation {
   // Pumps events, runs world.Frame(elapsed seconds), presents. False once the player quits, or
   // after the screenshot was written (or failed: see screenshotError()).
   bool RunFrame();
+  // Sleeps out the rest of the frame when the frames are paced (see PresentationOptions::fps) or
+  // the window cannot be seen (minimised or hidden: nothing is drawn then); returns at once
+  // otherwise. Kept apart from RunFrame so a frame's own time can be measured.
+  void WaitForNextFrame();
   // Reads the last drawn frame (call from a routine after WaitForEndOfFrame, or after RunFrame).
   RgbImage CaptureScreen();
   // Why the requested screenshot could not be written; empty when it was (or none was asked).
