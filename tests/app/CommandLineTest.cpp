@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <fstream>
 #include <sys/wait.h>
 
@@ -12,42 +12,99 @@ namespace {
 struct Result {
   int code;
   std::string output;  // stdout and stderr together
+  std::string out;     // standard output alone
+  std::string errors;  // standard error alone
 };
 
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 Result RunWopple(const std::string& arguments) {
-  const std::string command = std::string(WOPPLE_BINARY) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buffer{};
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  wopple::testing::TempDir streams;
+  const std::string command = std::string(WOPPLE_BINARY) + " " + arguments + " >" + (streams / "out").string() +
+                              " 2>" + (streams / "err").string();
+  const int status = std::system(command.c_str());
+  Result r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, "", ReadAll(streams / "out"), ReadAll(streams / "err")};
+  r.output = r.out + r.errors;
+  return r;
 }
 
 struct Case {
-  const char* arguments;
+  std::string arguments;  // DATA stands for a fresh data folder
   int code;
-  const char* says;
+  std::string says;
 };
+
+std::string WithDataFolder(std::string arguments, const std::filesystem::path& data) {
+  for (size_t at; (at = arguments.find("DATA")) != std::string::npos;) arguments.replace(at, 4, data.string());
+  return arguments;
+}
 
 TEST(CommandLine, ExitCodesAndWhatItSays) {
   const std::vector<Case> cases{
       {"--help", 0, "--check-content"},
       {"--version", 0, "wopple 0."},
       {"--frobnicate", 2, "Usage: wopple"},
-      {"--seed -3", 2, "Usage: wopple"},
+      {"--seed -3", 2, "--seed: expected a whole number from 0 to 18446744073709551615, got -3"},
+      {"--seed 18446744073709551616", 2, "--seed: expected a whole number from 0 to 18446744073709551615"},
+      {"--seed 12abc", 2, "--seed: expected a whole number"},
       {"--seconds zero", 2, "Usage: wopple"},
+      {"--seconds nan", 2, "--seconds: expected a finite number, got nan"},
+      {"--seconds inf", 2, "--seconds: expected a finite number, got inf"},
+      {"--offscreen --screenshot DATA/a.png --screenshot-at nan", 2, "--screenshot-at: expected a finite number"},
+      {"--autoplay --autoplay-steer-seconds -nan", 2, "--autoplay-steer-seconds: expected a finite number"},
       {"--window 540", 2, "expected WxH"},
       {"--content /nonexistent-folder-of-wopple", 2, "Usage: wopple"},
+      {"--data-dir ''", 2, "--data-dir: must not be empty"},
+      {"--report ''", 2, "--report: must not be empty"},
+      {"--scene ''", 2, "--scene: must not be empty"},
       {"--headless --screenshot a.png", 2, "--offscreen"},
+      {"--offscreen --screenshot DATA/a.png --screenshot-at 5 --seconds 1", 2, "no picture would be taken"},
+      {"--screenshot-at 1", 2, "--screenshot-at requires --screenshot"},
       {"--results-screenshot a.png", 2, "--autoplay"},
       {"--headless --autoplay --results-screenshot a.png", 2, "drawing"},
+      {"--headless --scene Nonexistent --seconds 1 --data-dir DATA", 2,
+       "--scene: no scene \"Nonexistent\" in " + std::string(WOPPLE_SOURCE_CONTENT) +
+           "; the scenes are: Demo, Game, Loading, Run"},
+      {"--headless --scene ../x --seconds 1 --data-dir DATA", 2, "no scene \"../x\""},
+      {"--offscreen --scene Nonexistent --seconds 1 --data-dir DATA", 2, "the scenes are: Demo, Game, Loading, Run"},
   };
   for (const Case& c : cases) {
-    const Result r = RunWopple(c.arguments);
-    EXPECT_EQ(r.code, c.code) << c.arguments << "\n" << r.output;
-    EXPECT_NE(r.output.find(c.says), std::string::npos) << c.arguments << "\n" << r.output;
+    wopple::testing::TempDir data;
+    const std::string arguments = WithDataFolder(c.arguments, data.path());
+    const Result r = RunWopple(arguments);
+    EXPECT_EQ(r.code, c.code) << arguments << "\n" << r.output;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << arguments << "\n" << r.output;
+    if (c.code == 2) {
+      EXPECT_NE(r.errors.find(c.says), std::string::npos) << arguments << ": the reason goes to standard error";
+      EXPECT_NE(r.errors.find("Usage: wopple"), std::string::npos) << arguments << ": a refusal shows the usage";
+      EXPECT_EQ(r.out, "") << arguments << ": nothing on standard output";
+    }
   }
+}
+
+TEST(CommandLine, AStoreThatCannotBeOpenedLeavesNoReportFileAndSaysSoOnStandardError) {
+  wopple::testing::TempDir dir;
+  std::ofstream(dir / "not-a-folder") << "a file where the data folder should be";
+  const Result r = RunWopple("--headless --seconds 0.1 --data-dir " + (dir / "not-a-folder").string() + " --report " +
+                             (dir / "report.json").string());
+  EXPECT_EQ(r.code, 1) << r.output;
+  EXPECT_NE(r.errors.find("the progress store cannot be opened"), std::string::npos) << r.output;
+  EXPECT_EQ(r.out, "");
+  EXPECT_FALSE(std::filesystem::exists(dir / "report.json")) << "no empty report is left behind";
+}
+
+TEST(CommandLine, LogLinesGoToStandardErrorAndTheVerdictToStandardOutput) {
+  wopple::testing::TempDir dir;
+  const Result run = RunWopple("--headless --seconds 0.1 --data-dir " + dir.path().string());
+  EXPECT_EQ(run.code, 0) << run.output;
+  EXPECT_NE(run.errors.find("headless run ended"), std::string::npos) << run.output;
+  EXPECT_EQ(run.out, "");
+  const Result check = RunWopple("--check-content");
+  EXPECT_EQ(check.code, 0) << check.output;
+  EXPECT_NE(check.out.find("content is good"), std::string::npos) << check.output;
 }
 
 TEST(CommandLine, CheckContentPassesOnTheGamesContentAndNamesTheFaultInBrokenContent) {
