@@ -31,6 +31,8 @@ Result RunWopple(const std::string& arguments) {
   return r;
 }
 
+// A case that could start the game runs headless for 0.1 s, so a refusal that does not happen
+// fails the case instead of hanging it.
 struct Case {
   std::string arguments;  // DATA stands for a fresh data folder
   int code;
@@ -48,18 +50,18 @@ TEST(CommandLine, ExitCodesAndWhatItSays) {
       {"--version", 0, "wopple 0."},
       {"--frobnicate", 2, "Usage: wopple"},
       {"--seed -3", 2, "--seed: expected a whole number from 0 to 18446744073709551615, got -3"},
-      {"--seed 18446744073709551616", 2, "--seed: expected a whole number from 0 to 18446744073709551615"},
-      {"--seed 12abc", 2, "--seed: expected a whole number"},
+      {"--seed 18446744073709551616 --headless --seconds 0.1 --data-dir DATA", 2, "--seed: expected a whole number from 0 to 18446744073709551615"},
+      {"--seed 12abc --headless --seconds 0.1 --data-dir DATA", 2, "--seed: expected a whole number"},
       {"--seconds zero", 2, "Usage: wopple"},
-      {"--seconds nan", 2, "--seconds: expected a finite number, got nan"},
+      {"--headless --seconds nan --data-dir DATA", 2, "--seconds: expected a finite number, got nan"},
       {"--seconds inf", 2, "--seconds: expected a finite number, got inf"},
-      {"--offscreen --screenshot DATA/a.png --screenshot-at nan", 2, "--screenshot-at: expected a finite number"},
-      {"--autoplay --autoplay-steer-seconds -nan", 2, "--autoplay-steer-seconds: expected a finite number"},
+      {"--offscreen --seconds 0.1 --data-dir DATA --screenshot DATA/a.png --screenshot-at nan", 2, "--screenshot-at: expected a finite number"},
+      {"--autoplay --autoplay-steer-seconds -nan --headless --seconds 0.1 --data-dir DATA", 2, "--autoplay-steer-seconds: expected a finite number"},
       {"--window 540", 2, "expected WxH"},
       {"--content /nonexistent-folder-of-wopple", 2, "Usage: wopple"},
-      {"--data-dir ''", 2, "--data-dir: must not be empty"},
-      {"--report ''", 2, "--report: must not be empty"},
-      {"--scene ''", 2, "--scene: must not be empty"},
+      {"--headless --seconds 0.1 --data-dir ''", 2, "--data-dir: must not be empty"},
+      {"--report '' --headless --seconds 0.1 --data-dir DATA", 2, "--report: must not be empty"},
+      {"--scene '' --headless --seconds 0.1 --data-dir DATA", 2, "--scene: must not be empty"},
       {"--headless --screenshot a.png", 2, "--offscreen"},
       {"--offscreen --screenshot DATA/a.png --screenshot-at 5 --seconds 1", 2, "no picture would be taken"},
       {"--screenshot-at 1", 2, "--screenshot-at requires --screenshot"},
