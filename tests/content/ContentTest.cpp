@@ -226,6 +226,19 @@ TEST_F(ContentTest, EveryProblemIsReportedNotOnlyTheFirst) {
   EXPECT_EQ(Problems().size(), 3u);
 }
 
+TEST_F(ContentTest, NestingIsLimitedThroughChildrenAndThroughPartsIncludingParts) {
+  // 40 parts, each only the next one: no object holds another, yet each include goes one deeper.
+  for (int i = 0; i < 40; ++i)
+    Write("scenes/parts/P" + std::to_string(i) + ".json", R"({"object": {"include": "P)" + std::to_string(i + 1) + "\"}}");
+  Write("scenes/parts/P40.json", R"({"object": {"name": "Last"}})");
+  Write("scenes/Game.json", R"({"objects": [{"include": "P0"}]})");
+  std::vector<std::string> problems = Problems();
+  ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? "no problem reported" : problems[0]);
+  EXPECT_NE(problems[0].find("scenes/parts/P31.json: \"include\": parts included inside each other deeper than 32"),
+            std::string::npos)
+      << problems[0];
+}
+
 TEST_F(ContentTest, SceneReferencesResolveAcrossRootsByName) {
   Write("scenes/Game.json", R"({"objects": [
     {"name": "Main Camera", "components": [{"type": "Everything", "target": "Canvas/HUD", "spinner": "Canvas"}]},

@@ -62,11 +62,11 @@ class Reader {
 
   void ReadObject(const json& j, Prototype& out, const std::string& where) {
     if (!j.is_object()) return Problem(where, "an object must be a JSON object");
+    if (j.contains("include")) return ReadInclude(j, out, where);
     const NestingLevel level(depth_);
     if (depth_ > limits::kMaxObjectDepth)
       return Problem(ShortPath(where), "\"children\": objects nested deeper than " +
                                            std::to_string(limits::kMaxObjectDepth) + " levels");
-    if (j.contains("include")) return ReadInclude(j, out, where);
     for (auto& [key, value] : j.items())
       if (!kObjectKeys.count(key)) Problem(where, "unknown key \"" + key + "\"");
     if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
@@ -120,6 +120,9 @@ class Reader {
     const std::string name = j["include"];
     if (std::find(including_.begin(), including_.end(), name) != including_.end())
       return Problem(where, "\"include\" of \"" + name + "\" includes itself");
+    if (including_.size() >= static_cast<size_t>(limits::kMaxObjectDepth))
+      return Problem(ShortPath(where), "\"include\": parts included inside each other deeper than " +
+                                           std::to_string(limits::kMaxObjectDepth) + " levels");
     const std::string shown = "scenes/parts/" + name + ".json";
     auto part = ReadJson(partsFolder_ / (name + ".json"), shown, problems_);
     if (!part) return;
