@@ -1,10 +1,43 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <iostream>
 #include <regex>
 
 namespace wopple {
+
+namespace {
+
+// The whole text must be the value: CLI11's own conversions clamp an overflowing integer and its
+// range checks let "nan" through.
+template <class T>
+bool ParsesWhole(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  const auto [at, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && at == end;
+}
+
+// Every number option: a plain finite number.
+const CLI::Validator kFinite(
+    [](std::string& v) {
+      double d = 0;
+      return ParsesWhole(v, d) && std::isfinite(d) ? std::string() : "expected a finite number, got " + v;
+    },
+    "FINITE");
+
+const CLI::Validator kSeed(
+    [](std::string& v) {
+      uint64_t n = 0;
+      return ParsesWhole(v, n) ? std::string() : "expected a whole number from 0 to 18446744073709551615, got " + v;
+    },
+    "0..2^64-1");
+
+// A file or folder option given as "" would silently mean "none" or "the default".
+const CLI::Validator kNotEmpty([](std::string& v) { return v.empty() ? "must not be empty" : std::string(); }, "");
+
+}  // namespace
 
 std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& exitCode) {
   AppOptions o;
@@ -14,11 +47,15 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
   app.add_flag("--offscreen", o.offscreen, "draw without a display (for screenshots)");
   app.add_flag("--check-content", o.checkContent, "check every content file and exit 0 (good) or 1");
   app.add_option("--seed", o.seed, "seed for every random draw (a seed and an input script repeat a run)")
-      ->check(CLI::NonNegativeNumber);
-  app.add_option("--seconds", o.seconds, "stop after this many seconds of game time")->check(CLI::PositiveNumber);
-  app.add_option("--data-dir", o.dataDir, "folder of the progress store (default: the per-user data folder)");
+      ->check(kSeed);
+  app.add_option("--seconds", o.seconds, "stop after this many seconds of game time")
+      ->check(kFinite)
+      ->check(CLI::PositiveNumber);
+  app.add_option("--data-dir", o.dataDir, "folder of the progress store (default: the per-user data folder)")
+      ->check(kNotEmpty);
   app.add_option("--content", o.contentDir, "load content from this folder")->check(CLI::ExistingDirectory);
-  app.add_option("--scene", o.scene, "scene to start with (default: Game, or Demo when there is no Game)");
+  app.add_option("--scene", o.scene, "scene to start with (default: Game, or Demo when there is no Game)")
+      ->check(kNotEmpty);
   std::string window;
   app.add_option("--window", window, "window size in pixels, WxH (default 540x960)")
       ->check(CLI::Validator(
@@ -31,16 +68,22 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
                  "frames a second at most (default: the display's refresh rate, or 60 when unknown; offscreen: "
                  "unpaced 1/60 s frames unless given)")
       ->check(CLI::Range(1, 1000));
-  app.add_option("--screenshot", o.screenshotFile, "save one picture of the screen as PNG and exit");
+  auto* screenshot =
+      app.add_option("--screenshot", o.screenshotFile, "save one picture of the screen as PNG and exit")->check(kNotEmpty);
   app.add_option("--screenshot-at", o.screenshotAt, "game seconds at which --screenshot is taken (default 0)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(kFinite)
+      ->check(CLI::NonNegativeNumber)
+      ->needs(screenshot);
   app.add_flag("--autoplay", o.autoplay, "the autopilot plays: taps, swipes and buttons, as a player would");
   app.add_option("--autoplay-steer-seconds", o.autoplaySteerSeconds,
                  "with --autoplay: steer each run for this many game seconds, then let the ball go (a demo)")
+      ->check(kFinite)
       ->check(CLI::PositiveNumber);
-  app.add_option("--report", o.reportFile, "write a JSON report of the whole run to FILE at the end (- for standard output)");
+  app.add_option("--report", o.reportFile, "write a JSON report of the whole run to FILE at the end (- for standard output)")
+      ->check(kNotEmpty);
   app.add_option("--results-screenshot", o.resultsScreenshot,
-                 "with --autoplay and drawing: save a picture of the first results panel as PNG");
+                 "with --autoplay and drawing: save a picture of the first results panel as PNG")
+      ->check(kNotEmpty);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -54,27 +97,25 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
     exitCode = 2;
     return std::nullopt;
   }
+  o.usage = app.help();
+  const auto refuse = [&o, &exitCode](const std::string& why) {
+    std::cerr << "wopple: " << why << "\n\n" << o.usage;
+    exitCode = 2;
+    return std::nullopt;
+  };
   if (!window.empty()) {
     o.width = std::stoi(window.substr(0, window.find('x')));
     o.height = std::stoi(window.substr(window.find('x') + 1));
   }
   o.seedGiven = app.count("--seed") > 0;
-  if (o.headless && (o.offscreen || !o.screenshotFile.empty())) {
-    std::cerr << "wopple: --headless draws nothing; use --offscreen for screenshots\n\n" << app.help();
-    exitCode = 2;
-    return std::nullopt;
-  }
-  if (o.headless && o.fps > 0) {
-    std::cerr << "wopple: --headless runs fixed 1/60 s frames as fast as possible; --fps paces drawn frames\n\n"
-              << app.help();
-    exitCode = 2;
-    return std::nullopt;
-  }
-  if (!o.resultsScreenshot.empty() && (!o.autoplay || o.headless)) {
-    std::cerr << "wopple: --results-screenshot needs --autoplay and drawing (a window or --offscreen)\n\n" << app.help();
-    exitCode = 2;
-    return std::nullopt;
-  }
+  if (o.headless && (o.offscreen || !o.screenshotFile.empty()))
+    return refuse("--headless draws nothing; use --offscreen for screenshots");
+  if (o.headless && o.fps > 0)
+    return refuse("--headless runs fixed 1/60 s frames as fast as possible; --fps paces drawn frames");
+  if (!o.resultsScreenshot.empty() && (!o.autoplay || o.headless))
+    return refuse("--results-screenshot needs --autoplay and drawing (a window or --offscreen)");
+  if (!o.screenshotFile.empty() && o.seconds >= 0 && o.screenshotAt > o.seconds)
+    return refuse("--screenshot-at is after the end of the run (--seconds): no picture would be taken");
   exitCode = 0;
   return o;
 }

@@ -25,10 +25,13 @@ struct AppOptions {
   double autoplaySteerSeconds = 0;  // > 0: it lets go of each run after this many game seconds
   std::string reportFile;          // "-": standard output; empty: no report
   std::string resultsScreenshot;   // with --autoplay: a picture of the first results panel
+  std::string usage;               // the --help text, for a refusal found later (an unknown scene)
 };
 
 // Parses argv. On --help or --version prints and returns the exit code 0 in `exitCode`;
-// on a bad option or value prints the usage to stderr and sets `exitCode` to 2.
+// on a bad option or value (a number that is not finite, a seed beyond 64 bits, an empty file or
+// folder name, a screenshot after the end of the run) prints why and the usage to stderr and sets
+// `exitCode` to 2.
 std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& exitCode);
 
 }  // namespace wopple

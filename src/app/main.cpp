@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <spdlog/sinks/stdout_color_sinks.h>
@@ -110,6 +111,42 @@ int RunPresented(wopple::GameRuntime& game, const wopple::AppOptions& o, const s
   return 0;
 }
 
+// An unknown --scene (or a path such as "../x") is a bad command line: refused with the list of
+// scenes rather than running an empty world.
+bool KnownScene(const wopple::AppOptions& o, const wopple::ContentLibrary& content) {
+  if (o.scene.empty() || content.Scene(o.scene)) return true;
+  std::string names;
+  for (const std::string& n : content.SceneNames()) names += (names.empty() ? "" : ", ") + n;
+  std::cerr << "wopple: --scene: no scene \"" << o.scene << "\" in " << content.root().string()
+            << "; the scenes are: " << names << "\n\n" << o.usage;
+  return false;
+}
+
+// The report file is made at start (to learn early that it can be written); a run that ends
+// without a report takes it away again, unless it was there before.
+class ReportFileGuard {
+ public:
+  explicit ReportFileGuard(const std::string& file)
+      : file_(file == "-" ? std::string() : file), existed_(!file_.empty() && Exists(file_)) {}
+  ~ReportFileGuard() {
+    std::error_code ec;
+    if (!file_.empty() && !existed_ && !written_ && std::filesystem::is_empty(file_, ec) && !ec)
+      std::filesystem::remove(file_, ec);
+  }
+  ReportFileGuard(const ReportFileGuard&) = delete;
+  ReportFileGuard& operator=(const ReportFileGuard&) = delete;
+  void Written() { written_ = true; }
+
+ private:
+  static bool Exists(const std::string& file) {
+    std::error_code ec;
+    return std::filesystem::exists(file, ec) || ec;  // when in doubt, leave it alone
+  }
+  std::string file_;
+  bool existed_;
+  bool written_ = false;
+};
+
 int FinishReport(wopple::GameRuntime& game, const wopple::AppOptions& o, const Playthrough& play) {
   if (o.reportFile.empty()) return 0;
   wopple::ReportInputs in;
@@ -129,17 +166,20 @@ int FinishReport(wopple::GameRuntime& game, const wopple::AppOptions& o, const P
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Log lines, errors among them, go to standard error; standard output holds only what was asked
+  // for (the help, the content check's verdict, the report with --report -).
+  spdlog::set_default_logger(
+      std::make_shared<spdlog::logger>("", std::make_shared<spdlog::sinks::stderr_color_sink_st>()));
   int exitCode = 0;
   const auto options = wopple::ParseOptions(argc, argv, exitCode);
   if (!options) return exitCode;
+  ReportFileGuard reportFile(options->reportFile);
   if (!options->reportFile.empty()) {
     std::string error;
     if (!wopple::CanWriteReport(options->reportFile, error)) {
       std::cerr << "wopple: the report cannot be written: " << error << "\n";
       return 1;
     }
-    // The report owns standard output: log lines go to standard error.
-    if (options->reportFile == "-") spdlog::set_default_logger(spdlog::stderr_color_st("wopple"));
   }
   std::signal(SIGINT, [](int) { interrupted = true; });
   std::signal(SIGTERM, [](int) { interrupted = true; });
@@ -157,6 +197,7 @@ int main(int argc, char** argv) {
                 << "\n";
       return 0;
     }
+    if (!KnownScene(*options, game.content())) return 2;
     const std::string scene = StartScene(*options, game.content());
     Playthrough play;
     if (options->autoplay)
@@ -170,7 +211,9 @@ int main(int argc, char** argv) {
       code = RunPresented(game, *options, scene, play);
     }
     if (code != 0) return code;
-    return FinishReport(game, *options, play);
+    code = FinishReport(game, *options, play);
+    if (code == 0) reportFile.Written();
+    return code;
   } catch (const wopple::ContentError& e) {
     std::cerr << "wopple: " << e.what() << "\n";
     return 1;

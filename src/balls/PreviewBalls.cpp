@@ -15,7 +15,7 @@ bool BallShowsTrail(int ballIndex) { return ballIndex < 39 || ballIndex == 42; }
 
 template <PreviewScene Scene>
 void PreviewBallController<Scene>::Awake() {
-  myRigidBody = gameObject().GetComponent<Rigidbody>();
+  myRigidBody = gameObject().template GetComponent<Rigidbody>();
 }
 
 template <PreviewScene Scene>

@@ -5,7 +5,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "RunWopple.h"
+#include "testing/RunWopple.h"
 #include "testing/TempDir.h"
 
 // The game's own content, copied and broken in one place, through `wopple --check-content`:

@@ -38,7 +38,15 @@ TEST(SynthFile, ProblemsNameTheNoteAndTheKey) {
       {R"({"notes": [{"duration": 0.1, "frequency": 440}, {"duration": 0.1, "frequency": 440, "wave": "Saw"}]})",
        "notes[1]: \"wave\" must be one of"},
       {R"({"notes": [{"duration": 0.1, "frequency": 440, "volume": 1}]})", "notes[0]: unknown key \"volume\""},
-      {R"({"notes": [{"duration": -1, "frequency": 440}]})", "must be positive"},
+      {R"({"notes": [{"duration": -1, "frequency": 440}]})", "notes[0]: \"duration\" must be positive"},
+      {R"({"notes": [{"duration": 1e9, "frequency": 440}]})",
+       "notes[0]: \"duration\": the note would end at 1e+09 s; a sound lasts at most 30 s"},
+      {R"({"notes": [{"start": 40, "duration": 1, "frequency": 440}]})", "notes[0]: \"start\": the note would end at 41 s"},
+      {R"({"notes": [{"duration": 25, "frequency": 440}, {"duration": 25, "frequency": 440},
+                     {"duration": 25, "frequency": 440}, {"duration": 25, "frequency": 440},
+                     {"duration": 25, "frequency": 440}]})",
+       "notes[4]: \"duration\": the notes add up to more than 120 s"},
+      {R"({"notes": [{"duration": 0.1, "frequency": 1e999}]})", "notes[0].frequency: 1e999 is too large a number"},
       {R"({"notes": [)", "not valid JSON"},
   };
   for (const auto& [text, says] : cases) {

@@ -107,6 +107,9 @@ TEST(AnimationFile, ProblemsNameTheField) {
       {R"({"states": [{"name": "A"}], "transitions": [{"to": "A", "trigger": "Go"}]})",
        "transitions[0]: \"trigger\": \"Go\" is not among \"triggers\""},
       {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "Z"}]})", "transitions[0]: \"to\": no state \"Z\""},
+      {R"({"states": [{"name": "A", "tracks": [{"property": "localScale", "keys": [[0, ["x", 0, 0]]]}]}]})",
+       "states[0]: tracks[0]: \"keys\": key 0 is not [time, [x, y, z]] of numbers"},
+      {R"({"states": [{"name": "A", "length": 1e999}]})", "states[0].length: 1e999 is too large a number"},
       {R"({"states": [)", "not valid JSON"},
   };
   for (const BadAnimation& c : cases) {

@@ -227,6 +227,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"RequiredFieldLeftOut", "templates/T.json",
                 R"({"object": {"name": "T", "children": [{"name": "Box", "components": [{"type": "Speaker"}]}]}})",
                 "templates/T.json: T/Box: component Speaker: field \"channel\": must be set"},
+        BadCase{"IntegerBeyondAnInt", "templates/T.json",
+                R"({"object": {"name": "T", "components": [{"type": "Everything", "count": 3000000000}]}})",
+                "field \"count\": expected an integer, got 3000000000, beyond the range of an int"},
         BadCase{"MissingTemplate", "templates/T.json",
                 R"({"object": {"name": "T", "components": [{"type": "Everything", "spawn": "Ghost"}]}})",
                 "no template \"Ghost\""},
@@ -289,6 +292,19 @@ TEST_F(ContentTest, EveryProblemIsReportedNotOnlyTheFirst) {
   Write("templates/A.json", R"({"object": {"name": "A", "components": [{"type": "Nope"}, {"type": "Spinner", "x": 1}]}})");
   Write("scenes/Game.json", R"({"objects": [{"name": "Cam", "layer": -1}]})");
   EXPECT_EQ(Problems().size(), 3u);
+}
+
+TEST_F(ContentTest, NestingIsLimitedThroughChildrenAndThroughPartsIncludingParts) {
+  // 40 parts, each only the next one: no object holds another, yet each include goes one deeper.
+  for (int i = 0; i < 40; ++i)
+    Write("scenes/parts/P" + std::to_string(i) + ".json", R"({"object": {"include": "P)" + std::to_string(i + 1) + "\"}}");
+  Write("scenes/parts/P40.json", R"({"object": {"name": "Last"}})");
+  Write("scenes/Game.json", R"({"objects": [{"include": "P0"}]})");
+  std::vector<std::string> problems = Problems();
+  ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? "no problem reported" : problems[0]);
+  EXPECT_NE(problems[0].find("scenes/parts/P31.json: \"include\": parts included inside each other deeper than 32"),
+            std::string::npos)
+      << problems[0];
 }
 
 TEST_F(ContentTest, SceneReferencesResolveAcrossRootsByName) {

@@ -98,7 +98,8 @@ TEST(Materials, BadFilesAreRefusedWithTheReason) {
       {R"({"unlit": "yes"})", "\"unlit\" must be true or false"},
       {R"({"colour": "#ffffff"})", "unknown material field \"colour\""},
       {R"([1, 2])", "not a JSON object"},
-      {R"({"color": )", "not a JSON object"},
+      {R"({"color": )", "not valid JSON"},
+      {R"({"color": [1e999, 0, 0]})", "color[0]: 1e999 is too large a number"},
   };
   ContentFolder content;
   for (const BadMaterial& c : cases) {
@@ -109,7 +110,7 @@ TEST(Materials, BadFilesAreRefusedWithTheReason) {
   }
   std::string error;
   EXPECT_FALSE(LoadMaterial(content.dir / "materials" / "missing.json", error));
-  EXPECT_NE(error.find("cannot read"), std::string::npos);
+  EXPECT_NE(error.find("missing.json: cannot be read: no such file"), std::string::npos) << error;
 }
 
 TEST(Textures, BrokenOrUnknownFilesAreRefused) {

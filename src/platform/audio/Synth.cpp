@@ -31,12 +31,13 @@ std::shared_ptr<AudioClip> Synthesize(std::string name, const std::vector<ToneNo
   constexpr float rate = AudioClip::kSampleRate;
   float end = 0;
   for (const ToneNote& n : notes) end = std::max(end, std::max(n.start, 0.0f) + std::max(n.duration, 0.0f));
+  end = std::min(end, kMaxSynthSeconds);
   const size_t frames = static_cast<size_t>(std::ceil(end * rate));
   std::vector<float> mix(frames, 0.0f);
   std::minstd_rand noise(12345);
   for (const ToneNote& n : notes) {
-    const float duration = std::max(n.duration, 0.0f);
-    const size_t first = static_cast<size_t>(std::max(n.start, 0.0f) * rate);
+    const float duration = std::clamp(n.duration, 0.0f, kMaxSynthSeconds);
+    const size_t first = static_cast<size_t>(std::clamp(n.start, 0.0f, kMaxSynthSeconds) * rate);
     const size_t count = std::min(static_cast<size_t>(duration * rate), frames - std::min(first, frames));
     const float f0 = std::clamp(n.frequency, 1.0f, rate / 2);
     const float f1 = n.endFrequency > 0 ? std::clamp(n.endFrequency, 1.0f, rate / 2) : f0;

@@ -23,8 +23,14 @@ struct ToneNote {
                            // short fade-out so it never clicks
 };
 
+// The longest clip made, and the most note time mixed into one (the work of making it): a clip
+// is held whole in memory (48000 stereo frames a second, 5.5 MB for 30 s), and made at start-up.
+inline constexpr float kMaxSynthSeconds = 30;
+inline constexpr float kMaxSynthNoteSeconds = 120;
+
 // The notes mixed into one clip as long as the last note's end; values out of range are
-// clamped, a clip of no notes is empty. Noise is repeatable (a fixed seed).
+// clamped, a clip of no notes is empty, and nothing sounds after kMaxSynthSeconds. Noise is
+// repeatable (a fixed seed).
 std::shared_ptr<AudioClip> Synthesize(std::string name, const std::vector<ToneNote>& notes);
 
 // A short tone, a click and a rising two-note chime, for interface feedback.

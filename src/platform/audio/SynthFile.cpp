@@ -1,5 +1,6 @@
 #include "platform/audio/SynthFile.h"
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/Synth.h"
@@ -32,10 +33,27 @@ Wave WaveNamed(const json& note, const std::string& where) {
   throw Bad(where + "\"wave\" must be one of \"Sine\" \"Square\" \"Triangle\" \"Noise\"");
 }
 
+std::string Seconds(float s) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g s", static_cast<double>(s));
+  return text;
+}
+
+// A sound is made whole at start-up: its length and the work of making it stay bounded.
+void CheckLength(const ToneNote& t, const std::string& where, float& noteSeconds) {
+  if (t.start + t.duration > kMaxSynthSeconds)
+    throw Bad(where + (t.start > kMaxSynthSeconds ? "\"start\"" : "\"duration\"") + ": the note would end at " +
+              Seconds(t.start + t.duration) + "; a sound lasts at most " + Seconds(kMaxSynthSeconds));
+  noteSeconds += t.duration;
+  if (noteSeconds > kMaxSynthNoteSeconds)
+    throw Bad(where + "\"duration\": the notes add up to more than " + Seconds(kMaxSynthNoteSeconds));
+}
+
 std::vector<ToneNote> Read(const json& j) {
   if (!j.is_object() || !j.contains("notes") || !j["notes"].is_array() || j["notes"].empty())
     throw Bad("\"notes\" must be an array of at least one note");
   std::vector<ToneNote> notes;
+  float noteSeconds = 0;
   for (size_t i = 0; i < j["notes"].size(); ++i) {
     const json& n = j["notes"][i];
     const std::string where = "notes[" + std::to_string(i) + "]: ";
@@ -53,7 +71,10 @@ std::vector<ToneNote> Read(const json& j) {
     t.attack = Number(n, "attack", t.attack, false, where);
     t.decay = Number(n, "decay", 0, false, where);
     t.wave = WaveNamed(n, where);
-    if (t.duration <= 0 || t.frequency <= 0 || t.start < 0) throw Bad(where + "start, duration and frequency must be positive");
+    if (t.start < 0) throw Bad(where + "\"start\" must not be negative");
+    if (t.duration <= 0) throw Bad(where + "\"duration\" must be positive");
+    if (t.frequency <= 0) throw Bad(where + "\"frequency\" must be positive");
+    CheckLength(t, where, noteSeconds);
     notes.push_back(t);
   }
   return notes;

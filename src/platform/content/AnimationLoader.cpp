@@ -48,10 +48,12 @@ AnimationTrack ReadTrack(const json& j, const std::string& where) {
   else throw Bad(where + "\"property\": unknown property \"" + property + "\"");
   const json& keys = Need(j, "keys", &json::is_array, where, "an array of [time, [x, y, z]]");
   for (const json& k : keys) {
-    if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !k[1].is_array() || k[1].size() != 3)
-      throw Bad(where + "\"keys\": each key is [time, [x, y, z]]");
+    if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !k[1].is_array() || k[1].size() != 3 ||
+        !k[1][0].is_number() || !k[1][1].is_number() || !k[1][2].is_number())
+      throw Bad(where + "\"keys\": key " + std::to_string(t.times.size()) + " is not [time, [x, y, z]] of numbers");
     const float time = k[0];
-    if (!t.times.empty() && time < t.times.back()) throw Bad(where + "\"keys\": times must rise");
+    if (!t.times.empty() && time < t.times.back())
+      throw Bad(where + "\"keys\": times must rise (key " + std::to_string(t.times.size()) + ")");
     t.times.push_back(time);
     t.values.emplace_back(k[1][0].get<float>(), k[1][1].get<float>(), k[1][2].get<float>());
   }

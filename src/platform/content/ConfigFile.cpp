@@ -1,22 +1,20 @@
 #include "platform/content/ConfigFile.h"
 
-#include <fstream>
-
 #include "platform/content/ContentError.h"
+#include "platform/content/ContentFiles.h"
+#include "platform/content/ContentJson.h"
 
 namespace wopple {
 
 nlohmann::json ReadConfigFile(const std::filesystem::path& contentRoot, const std::string& file) {
-  std::ifstream in(contentRoot / file);
-  if (!in) throw ContentError({file + ": missing or unreadable"});
-  nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ContentError({file + ": not valid JSON: " + e.what()});
-  }
-  if (!j.is_object()) throw ContentError({file + ": expected an object"});
-  return j;
+  bool missing = false;
+  if (const std::string why = ContentFileProblem(contentRoot / file, &missing); !why.empty())
+    throw ContentError({file + ": " + (missing ? std::string("missing or unreadable") : why)});
+  std::string error;
+  auto j = ReadContentJson(contentRoot / file, error);
+  if (!j) throw ContentError({file + ": " + error});
+  if (!j->is_object()) throw ContentError({file + ": expected an object"});
+  return *j;
 }
 
 }  // namespace wopple

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentNeeds.h"
+#include "platform/content/ContentFiles.h"
+#include "platform/content/ContentJson.h"
+#include "platform/content/ContentLimits.h"
 #include "platform/content/FieldParser.h"
 
 namespace wopple {
@@ -23,7 +25,7 @@ const std::set<std::string> kObjectKeys{"name", "tag", "layer", "active", "posit
 // A scene entry {"include": "Name", "active": ...} stands for the object in scenes/parts/Name.json, so a big
 // scene can be kept as one file per panel. Paths in a part are scene paths, as if it were written inline.
 bool IsPlainName(const std::string& name) {
-  if (name.empty() || name == "." || name == "..") return false;
+  if (name.empty() || name == "." || name == ".." || name.size() > limits::kMaxNameLength) return false;
   for (char c : name)
     if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == ' ')) return false;
   return true;
@@ -31,27 +33,25 @@ bool IsPlainName(const std::string& name) {
 
 // Reads one content file, or records why it cannot be read.
 std::optional<json> ReadJson(const fs::path& file, const std::string& shown, std::vector<std::string>& problems) {
-  std::ifstream in(file);
-  if (!in) {
-    problems.push_back(shown + ": cannot be read");
-    return std::nullopt;
-  }
-  try {
-    return json::parse(in);
-  } catch (const json::parse_error& e) {
-    problems.push_back(shown + ": not valid JSON: " + e.what());
-    return std::nullopt;
-  }
+  std::string error;
+  auto j = ReadContentJson(file, error);
+  if (!j) problems.push_back(shown + ": " + error);
+  return j;
 }
 
-std::vector<fs::path> JsonFiles(const fs::path& folder) {
-  std::vector<fs::path> files;
-  if (!fs::is_directory(folder)) return files;
-  for (const auto& e : fs::directory_iterator(folder))
-    if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
-  std::sort(files.begin(), files.end());
-  return files;
+// A path as messages show it: the middle of a very long one left out.
+std::string ShortPath(const std::string& path) {
+  return path.size() <= 160 ? path : path.substr(0, 80) + "..." + path.substr(path.size() - 60);
 }
+
+// Counts one level of objects while it lives.
+struct NestingLevel {
+  explicit NestingLevel(int& depth) : depth_(depth) { ++depth_; }
+  ~NestingLevel() { --depth_; }
+  NestingLevel(const NestingLevel&) = delete;
+  NestingLevel& operator=(const NestingLevel&) = delete;
+  int& depth_;
+};
 
 // Builds prototypes from JSON, collecting every problem instead of stopping at the first.
 class Reader {
@@ -64,6 +64,10 @@ class Reader {
   void ReadObject(const json& j, Prototype& out, const std::string& where) {
     if (!j.is_object()) return Problem(where, "an object must be a JSON object");
     if (j.contains("include")) return ReadInclude(j, out, where);
+    const NestingLevel level(depth_);
+    if (depth_ > limits::kMaxObjectDepth)
+      return Problem(ShortPath(where), "\"children\": objects nested deeper than " +
+                                           std::to_string(limits::kMaxObjectDepth) + " levels");
     for (auto& [key, value] : j.items())
       if (!kObjectKeys.count(key)) Problem(where, "unknown key \"" + key + "\"");
     if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
@@ -113,10 +117,14 @@ class Reader {
       if (key != "include" && key != "active") Problem(where, "an include takes only \"include\" and \"active\", not \"" + key + "\"");
     if (partsFolder_.empty()) return Problem(where, "\"include\" is only allowed in scenes");
     if (!j["include"].is_string() || !IsPlainName(j["include"].get<std::string>()))
-      return Problem(where, "\"include\" must name a file in scenes/parts (letters, digits, space, _ or -)");
+      return Problem(where, "\"include\" must name a file in scenes/parts (up to " + std::to_string(limits::kMaxNameLength) +
+                                " letters, digits, spaces, _ or -)");
     const std::string name = j["include"];
     if (std::find(including_.begin(), including_.end(), name) != including_.end())
       return Problem(where, "\"include\" of \"" + name + "\" includes itself");
+    if (including_.size() >= static_cast<size_t>(limits::kMaxObjectDepth))
+      return Problem(ShortPath(where), "\"include\": parts included inside each other deeper than " +
+                                           std::to_string(limits::kMaxObjectDepth) + " levels");
     const std::string shown = "scenes/parts/" + name + ".json";
     auto part = ReadJson(partsFolder_ / (name + ".json"), shown, problems_);
     if (!part) return;
@@ -196,6 +204,7 @@ class Reader {
   std::vector<std::string>& problems_;
   fs::path partsFolder_;
   std::vector<std::string> including_;
+  int depth_ = 0;  // objects open in ReadObject, parts included
 };
 
 }  // namespace
@@ -206,7 +215,7 @@ ContentLibrary::ContentLibrary(fs::path root, const ComponentRegistry& registry,
   if (!fs::is_directory(root_)) throw ContentError({"content folder " + root_.string() + " does not exist"});
 
   // Every template exists (empty) before any is read, so templates can name each other.
-  const auto templateFiles = JsonFiles(root_ / "templates");
+  const auto templateFiles = ListContentFiles(root_, "templates", {".json"}, problems);
   for (const fs::path& f : templateFiles) templates_[f.stem().string()] = std::make_unique<Prototype>();
   auto findTemplate = [this](const std::string& name) { return Template(name); };
 
@@ -227,7 +236,7 @@ ContentLibrary::ContentLibrary(fs::path root, const ComponentRegistry& registry,
   std::map<const Prototype*, std::string> fileOfTemplate;
   for (const auto& [name, p] : templates_) fileOfTemplate[p.get()] = "templates/" + name + ".json";
   const auto templateFile = [&fileOfTemplate](const Prototype* p) { return fileOfTemplate.at(p); };
-  for (const fs::path& f : JsonFiles(root_ / "scenes")) {
+  for (const fs::path& f : ListContentFiles(root_, "scenes", {".json"}, problems)) {
     const std::string shown = "scenes/" + f.filename().string();
     auto j = ReadJson(f, shown, problems);
     if (!j) continue;

@@ -1,6 +1,8 @@
 #include "platform/content/FieldParser.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +29,13 @@ std::string Describe(const json& v) {
     case json::value_t::object: return "an object";
     default: return v.is_number_integer() || v.is_number_unsigned() ? "an integer" : "a number";
   }
+}
+
+// A JSON integer an int can hold (larger ones would wrap).
+bool FitsInt(const json& v) {
+  if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+  const auto i = v.get<std::int64_t>();
+  return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
 }
 
 bool Numbers(const json& v, size_t n, Vec4& out) {
@@ -88,6 +97,10 @@ bool FieldParser::ParseOne(const FieldDecl& decl, const json& v, FieldInput& out
       return true;
     case FieldKind::Int:
       if (!v.is_number_integer()) return expected("an integer");
+      if (!FitsInt(v)) {
+        error = "expected an integer, got " + v.dump() + ", beyond the range of an int";
+        return false;
+      }
       out.integer = v.get<int>();
       return true;
     case FieldKind::Bool:

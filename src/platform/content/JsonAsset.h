@@ -1,10 +1,11 @@
 #pragma once
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+
+#include "platform/content/ContentJson.h"
 
 namespace wopple {
 
@@ -14,20 +15,19 @@ struct AssetProblem : std::runtime_error {
 };
 
 // Reads a JSON asset file with `read(json) -> std::shared_ptr<T>`; on any problem returns nullptr
-// with the reason in `error` (unreadable, not JSON, or what the reader said).
+// with the reason in `error` (unreadable, not JSON, beyond a limit, or what the reader said). The
+// reader checks each type before it takes a value and names the key; a type it forgot still
+// becomes a problem line rather than a crash.
 template <class Read>
 std::shared_ptr<void> LoadJsonAsset(const std::filesystem::path& file, std::string& error, Read&& read) {
-  std::ifstream in(file);
-  if (!in) {
-    error = "cannot be read";
-    return nullptr;
-  }
+  const auto j = ReadContentJson(file, error);
+  if (!j) return nullptr;
   try {
-    return read(nlohmann::json::parse(in));
-  } catch (const nlohmann::json::exception& e) {
-    error = std::string("not valid JSON: ") + e.what();
+    return read(*j);
   } catch (const AssetProblem& p) {
     error = p.what();
+  } catch (const nlohmann::json::exception& e) {
+    error = std::string("a value of the wrong type: ") + e.what();
   }
   return nullptr;
 }

@@ -1,8 +1,8 @@
 #include "platform/render/Material.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/content/ContentJson.h"
 #include "platform/render/ColorText.h"
 #include "platform/render/TextureFiles.h"
 
@@ -21,14 +21,14 @@ bool ReadVec2(const json& v, Vec2& out) {
 }  // namespace
 
 std::shared_ptr<Material> LoadMaterial(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = "cannot read " + file.string();
+  const std::string where = file.string() + ": ";
+  const auto read = ReadContentJson(file, error);
+  if (!read) {
+    error = where + error;
     return nullptr;
   }
-  const json doc = json::parse(in, nullptr, false);
-  const std::string where = file.string() + ": ";
-  if (doc.is_discarded() || !doc.is_object()) {
+  const json& doc = *read;
+  if (!doc.is_object()) {
     error = where + "not a JSON object";
     return nullptr;
   }

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/content/ContentFiles.h"
+
 namespace wopple {
 
 std::shared_ptr<Texture> SharedTexture(const std::filesystem::path& file, std::string& error) {
@@ -16,11 +18,9 @@ std::shared_ptr<Texture> SharedTexture(const std::filesystem::path& file, std::s
 
 std::shared_ptr<Texture> FindTexture(const std::filesystem::path& contentRoot, const std::string& name,
                                      std::string& error) {
-  for (const char* ext : {".png", ".svg"}) {
-    const std::filesystem::path file = contentRoot / "textures" / (name + ext);
-    if (std::filesystem::exists(file)) return SharedTexture(file, error);
-  }
-  error = "no texture \"" + name + "\" (looked for textures/" + name + ".png and .svg)";
+  const std::filesystem::path file = FindContentFile(contentRoot, "textures", name, {".png", ".svg"}, error);
+  if (!file.empty()) return SharedTexture(file, error);
+  error = "no texture \"" + ShownName(name) + "\": " + error;
   return nullptr;
 }
 
