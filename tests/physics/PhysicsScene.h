@@ -43,12 +43,15 @@ struct PhysicsScene {
     b.isTrigger = trigger;
     return o;
   }
-  // A ball of radius 0.5 with a Rigidbody.
+  // A ball of radius 0.5 with a Rigidbody set up as the game's balls are: its rolling is drawn,
+  // so it neither turns nor rubs and glides over seams.
   GameObject& Ball(const std::string& name, Vec3 position, float mass = 1) {
     GameObject& o = world.CreateObject(name);
     o.transform().localPosition = position;
     o.AddComponent<SphereCollider>();
-    o.AddComponent<Rigidbody>().mass = mass;
+    Rigidbody& rb = o.AddComponent<Rigidbody>();
+    rb.mass = mass;
+    rb.freezeRotation = rb.frictionless = rb.smoothContacts = true;
     return o;
   }
   // Abutting floor pieces of `length` along +Z, top face at y = 0.

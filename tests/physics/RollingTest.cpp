@@ -157,7 +157,7 @@ TEST(RigidbodyPose, BodyUnderAMovedParentFollowsWorldPoses) {
   EXPECT_NEAR(ball.transform().position().z, 1, 1e-3f);
 }
 
-TEST(RigidbodyPose, FrozenRotationAndSpheresNeverTurn) {
+TEST(RigidbodyPose, FrozenRotationAndBallsNeverTurn) {
   PhysicsScene s;
   s.Box("ramp", {0, 0, 0}, {10, 1, 10}).transform().SetLocalEulerAngles({20, 0, 0});
   GameObject& cube = s.world.CreateObject("cube");
