@@ -81,7 +81,6 @@ TEST(Rolling, BallLeavesTheTrackEndAndFalls) {
 
 // A ball's treatment (no turning, no rubbing, gliding over seams) comes from its Rigidbody's
 // fields, never from its shape: a plain sphere is an ordinary body, a box with the fields slides.
-void BallFields(Rigidbody& rb) { rb.freezeRotation = rb.frictionless = rb.smoothContacts = true; }
 
 struct SlideCase {
   const char* name;
