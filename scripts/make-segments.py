@@ -19,6 +19,9 @@ WIDTH = 10
 GROUND_LAYER = 8
 OBSTACLE_LAYER = 9
 BONUS_INDEX = 28
+# A ball's rolling is drawn from its velocity, not simulated: its body neither turns nor rubs, and
+# it glides over the seams between track pieces (see docs/physics.md).
+ROLLING_DRAWN = {"freezeRotation": True, "frictionless": True, "smoothContacts": True}
 
 
 class Segment:
@@ -132,7 +135,7 @@ class Segment:
         """A rival ball; it is an obstacle to the player and bursts on obstacles itself."""
         name = f"Rival {len(self.children)}"
         self.add({"name": name, "tag": "Obstacle", "position": [x, 0.5, z],
-                  "components": [{"type": "Rigidbody", "mass": 1}, {"type": "SphereCollider", "radius": 0.5},
+                  "components": [{"type": "Rigidbody", "mass": 1, **ROLLING_DRAWN}, {"type": "SphereCollider", "radius": 0.5},
                                  mesh("sphere", "Rival"),
                                  {"type": "AIBallController", "ballHorzRange": 4, "forwardDetectDistance": 12,
                                   "groundCheck": f"{name}/Bottom", "trailRenderer": f"{name}/Trail",

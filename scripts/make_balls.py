@@ -25,6 +25,9 @@ import sys
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 BALL_COUNT = 46
 ROLL_SPEED = 360 / math.pi  # degrees per unit for a ball one unit across
+# A ball's rolling is drawn from its velocity, not simulated: its body neither turns nor rubs, and
+# it glides over the seams between track pieces (see docs/physics.md).
+ROLLING_DRAWN = {"freezeRotation": True, "frictionless": True, "smoothContacts": True}
 
 # index: (name, base, accent, pattern, shape)
 # patterns: band, stripes, meridians, checks, dots, gradient, face, zigzag, confetti, rings, spiral
@@ -484,7 +487,7 @@ PREVIEW_BALL_Y = 0.5
 
 def preview_ball(controller, speed, layer, with_trail):
     return {"name": "Ball", "layer": layer, "position": [0, PREVIEW_BALL_Y, 4], "components": [
-        {"type": "Rigidbody", "mass": 1, "useGravity": False},
+        {"type": "Rigidbody", "mass": 1, "useGravity": False, **ROLLING_DRAWN},
         {"type": "SphereCollider", "radius": 0.5},
         {"type": controller, "ballSpeed": speed, "ballMeshObj": "Ball/Mesh", "trailObj": "Ball/Trail"}],
         "children": [dict(mesh_object(0, "Mesh"), layer=layer), dict(trail_object(), layer=layer)]}

@@ -73,7 +73,8 @@ struct RunScene {
       GameObject& b = world.CreateObject("ball");
       b.transform().localPosition = {2.0f * static_cast<float>(i) - 4, 0.5f, 1};
       b.AddComponent<SphereCollider>();
-      b.AddComponent<Rigidbody>();
+      Rigidbody& rb = b.AddComponent<Rigidbody>();
+      rb.freezeRotation = rb.frictionless = rb.smoothContacts = true;  // as the game's balls
       b.AddComponent<Roller>();
       balls.push_back(&b);
     }

@@ -68,8 +68,8 @@ inline void WriteRunContent(const std::filesystem::path& root, int segments, flo
   WriteFile(root / "templates" / "Diamond.json", R"({"object": {"name": "Diamond",
     "components": [{"type": "SphereCollider", "radius": 0.5, "isTrigger": true}, {"type": "Diamond"}]}})");
   WriteFile(root / "templates" / "Ball.json", R"({"object": {"name": "Ball", "tag": "Player", "position": [0, 0.5, 0],
-    "components": [{"type": "Rigidbody", "mass": 1}, {"type": "SphereCollider", "radius": 0.5},
-                   {"type": "BallInputHandler", "smoothnessValue": 10},
+    "components": [{"type": "Rigidbody", "mass": 1, "freezeRotation": true, "frictionless": true, "smoothContacts": true},
+                   {"type": "SphereCollider", "radius": 0.5}, {"type": "BallInputHandler", "smoothnessValue": 10},
                    {"type": "BallController", "ballHorzRange": 4, "ballStartSpeed": 35, "ballTopSpeed": 45, "smoothnessX": 60,
                     "groundCheck": "Bottom", "groundMask": 256}],
     "children": [{"name": "Bottom", "position": [0, -0.5, 0]}]}})");

@@ -115,7 +115,7 @@ TEST(Lifetime, ContentNamesAndFieldsAreRegistered) {
   const std::vector<Expect> expected = {
       {"Rigidbody",
        {{"mass", FieldKind::Float}, {"useGravity", FieldKind::Bool}, {"isKinematic", FieldKind::Bool},
-        {"freezeRotation", FieldKind::Bool}}},
+        {"freezeRotation", FieldKind::Bool}, {"frictionless", FieldKind::Bool}, {"smoothContacts", FieldKind::Bool}}},
       {"BoxCollider", {{"size", FieldKind::Vec3}, {"center", FieldKind::Vec3}, {"isTrigger", FieldKind::Bool}}},
       {"SphereCollider", {{"radius", FieldKind::Float}, {"center", FieldKind::Vec3}, {"isTrigger", FieldKind::Bool}}},
       {"CapsuleCollider", {{"radius", FieldKind::Float}, {"height", FieldKind::Float}, {"direction", FieldKind::Int}}},

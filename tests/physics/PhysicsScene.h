@@ -11,6 +11,10 @@
 
 namespace wopple::testing {
 
+// The fields a game ball's body sets: its rolling is drawn, so it neither turns nor rubs and it
+// glides over seams.
+inline void BallFields(Rigidbody& rb) { rb.freezeRotation = rb.frictionless = rb.smoothContacts = true; }
+
 // Writes every physics call its object gets as "enter:other", "exit:other" or "hit:other".
 class EventLog : public Behaviour {
  public:
@@ -43,12 +47,14 @@ struct PhysicsScene {
     b.isTrigger = trigger;
     return o;
   }
-  // A ball of radius 0.5 with a Rigidbody.
+  // A ball of radius 0.5 with a Rigidbody set up as the game's balls are.
   GameObject& Ball(const std::string& name, Vec3 position, float mass = 1) {
     GameObject& o = world.CreateObject(name);
     o.transform().localPosition = position;
     o.AddComponent<SphereCollider>();
-    o.AddComponent<Rigidbody>().mass = mass;
+    Rigidbody& rb = o.AddComponent<Rigidbody>();
+    rb.mass = mass;
+    BallFields(rb);
     return o;
   }
   // Abutting floor pieces of `length` along +Z, top face at y = 0.

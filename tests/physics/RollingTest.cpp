@@ -13,6 +13,7 @@ namespace {
 class Roller : public Behaviour {
  public:
   float speed = 30;
+  float halfHeight = 0.5f;  // from the body's centre down to its bottom
   uint32_t groundMask = ~0u;
   int steps = 0;
   int airborneSteps = 0;
@@ -21,7 +22,7 @@ class Roller : public Behaviour {
   void FixedUpdate() override {
     auto* rb = gameObject().GetComponent<Rigidbody>();
     PhysicsWorld* physics = world().GetService<PhysicsWorld>();
-    const Vec3 bottom = transform().position() - Vec3(0, 0.5f, 0);
+    const Vec3 bottom = transform().position() - Vec3(0, halfHeight, 0);
     const bool grounded = physics->Raycast(bottom, -kUp, 0.1f, groundMask).has_value();
     Vec3 v = rb->velocity();
     v.x = 0;
@@ -76,6 +77,74 @@ TEST(Rolling, BallLeavesTheTrackEndAndFalls) {
   s.Steps(60);  // 1.2 s: 24 units, well past the 10 units of track
   EXPECT_GT(roller.airborneSteps, 20);
   EXPECT_LT(ball.transform().position().y, -1.0f);
+}
+
+// A ball's treatment (no turning, no rubbing, gliding over seams) comes from its Rigidbody's
+// fields, never from its shape: a plain sphere is an ordinary body, a box with the fields slides.
+
+struct SlideCase {
+  const char* name;
+  bool sphere;      // otherwise a unit box
+  bool ballFields;  // freezeRotation, frictionless and smoothContacts
+  bool slides;      // keeps its speed without turning; otherwise friction turns it and slows it
+};
+
+class Slide : public ::testing::TestWithParam<SlideCase> {};
+
+TEST_P(Slide, FrictionAndTurningFollowTheFieldsNotTheShape) {
+  const SlideCase& c = GetParam();
+  PhysicsScene s;
+  s.Box("floor", {0, -0.5f, 0}, {10, 1, 40});
+  GameObject& body = s.world.CreateObject("body");
+  body.transform().localPosition = {0, 0.5f, -10};
+  if (c.sphere) body.AddComponent<SphereCollider>();
+  else body.AddComponent<BoxCollider>();
+  Rigidbody& rb = body.AddComponent<Rigidbody>();
+  if (c.ballFields) BallFields(rb);
+  rb.SetVelocity({0, 0, 5});
+  s.Steps(100);  // two seconds: a sliding sphere with friction has long turned into rolling
+  if (c.slides) {
+    EXPECT_NEAR(rb.velocity().z, 5, 1e-3f);
+    EXPECT_EQ(body.transform().rotation(), Quat(1, 0, 0, 0));
+    EXPECT_EQ(rb.angularVelocity(), Vec3(0));
+  } else {
+    EXPECT_LT(rb.velocity().z, 4.5f) << "friction slows it";
+    EXPECT_GT(glm::length(rb.angularVelocity()), 5) << "friction sets it rolling";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, Slide,
+                         ::testing::Values(SlideCase{"plain_sphere", true, false, false},
+                                           SlideCase{"ball_sphere", true, true, true},
+                                           SlideCase{"ball_box", false, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A capsule standing up meets seams with its round bottom as a sphere does: smoothContacts keeps
+// it on the surface, and without it the same capsule is thrown up.
+TEST(Rolling, SmoothContactsCarryACapsuleOverSeamsAndItHopsWithout) {
+  for (bool smooth : {true, false}) {
+    SCOPED_TRACE(smooth ? "smooth" : "plain");
+    PhysicsScene s;
+    s.Track(150, 1.5f);
+    GameObject& body = s.world.CreateObject("capsule");
+    body.transform().localPosition = {0, 1, 0.5f};
+    CapsuleCollider& shape = body.AddComponent<CapsuleCollider>();
+    shape.radius = 0.5f;
+    shape.height = 2;
+    Rigidbody& rb = body.AddComponent<Rigidbody>();
+    BallFields(rb);
+    rb.smoothContacts = smooth;
+    Roller& roller = body.AddComponent<Roller>();
+    roller.speed = 60;
+    roller.halfHeight = 1;
+    s.Steps(150);
+    if (smooth) {
+      EXPECT_EQ(roller.airborneSteps, 0);
+      EXPECT_LT(roller.highest, 1 + 0.01f);
+    } else {
+      EXPECT_GT(roller.highest, 1 + 0.01f) << "a seam's edge throws it up";
+    }
+  }
 }
 
 // Force, over one fixed step, is the default: 1000 for four steps adds 80 / mass.
@@ -157,7 +226,7 @@ TEST(RigidbodyPose, BodyUnderAMovedParentFollowsWorldPoses) {
   EXPECT_NEAR(ball.transform().position().z, 1, 1e-3f);
 }
 
-TEST(RigidbodyPose, FrozenRotationAndSpheresNeverTurn) {
+TEST(RigidbodyPose, FrozenRotationAndBallsNeverTurn) {
   PhysicsScene s;
   s.Box("ramp", {0, 0, 0}, {10, 1, 10}).transform().SetLocalEulerAngles({20, 0, 0});
   GameObject& cube = s.world.CreateObject("cube");

@@ -37,7 +37,9 @@ struct ObstacleScene {
     GameObject& o = Object("ball", {0, 0, 0});
     o.SetTag(tag);
     o.AddComponent<SphereCollider>();
-    o.AddComponent<Rigidbody>().SetVelocity({0, 0, 10});
+    Rigidbody& rb = o.AddComponent<Rigidbody>();
+    rb.freezeRotation = rb.frictionless = rb.smoothContacts = true;  // as the game's balls
+    rb.SetVelocity({0, 0, 10});
     return o;
   }
   void Frames(int n) {

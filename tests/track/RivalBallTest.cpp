@@ -19,7 +19,8 @@ namespace {
 std::string RivalsScene() {
   auto rival = [](const char* name, float x, float y, float z) {
     return std::string(R"({"name": ")") + name + R"(", "position": [)" + std::to_string(x) + ", " + std::to_string(y) + ", " +
-           std::to_string(z) + R"(], "components": [{"type": "Rigidbody", "mass": 1}, {"type": "SphereCollider", "radius": 0.5},
+           std::to_string(z) + R"(], "components": [{"type": "Rigidbody", "mass": 1, "freezeRotation": true, "frictionless": true,
+        "smoothContacts": true}, {"type": "SphereCollider", "radius": 0.5},
         {"type": "AIBallController", "ballHorzRange": 4, "forwardDetectDistance": 10, "groundCheck": ")" + name + R"(/Bottom",
          "groundMask": 256, "obstacleMask": 512, "trailRenderer": ")" + name + R"(/Trail", "splashEffectPrefab": "Splash",
          "explosionEffectPref": "Explosion", "ballCollisionSoundPref": "CrashSound"}],

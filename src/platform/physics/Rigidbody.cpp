@@ -15,6 +15,7 @@ using physics::ToVec3;
 void Rigidbody::DeclareFields(FieldList<Rigidbody>& f) {
   f.Add("mass", &Rigidbody::mass).Add("useGravity", &Rigidbody::useGravity);
   f.Add("isKinematic", &Rigidbody::isKinematic).Add("freezeRotation", &Rigidbody::freezeRotation);
+  f.Add("frictionless", &Rigidbody::frictionless).Add("smoothContacts", &Rigidbody::smoothContacts);
 }
 
 Rigidbody::~Rigidbody() { LeavePhysics(); }

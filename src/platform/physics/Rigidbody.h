@@ -24,7 +24,11 @@ class Rigidbody : public PhysicsComponent {
   float mass = 1;
   bool useGravity = true;
   bool isKinematic = false;
-  bool freezeRotation = false;  // spheres never simulate rotation; see docs/physics.md
+  // A body whose rolling is drawn rather than simulated (a ball) sets all three; see docs/physics.md.
+  bool freezeRotation = false;  // no simulated rotation: contacts and spin never turn it
+  bool frictionless = false;    // its contacts slide; friction would turn sliding into spin or drag
+  bool smoothContacts = false;  // a contact with a fixed or kinematic box takes the box's face normal
+                                // when within 45 degrees of it, so the body glides over seams
 
   static void DeclareFields(FieldList<Rigidbody>& f);
   ~Rigidbody() override;

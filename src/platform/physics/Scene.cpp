@@ -57,7 +57,8 @@ void SetKinematicFlags(btRigidBody& o) {
 bool SettingsChanged(const BodyProxy& b) {
   const Rigidbody& rb = *b.rigidbody;
   return rb.mass != b.mass || rb.useGravity != b.useGravity || rb.isKinematic != b.isKinematic ||
-         rb.freezeRotation != b.freezeRotation;
+         rb.freezeRotation != b.freezeRotation || rb.frictionless != b.frictionless ||
+         rb.smoothContacts != b.smoothContacts;
 }
 
 // A transform of NaNs or infinities (a bug somewhere in game code) is logged once and never
@@ -82,8 +83,10 @@ std::unique_ptr<btRigidBody> MakeObject(float mass, btCollisionShape* shape, con
   return o;
 }
 
-bool IsLoneSphere(const BodyProxy& b) {
-  return b.children.size() == 1 && b.children[0]->shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+// The body's shape when it is a single sphere: then the trigger sweep is that sphere itself.
+const btSphereShape* LoneSphere(const BodyProxy& b) {
+  if (b.children.size() != 1 || b.children[0]->shape->getShapeType() != SPHERE_SHAPE_PROXYTYPE) return nullptr;
+  return static_cast<const btSphereShape*>(b.children[0]->shape.get());
 }
 
 // Every trigger a sphere swept along a path meets.
@@ -265,6 +268,8 @@ void Scene::RebuildBody(BodyProxy& b) {
   b.useGravity = rb.useGravity;
   b.isKinematic = rb.isKinematic;
   b.freezeRotation = rb.freezeRotation;
+  b.frictionless = rb.frictionless;
+  b.smoothContacts = rb.smoothContacts;
   float mass = rb.mass;
   if (!(mass > 0) && !rb.isKinematic) {
     spdlog::error("Rigidbody on '{}': mass {} must be positive; using 1", rb.gameObject().name(), mass);
@@ -310,18 +315,14 @@ void Scene::RebuildBody(BodyProxy& b) {
   b.object = MakeObject(mass, shape, inertia, MakeTransform(b.writtenPosition, b.writtenRotation), kBodyObject, &b);
   btRigidBody& o = *b.object;
 
-  // A ball's rolling is drawn from its velocity, not simulated: a spinning sphere meeting a seam
-  // turns spin into a hop. Its sliding contact stands for rolling, so it has no friction.
-  const bool sphere = IsLoneSphere(b);
-  if (sphere) {
-    o.setFriction(0);
-    o.setCollisionFlags(o.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
-  }
-  if (sphere || rb.freezeRotation) o.setAngularFactor(0);
+  // Content chooses these per body (a ball whose rolling is drawn sets all three; see Rigidbody.h).
+  if (rb.frictionless) o.setFriction(0);
+  if (rb.smoothContacts) o.setCollisionFlags(o.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+  if (rb.freezeRotation) o.setAngularFactor(0);
   if (!rb.useGravity) o.setFlags(o.getFlags() | BT_DISABLE_WORLD_GRAVITY);
   if (rb.isKinematic) SetKinematicFlags(o);
 
-  // A fast ball moves more than its own size in a step: sweep a sphere inside it so that it meets
+  // A fast body moves more than its own size in a step: sweep a sphere inside it so that it meets
   // thin walls instead of passing through them.
   if (!rb.isKinematic && !b.children.empty()) {
     btVector3 lo, hi;
@@ -334,8 +335,8 @@ void Scene::RebuildBody(BodyProxy& b) {
   b.sweepRadius = 0;
   b.sweepCenter = btVector3(0, 0, 0);
   if (!rb.isKinematic && !b.children.empty()) {
-    b.sweepRadius = sphere ? static_cast<btSphereShape*>(b.children[0]->shape.get())->getRadius()
-                           : o.getCcdSweptSphereRadius();
+    const btSphereShape* sphere = LoneSphere(b);
+    b.sweepRadius = sphere ? sphere->getRadius() : o.getCcdSweptSphereRadius();
     if (sphere && shape == b.ownShape.get())
       b.sweepCenter = static_cast<btCompoundShape*>(shape)->getChildTransform(0).getOrigin();
   }
@@ -345,7 +346,7 @@ void Scene::RebuildBody(BodyProxy& b) {
   if (!rb.useGravity) o.setGravity(btVector3(0, 0, 0));
   if (!rb.isKinematic) {
     o.setLinearVelocity(ToBt(v));
-    o.setAngularVelocity(sphere || rb.freezeRotation ? btVector3(0, 0, 0) : ToBt(w));
+    o.setAngularVelocity(rb.freezeRotation ? btVector3(0, 0, 0) : ToBt(w));
     o.applyCentralForce(force);
   }
   b.dirty = false;

@@ -67,6 +67,8 @@ struct BodyProxy {
   bool useGravity = true;
   bool isKinematic = false;
   bool freezeRotation = false;
+  bool frictionless = false;
+  bool smoothContacts = false;
   bool dirty = true;
   Vec3 writtenPosition{0};  // the transform's pose after the last write or push
   Quat writtenRotation{1, 0, 0, 0};

@@ -7,11 +7,14 @@ namespace wopple::physics {
 namespace {
 constexpr btScalar kWithin45Degrees = btScalar(0.7071);
 
-bool IsRollingSphere(const btCollisionObjectWrapper* w) {
-  return w->getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE &&
-         !w->getCollisionObject()->isStaticOrKinematicObject() && w->getCollisionObject()->hasContactResponse();
+// A dynamic body that asked for smooth contacts (Rigidbody::smoothContacts), whatever its shape.
+bool IsSmoothBody(const btCollisionObjectWrapper* w) {
+  const btCollisionObject* o = w->getCollisionObject();
+  return (o->getCollisionFlags() & btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK) && !o->isStaticOrKinematicObject() &&
+         o->hasContactResponse();
 }
-bool IsTrackBox(const btCollisionObjectWrapper* w) {
+// A box that does not move under contacts: a static collider or a kinematic one.
+bool IsFixedBox(const btCollisionObjectWrapper* w) {
   return w->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE &&
          w->getCollisionObject()->isStaticOrKinematicObject() && w->getCollisionObject()->hasContactResponse();
 }
@@ -33,8 +36,8 @@ btVector3 NearestFace(const btMatrix3x3& basis, const btVector3& n) {
 bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int, const btCollisionObjectWrapper* b,
                     int, int) {
   const btCollisionObjectWrapper* box;
-  if (IsRollingSphere(a) && IsTrackBox(b)) box = b;
-  else if (IsRollingSphere(b) && IsTrackBox(a)) box = a;
+  if (IsSmoothBody(a) && IsFixedBox(b)) box = b;
+  else if (IsSmoothBody(b) && IsFixedBox(a)) box = a;
   else return false;
   // Face normals of the box pointing toward A: outward when the box is B, inward when it is A.
   const btVector3 face = NearestFace(box->getWorldTransform().getBasis(), cp.m_normalWorldOnB);
