@@ -21,8 +21,8 @@
 #include "services/PlatformSetup.h"
 #include "track/RegisterTrack.h"
 #include "services/RegisterServices.h"
-#include "core/SealedPrefs.h"
-#include "core/StoreSecrets.h"
+#include "shared/SealedPrefs.h"
+#include "shared/StoreSecrets.h"
 #include "platform/content/ContentAssets.h"
 #include "platform/engine/RegisterEngine.h"
 

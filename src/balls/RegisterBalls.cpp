@@ -1,7 +1,7 @@
 #include "balls/RegisterBalls.h"
 
 #include "balls/BallsCameraFollow.h"
-#include "balls/BallsPanelController.h"
+#include "panels/BallsPanelController.h"
 #include "balls/MeshAnimators.h"
 #include "balls/PreviewBalls.h"
 #include "balls/PreviewEnvironments.h"

@@ -1,14 +1,14 @@
 #include "core/RegisterCore.h"
 
-#include "core/BallController.h"
-#include "core/BallInputHandler.h"
+#include "balls/BallController.h"
+#include "balls/BallInputHandler.h"
 #include "core/CameraFollow.h"
 #include "core/GameController.h"
 #include "core/FramesPerSecond.h"
-#include "core/GameManager.h"
+#include "shared/GameManager.h"
 #include "core/MultipleResolutionSupport.h"
 #include "core/ScreenController.h"
-#include "core/ScreenFlow.h"
+#include "panels/ScreenFlow.h"
 #include "core/SegmentTriggers.h"
 #include "core/WarpParticleFollow.h"
 

@@ -2,12 +2,12 @@
 
 #include "panels/ContinueGameDialogController.h"
 #include "panels/DiamondsRewardDialogController.h"
-#include "panels/GameHUDPanelController.h"
+#include "shared/GameHUDPanelController.h"
 #include "panels/GameOverPanelController.h"
 #include "panels/MainMenuPanelController.h"
 #include "panels/MissionCompleteDialogController.h"
-#include "panels/MissionManager.h"
-#include "panels/SoundManager.h"
+#include "shared/MissionManager.h"
+#include "shared/SoundManager.h"
 
 namespace wopple {
 

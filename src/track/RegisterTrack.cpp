@@ -2,7 +2,7 @@
 
 #include "track/AIBallController.h"
 #include "track/Diamond.h"
-#include "track/PlatformController.h"
+#include "core/PlatformController.h"
 #include "track/obstacles/Bouncing.h"
 #include "track/obstacles/CubeHorizontalMovement.h"
 #include "track/obstacles/CubesPopUp.h"

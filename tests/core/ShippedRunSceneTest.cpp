@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameController.h"
-#include "core/GameManager.h"
+#include "shared/GameManager.h"
 #include "testing/Harness.h"
 
 using namespace wopple;

@@ -1,10 +1,10 @@
-#include "core/ScreenFlow.h"
+#include "panels/ScreenFlow.h"
 
 #include <spdlog/spdlog.h>
 
-#include "core/GameConstants.h"
+#include "shared/GameConstants.h"
 #include "core/ScreenController.h"
-#include "panels/PanelWiring.h"
+#include "shared/PanelWiring.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"

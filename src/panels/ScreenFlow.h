@@ -1,5 +1,5 @@
 #pragma once
-#include "balls/BallsPanelController.h"
+#include "panels/BallsPanelController.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 
