@@ -10,7 +10,7 @@
 #include "panels/BallsPanelController.h"
 #include "shared/DataStorage.h"
 #include "shared/GameConstants.h"
-#include "panels/ScreenFlow.h"
+#include "shared/ScreenMessage.h"
 #include "platform/engine/World.h"
 
 namespace wopple {

@@ -9,7 +9,7 @@
 
 #include "app/GameRuntime.h"
 #include "shared/GameConstants.h"
-#include "panels/ScreenFlow.h"
+#include "shared/ScreenMessage.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UIRect.h"

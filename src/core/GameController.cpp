@@ -7,7 +7,7 @@
 #include "shared/DataStorage.h"
 #include "shared/GameConstants.h"
 #include "shared/GameManager.h"
-#include "panels/ScreenFlow.h"
+#include "shared/ScreenMessage.h"
 #include "shared/GameHUDPanelController.h"
 #include "shared/MissionManager.h"
 #include "platform/engine/World.h"

@@ -3,7 +3,7 @@
 #include "shared/DataStorage.h"
 #include "shared/GameConstants.h"
 #include "shared/GameManager.h"
-#include "panels/ScreenFlow.h"
+#include "shared/ScreenMessage.h"
 #include "frontend/SkinSteps.h"
 #include "shared/MissionManager.h"
 #include "shared/PanelWiring.h"

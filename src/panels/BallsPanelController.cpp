@@ -8,7 +8,7 @@
 #include "shared/GameConstants.h"
 #include "shared/GameManager.h"
 #include "shared/Saturating.h"
-#include "panels/ScreenFlow.h"
+#include "shared/ScreenMessage.h"
 #include "shared/MissionManager.h"
 #include "shared/PanelWiring.h"
 #include "shared/SoundManager.h"

@@ -3,7 +3,7 @@
 #include "balls/ThemeManager.h"
 #include "shared/GameConstants.h"
 #include "shared/GameManager.h"
-#include "panels/ScreenFlow.h"
+#include "shared/ScreenMessage.h"
 #include "shared/MissionManager.h"
 #include "shared/PanelWiring.h"
 #include "panels/VideoReward.h"

@@ -4,7 +4,7 @@
 #include "shared/GameConstants.h"
 #include "shared/GameManager.h"
 #include "shared/Saturating.h"
-#include "panels/ScreenFlow.h"
+#include "shared/ScreenMessage.h"
 #include "panels/GameOverPanelController.h"
 #include "panels/MainMenuPanelController.h"
 #include "shared/PanelWiring.h"

@@ -5,7 +5,7 @@
 #include "shared/GameConstants.h"
 #include "shared/GameManager.h"
 #include "core/ScreenController.h"
-#include "panels/ScreenFlow.h"
+#include "shared/ScreenMessage.h"
 #include "shared/MissionManager.h"
 #include "platform/os/UrlOpener.h"
 #include "services/GameLinks.h"

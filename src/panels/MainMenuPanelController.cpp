@@ -4,7 +4,7 @@
 #include "shared/DataStorage.h"
 #include "shared/GameConstants.h"
 #include "shared/GameManager.h"
-#include "panels/ScreenFlow.h"
+#include "shared/ScreenMessage.h"
 #include "core/WarpParticleFollow.h"
 #include "shared/MissionManager.h"
 #include "platform/os/UrlOpener.h"

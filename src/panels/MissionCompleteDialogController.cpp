@@ -6,7 +6,7 @@
 #include "shared/GameConstants.h"
 #include "shared/GameManager.h"
 #include "shared/Saturating.h"
-#include "panels/ScreenFlow.h"
+#include "shared/ScreenMessage.h"
 #include "panels/GameOverPanelController.h"
 #include "shared/MissionManager.h"
 #include "shared/PanelWiring.h"

@@ -55,7 +55,4 @@ class FlashAnimation : public Behaviour {
   void HideFlashImage();
 };
 
-// Sends a screen message to the main camera's screen switcher; a missing receiver is no error.
-void SendScreenMessage(World& world, const char* message, bool value);
-
 }  // namespace wopple

@@ -14,7 +14,7 @@
 #include "shared/GameConstants.h"
 #include "core/GameController.h"
 #include "shared/GameManager.h"
-#include "panels/ScreenFlow.h"
+#include "shared/ScreenMessage.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshData.h"

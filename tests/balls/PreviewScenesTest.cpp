@@ -3,7 +3,7 @@
 #include "BallsScene.h"
 #include "balls/BallsCameraFollow.h"
 #include "shared/GameConstants.h"
-#include "panels/ScreenFlow.h"
+#include "shared/ScreenMessage.h"
 
 using namespace wopple;
 using namespace wopple::testing;

@@ -5,7 +5,7 @@
 
 #include "BallsScene.h"
 #include "shared/GameConstants.h"
-#include "panels/ScreenFlow.h"
+#include "shared/ScreenMessage.h"
 #include "platform/render/Material.h"
 #include "testing/GameConfig.h"
 #include "testing/TempDir.h"

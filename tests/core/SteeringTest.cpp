@@ -14,7 +14,7 @@
 #include "balls/BallController.h"
 #include "core/GameController.h"
 #include "core/ScreenController.h"
-#include "panels/ScreenFlow.h"
+#include "shared/ScreenMessage.h"
 #include "shared/MissionManager.h"
 #include "testing/Harness.h"
 

@@ -6,7 +6,7 @@
 
 #include "shared/GameManager.h"
 #include "core/ScreenController.h"
-#include "panels/ScreenFlow.h"
+#include "shared/ScreenMessage.h"
 #include "shared/MissionManager.h"
 #include "shared/SoundManager.h"
 #include "platform/audio/AudioSource.h"

@@ -8,7 +8,7 @@
 #include "core/GameController.h"
 #include "shared/GameManager.h"
 #include "core/ScreenController.h"
-#include "panels/ScreenFlow.h"
+#include "shared/ScreenMessage.h"
 #include "shared/MissionManager.h"
 #include "platform/ads/DesktopRewardedVideo.h"
 #include "platform/engine/World.h"
