@@ -21,6 +21,7 @@
 #include "services/PlatformSetup.h"
 #include "track/RegisterTrack.h"
 #include "services/RegisterServices.h"
+#include "shared/RegisterShared.h"
 #include "shared/SealedPrefs.h"
 #include "shared/StoreSecrets.h"
 #include "platform/content/ContentAssets.h"
@@ -54,6 +55,7 @@ void RegisterEverything(ComponentRegistry& registry, AssetLibrary& assets) {
   RegisterRenderAssets(kind);
   RegisterUiAssets(kind);
   RegisterAudioAssets(kind);
+  RegisterSharedComponents(registry);
   RegisterCoreComponents(registry);
   RegisterTrackComponents(registry);
   RegisterBallsComponents(registry);
