@@ -28,3 +28,18 @@ function(wopple_test name)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# wopple_game_folder(NAME USES ...): adds the game folder src/NAME. Its CMakeLists.txt builds
+# wopple_NAME over ${WOPPLE_GAME_USES}, the libraries of the game folders named here, each of
+# which must have been added before it, so the folders form a direction and none reaches up.
+function(wopple_game_folder name)
+  cmake_parse_arguments(G "" "" "USES" ${ARGN})
+  set(WOPPLE_GAME_USES "")
+  foreach(used ${G_USES})
+    if(NOT TARGET wopple_${used})
+      message(FATAL_ERROR "src/${name} uses ${used}, which src/CMakeLists.txt does not list before it")
+    endif()
+    list(APPEND WOPPLE_GAME_USES wopple_${used})
+  endforeach()
+  add_subdirectory(${name})
+endfunction()

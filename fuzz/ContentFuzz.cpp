@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "app/GameRuntime.h"
-#include "core/StoreSecrets.h"
+#include "shared/StoreSecrets.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentLibrary.h"
 #include "services/AdsConfig.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "core/GameConstants.h"
-#include "core/SealedPrefs.h"
+#include "shared/GameConstants.h"
+#include "shared/SealedPrefs.h"
 #include "platform/engine/Random.h"
 #include "platform/prefs/PrefStore.h"
 

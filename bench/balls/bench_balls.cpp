@@ -7,10 +7,10 @@
 #include <random>
 
 #include "app/GameRuntime.h"
-#include "balls/BallsPanelController.h"
-#include "core/DataStorage.h"
-#include "core/GameConstants.h"
-#include "core/ScreenFlow.h"
+#include "panels/BallsPanelController.h"
+#include "shared/DataStorage.h"
+#include "shared/GameConstants.h"
+#include "shared/ScreenMessage.h"
 #include "platform/engine/World.h"
 
 namespace wopple {

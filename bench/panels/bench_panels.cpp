@@ -8,15 +8,15 @@
 #include <filesystem>
 
 #include "app/GameRuntime.h"
-#include "core/GameConstants.h"
-#include "core/ScreenFlow.h"
+#include "shared/GameConstants.h"
+#include "shared/ScreenMessage.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UIRect.h"
 
-#include "core/GameManager.h"
-#include "panels/GameHUDPanelController.h"
-#include "panels/MissionManager.h"
+#include "shared/GameManager.h"
+#include "shared/GameHUDPanelController.h"
+#include "shared/MissionManager.h"
 #include "platform/engine/World.h"
 
 namespace wopple {

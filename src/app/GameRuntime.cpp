@@ -21,8 +21,9 @@
 #include "services/PlatformSetup.h"
 #include "track/RegisterTrack.h"
 #include "services/RegisterServices.h"
-#include "core/SealedPrefs.h"
-#include "core/StoreSecrets.h"
+#include "shared/RegisterShared.h"
+#include "shared/SealedPrefs.h"
+#include "shared/StoreSecrets.h"
 #include "platform/content/ContentAssets.h"
 #include "platform/engine/RegisterEngine.h"
 
@@ -54,6 +55,7 @@ void RegisterEverything(ComponentRegistry& registry, AssetLibrary& assets) {
   RegisterRenderAssets(kind);
   RegisterUiAssets(kind);
   RegisterAudioAssets(kind);
+  RegisterSharedComponents(registry);
   RegisterCoreComponents(registry);
   RegisterTrackComponents(registry);
   RegisterBallsComponents(registry);

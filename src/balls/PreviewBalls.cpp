@@ -2,8 +2,8 @@
 
 #include "balls/PreviewEnvironments.h"
 #include "core/CameraFollow.h"
-#include "core/GameConstants.h"
-#include "core/GameManager.h"
+#include "shared/GameConstants.h"
+#include "shared/GameManager.h"
 #include "core/WarpParticleFollow.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"

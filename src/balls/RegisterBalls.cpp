@@ -1,7 +1,8 @@
 #include "balls/RegisterBalls.h"
 
+#include "balls/BallController.h"
+#include "balls/BallInputHandler.h"
 #include "balls/BallsCameraFollow.h"
-#include "balls/BallsPanelController.h"
 #include "balls/MeshAnimators.h"
 #include "balls/PreviewBalls.h"
 #include "balls/PreviewEnvironments.h"
@@ -12,7 +13,8 @@ namespace wopple {
 
 void RegisterBallsComponents(ComponentRegistry& registry) {
   registry.Register<ThemeManager>("ThemeManager");
-  registry.Register<BallsPanelController>("BallsPanelController");
+  registry.Register<BallInputHandler>("BallInputHandler");
+  registry.Register<BallController>("BallController");
   registry.Register<BallMeshRolling>("BallMeshRolling");
   registry.Register<CarTireRolling>("CarTireRolling");
   registry.Register<WingsRotation>("WingsRotation");

@@ -3,7 +3,7 @@
 
 namespace wopple {
 
-// The ball collection, the theme switcher, the preview scenes and the mesh animators.
+// The player ball and its steering, the theme switcher, the preview scenes and the mesh animators.
 void RegisterBallsComponents(ComponentRegistry& registry);
 
 }  // namespace wopple

@@ -3,8 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include "balls/PreviewBalls.h"
-#include "core/DataStorage.h"
-#include "core/GameManager.h"
+#include "shared/DataStorage.h"
+#include "shared/GameManager.h"
 #include "platform/engine/World.h"
 
 namespace wopple {

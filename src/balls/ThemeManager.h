@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "balls/BallLooks.h"
-#include "core/GameConstants.h"
+#include "shared/GameConstants.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/render/Material.h"

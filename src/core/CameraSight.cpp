@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "core/GameConstants.h"
+#include "shared/GameConstants.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <spdlog/spdlog.h>
 
-#include "core/DataStorage.h"
-#include "core/GameConstants.h"
-#include "core/GameManager.h"
-#include "core/ScreenFlow.h"
-#include "panels/GameHUDPanelController.h"
-#include "panels/MissionManager.h"
+#include "shared/DataStorage.h"
+#include "shared/GameConstants.h"
+#include "shared/GameManager.h"
+#include "shared/ScreenMessage.h"
+#include "shared/GameHUDPanelController.h"
+#include "shared/MissionManager.h"
 #include "platform/engine/World.h"
 #include "services/AdMobAdsController.h"
-#include "track/PlatformController.h"
+#include "core/PlatformController.h"
 
 namespace wopple {
 

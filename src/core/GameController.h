@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "core/GameConstants.h"
-#include "core/GameManager.h"
+#include "shared/GameConstants.h"
+#include "shared/GameManager.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/render/TextMesh.h"

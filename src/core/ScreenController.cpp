@@ -2,9 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/GameConstants.h"
+#include "shared/GameConstants.h"
 #include "core/GameController.h"
-#include "panels/PanelWiring.h"
+#include "shared/PanelWiring.h"
 #include "platform/engine/World.h"
 
 namespace wopple {

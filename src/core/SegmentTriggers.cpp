@@ -1,12 +1,12 @@
 #include "core/SegmentTriggers.h"
 
 #include "core/CameraSight.h"
-#include "core/GameConstants.h"
-#include "core/GameManager.h"
+#include "shared/GameConstants.h"
+#include "shared/GameManager.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
-#include "track/PlatformController.h"
+#include "core/PlatformController.h"
 
 namespace wopple {
 

@@ -1,6 +1,6 @@
 #include "frontend/SkinSteps.h"
 
-#include "core/GameManager.h"
+#include "shared/GameManager.h"
 
 namespace wopple {
 

@@ -1,6 +1,6 @@
 #include "frontend/WorldLook.h"
 
-#include "core/GameConstants.h"
+#include "shared/GameConstants.h"
 #include "frontend/SkinSteps.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"

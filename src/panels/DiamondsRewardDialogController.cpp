@@ -1,13 +1,13 @@
 #include "panels/DiamondsRewardDialogController.h"
 
-#include "core/DataStorage.h"
-#include "core/GameConstants.h"
-#include "core/GameManager.h"
-#include "core/Saturating.h"
-#include "core/ScreenFlow.h"
+#include "shared/DataStorage.h"
+#include "shared/GameConstants.h"
+#include "shared/GameManager.h"
+#include "shared/Saturating.h"
+#include "shared/ScreenMessage.h"
 #include "panels/GameOverPanelController.h"
 #include "panels/MainMenuPanelController.h"
-#include "panels/PanelWiring.h"
+#include "shared/PanelWiring.h"
 #include "platform/engine/World.h"
 
 namespace wopple {

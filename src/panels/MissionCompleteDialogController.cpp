@@ -2,15 +2,15 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/DataStorage.h"
-#include "core/GameConstants.h"
-#include "core/GameManager.h"
-#include "core/Saturating.h"
-#include "core/ScreenFlow.h"
+#include "shared/DataStorage.h"
+#include "shared/GameConstants.h"
+#include "shared/GameManager.h"
+#include "shared/Saturating.h"
+#include "shared/ScreenMessage.h"
 #include "panels/GameOverPanelController.h"
-#include "panels/MissionManager.h"
-#include "panels/PanelWiring.h"
-#include "panels/SoundManager.h"
+#include "shared/MissionManager.h"
+#include "shared/PanelWiring.h"
+#include "shared/SoundManager.h"
 #include "platform/engine/World.h"
 
 namespace wopple {

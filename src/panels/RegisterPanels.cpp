@@ -1,25 +1,27 @@
 #include "panels/RegisterPanels.h"
 
+#include "panels/BallsPanelController.h"
 #include "panels/ContinueGameDialogController.h"
 #include "panels/DiamondsRewardDialogController.h"
-#include "panels/GameHUDPanelController.h"
 #include "panels/GameOverPanelController.h"
 #include "panels/MainMenuPanelController.h"
 #include "panels/MissionCompleteDialogController.h"
-#include "panels/MissionManager.h"
-#include "panels/SoundManager.h"
+#include "panels/ScreenFlow.h"
 
 namespace wopple {
 
 void RegisterPanelsComponents(ComponentRegistry& registry) {
-  registry.Register<SoundManager>("SoundManager");
-  registry.Register<MissionManager>("MissionManager");
-  registry.Register<GameHUDPanelController>("GameHUDPanelController");
   registry.Register<MainMenuPanelController>("MainMenuPanelController");
   registry.Register<GameOverPanelController>("GameOverPanelController");
   registry.Register<ContinueGameDialogController>("ContinueGameDialogController");
   registry.Register<MissionCompleteDialogController>("MissionCompleteDialogController");
   registry.Register<DiamondsRewardDialogController>("DiamondsRewardDialogController");
+  registry.Register<BallsPanelController>("BallsPanelController");
+  registry.Register<LoadingPanelController>("LoadingPanelController");
+  registry.Register<BackButtonController>("BackButtonController");
+  registry.Register<SplashPanelController>("SplashPanelController");
+  registry.Register<QuitPanelController>("QuitPanelController");
+  registry.Register<FlashAnimation>("FlashAnimation");
 }
 
 }  // namespace wopple

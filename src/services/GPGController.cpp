@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/DataStorage.h"
+#include "shared/DataStorage.h"
 #include "platform/engine/World.h"
 #include "platform/games/GamesService.h"
 #include "services/GPGSIds.h"

@@ -2,8 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/BallMotion.h"
-#include "core/GameConstants.h"
+#include "balls/BallMotion.h"
+#include "shared/GameConstants.h"
 #include "core/GameController.h"
 #include "platform/engine/World.h"
 #include "platform/physics/PhysicsWorld.h"

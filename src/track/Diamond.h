@@ -1,5 +1,5 @@
 #pragma once
-#include "core/GameManager.h"
+#include "shared/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"

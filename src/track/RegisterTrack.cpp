@@ -2,7 +2,6 @@
 
 #include "track/AIBallController.h"
 #include "track/Diamond.h"
-#include "track/PlatformController.h"
 #include "track/obstacles/Bouncing.h"
 #include "track/obstacles/CubeHorizontalMovement.h"
 #include "track/obstacles/CubesPopUp.h"
@@ -21,7 +20,6 @@
 namespace wopple {
 
 void RegisterTrackComponents(ComponentRegistry& registry) {
-  registry.Register<PlatformController>("PlatformController");
   registry.Register<Diamond>("Diamond");
   registry.Register<Obstacle>("Obstacle");
   registry.Register<OpenWayObstacle>("OpenWayObstacle");

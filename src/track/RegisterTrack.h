@@ -3,7 +3,7 @@
 
 namespace wopple {
 
-// Registers the track's behaviours (segments, diamonds, obstacles) by name for content.
+// Registers what a segment carries (diamonds, obstacles, rival balls) by name for content.
 void RegisterTrackComponents(ComponentRegistry& registry);
 
 }  // namespace wopple

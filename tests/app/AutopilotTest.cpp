@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/autopilot/Autopilot.h"
-#include "core/DataStorage.h"
+#include "shared/DataStorage.h"
 #include "testing/Harness.h"
 
 using namespace wopple;

@@ -10,18 +10,18 @@
 #include "app/autopilot/Finger.h"
 #include "app/autopilot/WorldBounds.h"
 #include "core/CameraFollow.h"
-#include "core/DataStorage.h"
-#include "core/GameConstants.h"
+#include "shared/DataStorage.h"
+#include "shared/GameConstants.h"
 #include "core/GameController.h"
-#include "core/GameManager.h"
-#include "core/ScreenFlow.h"
+#include "shared/GameManager.h"
+#include "shared/ScreenMessage.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshData.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "testing/Harness.h"
-#include "track/PlatformController.h"
+#include "core/PlatformController.h"
 
 using namespace wopple;
 using namespace wopple::testing;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BallsScene.h"
-#include "core/GameConstants.h"
+#include "shared/GameConstants.h"
 #include "platform/engine/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "balls/BallsPanelController.h"
+#include "panels/BallsPanelController.h"
 #include "balls/PreviewBalls.h"
 #include "balls/PreviewEnvironments.h"
 #include "balls/ThemeManager.h"

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "core/GameConstants.h"
+#include "shared/GameConstants.h"
 
 namespace {
 

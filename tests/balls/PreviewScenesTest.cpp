@@ -2,8 +2,8 @@
 
 #include "BallsScene.h"
 #include "balls/BallsCameraFollow.h"
-#include "core/GameConstants.h"
-#include "core/ScreenFlow.h"
+#include "shared/GameConstants.h"
+#include "shared/ScreenMessage.h"
 
 using namespace wopple;
 using namespace wopple::testing;

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "BallsScene.h"
-#include "core/GameConstants.h"
-#include "core/ScreenFlow.h"
+#include "shared/GameConstants.h"
+#include "shared/ScreenMessage.h"
 #include "platform/render/Material.h"
 #include "testing/GameConfig.h"
 #include "testing/TempDir.h"

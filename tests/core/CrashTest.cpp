@@ -4,7 +4,7 @@
 
 #include "balls/ThemeManager.h"
 #include "core/GameController.h"
-#include "core/ScreenFlow.h"
+#include "shared/ScreenMessage.h"
 #include "platform/render/ParticleSystem.h"
 #include "testing/Harness.h"
 

@@ -6,11 +6,11 @@
 #include <set>
 
 #include "app/StoreService.h"
-#include "core/DataStorage.h"
-#include "core/GameConstants.h"
-#include "core/SealedPrefs.h"
-#include "core/StoreSecrets.h"
-#include "panels/GameHUDPanelController.h"
+#include "shared/DataStorage.h"
+#include "shared/GameConstants.h"
+#include "shared/SealedPrefs.h"
+#include "shared/StoreSecrets.h"
+#include "shared/GameHUDPanelController.h"
 #include "panels/GameScene.h"
 #include "platform/content/ContentError.h"
 #include "platform/engine/Random.h"

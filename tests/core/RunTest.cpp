@@ -3,18 +3,18 @@
 #include <set>
 
 #include "RunContent.h"
-#include "core/BallController.h"
+#include "balls/BallController.h"
 #include "core/CameraFollow.h"
-#include "core/DataStorage.h"
+#include "shared/DataStorage.h"
 #include "core/GameController.h"
-#include "core/GameManager.h"
-#include "panels/MissionManager.h"
+#include "shared/GameManager.h"
+#include "shared/MissionManager.h"
 #include "platform/ads/DesktopRewardedVideo.h"
 #include "platform/content/ContentError.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/TextMesh.h"
 #include "testing/Harness.h"
-#include "track/PlatformController.h"
+#include "core/PlatformController.h"
 
 using namespace wopple;
 using namespace wopple::testing;

@@ -2,7 +2,7 @@
 
 #include "core/GameController.h"
 #include "core/ScreenController.h"
-#include "core/ScreenFlow.h"
+#include "panels/ScreenFlow.h"
 #include "panels/GameScene.h"
 #include "platform/engine/Application.h"
 #include "platform/ui/Graphic.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/GameController.h"
-#include "core/GameManager.h"
 #include "platform/physics/Rigidbody.h"
+#include "shared/GameManager.h"
 #include "testing/Harness.h"
 
 using namespace wopple;

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "core/BallController.h"
+#include "balls/BallController.h"
 #include "core/GameController.h"
 #include "core/ScreenController.h"
-#include "core/ScreenFlow.h"
-#include "panels/MissionManager.h"
+#include "shared/ScreenMessage.h"
+#include "shared/MissionManager.h"
 #include "testing/Harness.h"
 
 using namespace wopple;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameManager.h"
+#include "shared/GameManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "testing/GameConfig.h"
 #include "testing/Harness.h"

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "core/GameManager.h"
+#include "shared/GameManager.h"
 #include "core/ScreenController.h"
-#include "core/ScreenFlow.h"
-#include "panels/MissionManager.h"
-#include "panels/SoundManager.h"
+#include "shared/ScreenMessage.h"
+#include "shared/MissionManager.h"
+#include "shared/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "testing/Harness.h"
 

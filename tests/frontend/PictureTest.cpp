@@ -8,8 +8,8 @@
 #include <cstdlib>
 
 #include "GameScene.h"
-#include "core/DataStorage.h"
-#include "core/GameConstants.h"
+#include "shared/DataStorage.h"
+#include "shared/GameConstants.h"
 #include "platform/capture/Png.h"
 #include "platform/ui/UIRect.h"
 #include "platform/window/Presentation.h"

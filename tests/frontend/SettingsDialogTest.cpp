@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "GameScene.h"
-#include "core/DataStorage.h"
-#include "core/GameConstants.h"
+#include "shared/DataStorage.h"
+#include "shared/GameConstants.h"
 #include "frontend/SettingsDialogController.h"
 #include "platform/os/HeadlessUrlOpener.h"
 #include "platform/render/Camera.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FrontendScene.h"
-#include "core/GameConstants.h"
+#include "shared/GameConstants.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "GameScene.h"
-#include "core/DataStorage.h"
-#include "core/GameConstants.h"
+#include "shared/DataStorage.h"
+#include "shared/GameConstants.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"

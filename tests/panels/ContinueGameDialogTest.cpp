@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "GameScene.h"
-#include "panels/GameHUDPanelController.h"
+#include "shared/GameHUDPanelController.h"
 #include "platform/ui/Image.h"
-#include "track/PlatformController.h"
+#include "core/PlatformController.h"
 
 using namespace wopple;
 using namespace wopple::testing;

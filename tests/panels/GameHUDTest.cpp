@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MissionScene.h"
-#include "core/DataStorage.h"
+#include "shared/DataStorage.h"
 
 using namespace wopple;
 using namespace wopple::testing;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameScene.h"
-#include "core/GameConstants.h"
+#include "shared/GameConstants.h"
 #include "panels/GameOverPanelController.h"
 
 using namespace wopple;

@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "core/DataStorage.h"
+#include "shared/DataStorage.h"
 #include "core/GameController.h"
-#include "core/GameManager.h"
+#include "shared/GameManager.h"
 #include "core/ScreenController.h"
-#include "core/ScreenFlow.h"
-#include "panels/MissionManager.h"
+#include "shared/ScreenMessage.h"
+#include "shared/MissionManager.h"
 #include "platform/ads/DesktopRewardedVideo.h"
 #include "platform/engine/World.h"
 #include "platform/games/HeadlessGamesService.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "panels/MissionManager.h"
+#include "shared/MissionManager.h"
 #include "platform/engine/World.h"
 
 using namespace wopple;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "MissionScene.h"
-#include "core/DataStorage.h"
-#include "core/GameConstants.h"
+#include "shared/DataStorage.h"
+#include "shared/GameConstants.h"
 
 using namespace wopple;
 using namespace wopple::testing;

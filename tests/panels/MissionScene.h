@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "core/GameManager.h"
-#include "panels/GameHUDPanelController.h"
-#include "panels/MissionManager.h"
+#include "shared/GameManager.h"
+#include "shared/GameHUDPanelController.h"
+#include "shared/MissionManager.h"
 #include "platform/ui/Text.h"
 #include "testing/GameConfig.h"
 #include "testing/Harness.h"

@@ -2,10 +2,10 @@
 
 #include "GameScene.h"
 #include "app/StoreService.h"
-#include "core/DataStorage.h"
+#include "shared/DataStorage.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
-#include "panels/SoundManager.h"
+#include "shared/SoundManager.h"
 
 using namespace wopple;
 using namespace wopple::testing;

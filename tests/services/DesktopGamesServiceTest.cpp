@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/DataStorage.h"
+#include "shared/DataStorage.h"
 #include "core/GameController.h"
 #include "platform/games/DesktopGamesService.h"
 #include "platform/ui/Button.h"

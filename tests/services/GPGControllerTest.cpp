@@ -2,7 +2,7 @@
 // the stored best score posted only while signed in, the board opened after a sign-in.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include "core/DataStorage.h"
+#include "shared/DataStorage.h"
 #include "platform/games/HeadlessGamesService.h"
 #include "services/GPGController.h"
 #include "services/GPGSIds.h"

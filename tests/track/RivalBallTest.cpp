@@ -2,8 +2,8 @@
 
 #include "../core/RunContent.h"
 #include "core/GameController.h"
-#include "core/GameManager.h"
-#include "panels/SoundManager.h"
+#include "shared/GameManager.h"
+#include "shared/SoundManager.h"
 #include "platform/physics/Rigidbody.h"
 #include "testing/Harness.h"
 #include "track/AIBallController.h"

@@ -3,13 +3,13 @@
 // bonus segment at its place.
 #include <gtest/gtest.h>
 
-#include "core/GameConstants.h"
+#include "shared/GameConstants.h"
 #include "core/GameController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "testing/Harness.h"
 #include "core/SegmentTriggers.h"
-#include "track/PlatformController.h"
+#include "core/PlatformController.h"
 
 using namespace wopple;
 using namespace wopple::testing;

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "ObstacleScene.h"
-#include "core/GameConstants.h"
+#include "shared/GameConstants.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "track/RegisterTrack.h"

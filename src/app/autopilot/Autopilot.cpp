@@ -3,10 +3,10 @@
 #include <cmath>
 #include <spdlog/spdlog.h>
 
-#include "core/BallController.h"
-#include "core/BallInputHandler.h"
+#include "balls/BallController.h"
+#include "balls/BallInputHandler.h"
 #include "core/GameController.h"
-#include "core/GameManager.h"
+#include "shared/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"

@@ -1,6 +1,6 @@
 #include "app/autopilot/LookAhead.h"
 
-#include "core/GameConstants.h"
+#include "shared/GameConstants.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -9,9 +9,9 @@
 
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/RunStats.h"
-#include "core/DataStorage.h"
-#include "core/GameManager.h"
-#include "panels/MissionManager.h"
+#include "shared/DataStorage.h"
+#include "shared/GameManager.h"
+#include "shared/MissionManager.h"
 #include "platform/engine/World.h"
 
 namespace wopple {

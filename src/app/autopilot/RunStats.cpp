@@ -6,7 +6,7 @@
 #include "core/GameController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
-#include "track/PlatformController.h"
+#include "core/PlatformController.h"
 
 namespace wopple {
 

@@ -1,6 +1,6 @@
 #include "track/obstacles/CubesPopUp.h"
 
-#include "core/GameConstants.h"
+#include "shared/GameConstants.h"
 #include "platform/physics/Collider.h"
 #include "platform/engine/NamedTween.h"
 #include "platform/engine/World.h"

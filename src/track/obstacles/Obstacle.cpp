@@ -1,6 +1,6 @@
 #include "track/obstacles/Obstacle.h"
 
-#include "core/GameConstants.h"
+#include "shared/GameConstants.h"
 #include "platform/physics/Collider.h"
 #include "platform/engine/GameObject.h"
 

@@ -1,6 +1,6 @@
-#include "panels/PanelWiring.h"
+#include "shared/PanelWiring.h"
 
-#include "panels/SoundManager.h"
+#include "shared/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 

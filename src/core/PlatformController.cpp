@@ -1,4 +1,4 @@
-#include "track/PlatformController.h"
+#include "core/PlatformController.h"
 
 #include "platform/engine/World.h"
 

@@ -1,7 +1,7 @@
-#include "panels/SoundManager.h"
+#include "shared/SoundManager.h"
 
-#include "core/DataStorage.h"
-#include "core/GameConstants.h"
+#include "shared/DataStorage.h"
+#include "shared/GameConstants.h"
 
 namespace wopple {
 

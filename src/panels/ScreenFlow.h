@@ -1,5 +1,5 @@
 #pragma once
-#include "balls/BallsPanelController.h"
+#include "panels/BallsPanelController.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 
@@ -54,8 +54,5 @@ class FlashAnimation : public Behaviour {
   void BackToAlpha();
   void HideFlashImage();
 };
-
-// Sends a screen message to the main camera's screen switcher; a missing receiver is no error.
-void SendScreenMessage(World& world, const char* message, bool value);
 
 }  // namespace wopple

@@ -1,10 +1,11 @@
-#include "core/ScreenFlow.h"
+#include "panels/ScreenFlow.h"
 
 #include <spdlog/spdlog.h>
 
-#include "core/GameConstants.h"
+#include "shared/GameConstants.h"
 #include "core/ScreenController.h"
-#include "panels/PanelWiring.h"
+#include "shared/PanelWiring.h"
+#include "shared/ScreenMessage.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
@@ -15,10 +16,6 @@ namespace wopple {
 
 using C = GameConstants;
 using T = ScreenController::SceneType;
-
-void SendScreenMessage(World& world, const char* message, bool value) {
-  if (GameObject* camera = world.FindWithTag("MainCamera")) camera->SendMessage(message, value);
-}
 
 void LoadingPanelController::Start() {
   auto* app = world().GetService<Application>();

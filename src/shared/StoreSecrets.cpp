@@ -1,4 +1,4 @@
-#include "core/StoreSecrets.h"
+#include "shared/StoreSecrets.h"
 
 #include <nlohmann/json.hpp>
 #include <regex>

@@ -1,17 +1,17 @@
-#include "core/BallController.h"
+#include "balls/BallController.h"
 
-#include "core/BallMotion.h"
+#include "balls/BallMotion.h"
 
 #include <algorithm>
 
 #include "core/CameraFollow.h"
-#include "core/GameConstants.h"
+#include "shared/GameConstants.h"
 #include "core/GameController.h"
-#include "core/GameManager.h"
-#include "core/Saturating.h"
+#include "shared/GameManager.h"
+#include "shared/Saturating.h"
 #include "core/WarpParticleFollow.h"
-#include "panels/GameHUDPanelController.h"
-#include "panels/MissionManager.h"
+#include "shared/GameHUDPanelController.h"
+#include "shared/MissionManager.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 

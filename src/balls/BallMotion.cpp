@@ -1,10 +1,10 @@
-#include "core/BallMotion.h"
+#include "balls/BallMotion.h"
 
 #include <algorithm>
 
 #include "balls/ThemeManager.h"
 #include "core/GameController.h"
-#include "panels/SoundManager.h"
+#include "shared/SoundManager.h"
 #include "platform/engine/World.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/ParticleSystem.h"

@@ -1,17 +1,17 @@
-#include "balls/BallsPanelController.h"
+#include "panels/BallsPanelController.h"
 
 #include <charconv>
 #include <spdlog/spdlog.h>
 
 #include "balls/ThemeManager.h"
-#include "core/DataStorage.h"
-#include "core/GameConstants.h"
-#include "core/GameManager.h"
-#include "core/Saturating.h"
-#include "core/ScreenFlow.h"
-#include "panels/MissionManager.h"
-#include "panels/PanelWiring.h"
-#include "panels/SoundManager.h"
+#include "shared/DataStorage.h"
+#include "shared/GameConstants.h"
+#include "shared/GameManager.h"
+#include "shared/Saturating.h"
+#include "shared/ScreenMessage.h"
+#include "shared/MissionManager.h"
+#include "shared/PanelWiring.h"
+#include "shared/SoundManager.h"
 #include "platform/engine/World.h"
 #include "platform/os/UrlOpener.h"
 #include "platform/ui/Button.h"

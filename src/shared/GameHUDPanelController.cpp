@@ -1,9 +1,9 @@
-#include "panels/GameHUDPanelController.h"
+#include "shared/GameHUDPanelController.h"
 
-#include "core/GameManager.h"
-#include "core/Saturating.h"
-#include "panels/MissionManager.h"
-#include "panels/PanelWiring.h"
+#include "shared/GameManager.h"
+#include "shared/Saturating.h"
+#include "shared/MissionManager.h"
+#include "shared/PanelWiring.h"
 
 namespace wopple {
 

@@ -1,10 +1,10 @@
-#include "core/DataStorage.h"
+#include "shared/DataStorage.h"
 
 #include <climits>
 #include <string>
 
-#include "core/GameConstants.h"
-#include "core/SealedPrefs.h"
+#include "shared/GameConstants.h"
+#include "shared/SealedPrefs.h"
 
 namespace wopple {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SealedPrefs.h"
+#include "shared/SealedPrefs.h"
 
 namespace wopple {
 

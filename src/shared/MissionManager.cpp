@@ -1,9 +1,9 @@
-#include "panels/MissionManager.h"
+#include "shared/MissionManager.h"
 
 #include <array>
 
-#include "core/GameManager.h"
-#include "panels/GameHUDPanelController.h"
+#include "shared/GameManager.h"
+#include "shared/GameHUDPanelController.h"
 #include "platform/engine/World.h"
 
 namespace wopple {

@@ -1,4 +1,4 @@
-#include "core/BallInputHandler.h"
+#include "balls/BallInputHandler.h"
 
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"

@@ -1,4 +1,4 @@
-#include "core/SealedPrefs.h"
+#include "shared/SealedPrefs.h"
 
 #include <openssl/evp.h>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/BallInputHandler.h"
-#include "core/GameManager.h"
+#include "balls/BallInputHandler.h"
+#include "shared/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <filesystem>
 
-#include "core/SealedPrefs.h"
+#include "shared/SealedPrefs.h"
 
 namespace wopple {
 
