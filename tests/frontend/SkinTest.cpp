@@ -2,6 +2,8 @@
 // recolour the world, and applying a skin again changes nothing.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "FrontendScene.h"
 #include "core/GameConstants.h"
 #include "platform/render/Camera.h"
@@ -96,9 +98,39 @@ struct Look {
   bool operator==(const Look&) const = default;
 };
 
+nlohmann::json Json(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+// The world rows of the menu's and the settings dialog's skins, as the game's content gives them.
+nlohmann::json WorldRow(const std::string& row) {
+  const Color& white = GameConstants::WHITE_COLOR;
+  const Color& black = GameConstants::BLACK_COLOR;
+  if (row == "mainCameraBackground") return {{"backgroundColour", "Main Camera"}, {"light", Json(white)}, {"dark", Json(black)}};
+  if (row == "fog") return {{"fogColour", "Render Settings"}, {"light", Json(white)}, {"dark", Json(black)}};
+  if (row == "warpBigEffectParticle") return {{"startColour", "Warp"}, {"light", Json(kBlack)}, {"dark", Json(kWhite)}};
+  if (row == "groundMat") return {{"materialColour", "groundMat"}, {"light", Json(white)}, {"dark", Json(black)}};
+  if (row == "wallJumpMat") return {{"materialColour", "wallJumpMat"}, {"light", Json(kBlack)}, {"dark", Json(kWhite)}};
+  ADD_FAILURE() << "no row " << row << " in the table";
+  return nlohmann::json::object();
+}
+
 class SkinTest : public FrontendScene {
  protected:
   void SetUp() override { Boot(SkinTypes()); }
+
+  // Each skin's rows from the table: an image row shows "light..." and "dark..." sprites, a text
+  // row is white or black.
+  nlohmann::json RowOf(const std::string& type, const std::string& row) override {
+    for (const SkinTable& skin : Skins()) {
+      if (skin.type != type) continue;
+      for (const ImageRow& r : skin.images)
+        if (row == r.image)
+          return {{"sprite", ""}, {"lightSprite", std::string("light") + r.sprite}, {"darkSprite", std::string("dark") + r.sprite}};
+      for (const TextRow& r : skin.texts)
+        if (row == r.text)
+          return {{"textColour", ""}, {"light", Json(r.whiteInLight ? kWhite : kBlack)}, {"dark", Json(r.whiteInLight ? kBlack : kWhite)}};
+    }
+    return WorldRow(row);
+  }
 
   std::string SpriteOf(const SkinTable& skin, const char* image) {
     const Image* i = Element(skin.type, image).GetComponent<Image>();
