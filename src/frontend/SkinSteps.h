@@ -61,7 +61,8 @@ class Skin : public Behaviour {
   static void DeclareRows(FieldList<S>& f, std::initializer_list<const char*> rows,
                           std::initializer_list<std::string_view> optional = {}) {
     size_t i = 0;
-    for (const char* name : rows) f.template AddAt<SkinRow>(name, [at = i++](S& skin) -> SkinRow& { return skin.Row(at); });
+    for (const char* name : rows)
+      f.template AddAt<SkinRow>(name, [at = i++](S& skin) -> SkinRow& { return skin.Row(at); });
     f.AllRequired(optional);
   }
 

@@ -97,7 +97,9 @@ TEST(WiredFields, ASkinRowNamingAMissingOrWrongElementIsRefused) {
        (menu + "field \"bestScoreLbl.textColour\": dangling reference \"Canvas/MainMenuPanel/Best/Gone\"")},
       // A sprite row on a text: the object is there but has no image to set.
       {"scenes/parts/MainMenuPanel.json", "MainMenuLightDetector", "woppleTitleImage",
-       {{"sprite", "Canvas/MainMenuPanel/Best/BestLabel"}, {"lightSprite", "TitlePlateLight"}, {"darkSprite", "TitlePlateDark"}},
+       {{"sprite", "Canvas/MainMenuPanel/Best/BestLabel"},
+        {"lightSprite", "TitlePlateLight"},
+        {"darkSprite", "TitlePlateDark"}},
        (menu + "field \"woppleTitleImage.sprite\": \"Canvas/MainMenuPanel/Best/BestLabel\" has no Image")},
       {"scenes/parts/SettingsDialog.json", "SettingsLightModeDetector", "fog",
        {{"fogColour", "Main Camera"}, {"light", "#F2F2F2"}, {"dark", "#1A1A1A"}},

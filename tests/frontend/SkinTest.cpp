@@ -110,7 +110,8 @@ nlohmann::json Json(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 nlohmann::json WorldRow(const std::string& row) {
   const Color& white = GameConstants::WHITE_COLOR;
   const Color& black = GameConstants::BLACK_COLOR;
-  if (row == "mainCameraBackground") return {{"backgroundColour", "Main Camera"}, {"light", Json(white)}, {"dark", Json(black)}};
+  if (row == "mainCameraBackground")
+    return {{"backgroundColour", "Main Camera"}, {"light", Json(white)}, {"dark", Json(black)}};
   if (row == "fog") return {{"fogColour", "Render Settings"}, {"light", Json(white)}, {"dark", Json(black)}};
   if (row == "warpBigEffectParticle") return {{"startColour", "Warp"}, {"light", Json(kBlack)}, {"dark", Json(kWhite)}};
   if (row == "groundMat") return {{"materialColour", "groundMat"}, {"light", Json(white)}, {"dark", Json(black)}};
@@ -130,10 +131,14 @@ class SkinTest : public FrontendScene {
       if (skin.type != type) continue;
       for (const ImageRow& r : skin.images)
         if (row == r.image)
-          return {{"sprite", ""}, {"lightSprite", std::string("light") + r.sprite}, {"darkSprite", std::string("dark") + r.sprite}};
+          return {{"sprite", ""},
+                  {"lightSprite", std::string("light") + r.sprite},
+                  {"darkSprite", std::string("dark") + r.sprite}};
       for (const TextRow& r : skin.texts)
         if (row == r.text)
-          return {{"textColour", ""}, {"light", Json(r.whiteInLight ? kWhite : kBlack)}, {"dark", Json(r.whiteInLight ? kBlack : kWhite)}};
+          return {{"textColour", ""},
+                  {"light", Json(r.whiteInLight ? kWhite : kBlack)},
+                  {"dark", Json(r.whiteInLight ? kBlack : kWhite)}};
     }
     return WorldRow(row);
   }
@@ -284,7 +289,8 @@ TEST_F(ShippedSkinTest, EachSkinOfTheGameSetsItsTableInBothLooks) {
       }
       World& w = harness->world();
       const Color red{1, 0, 0, 1};
-      const Color& world = skin.recoloursWorld ? (light ? GameConstants::WHITE_COLOR : GameConstants::BLACK_COLOR) : red;
+      const Color& lookWorld = light ? GameConstants::WHITE_COLOR : GameConstants::BLACK_COLOR;
+      const Color& world = skin.recoloursWorld ? lookWorld : red;
       const Color& contrast = skin.recoloursWorld ? (light ? kBlack : kWhite) : red;
       EXPECT_EQ(Camera::Main(w)->backgroundColor, world) << skin.type << " " << look;
       EXPECT_EQ(RenderSettings::Find(w)->fogColor, world) << skin.type << " " << look;

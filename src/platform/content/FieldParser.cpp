@@ -127,7 +127,8 @@ bool FieldParser::ParseOne(const FieldDecl& decl, const json& v, FieldInput& out
       if (!v.is_object()) return expected("an object");
       std::vector<std::string> given;
       for (auto& [key, value] : v.items()) {
-        const auto m = std::find_if(decl.members.begin(), decl.members.end(), [&](const FieldDecl& d) { return d.name == key; });
+        const auto m = std::find_if(decl.members.begin(), decl.members.end(),
+                                    [&](const FieldDecl& d) { return d.name == key; });
         if (m == decl.members.end()) {
           error = "unknown member \"" + key + "\"";
           return false;
