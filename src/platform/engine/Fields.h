@@ -135,6 +135,8 @@ class MemberList {
   explicit MemberList(FieldDecl& record) : record_(record) {}
   template <class V>
   MemberList& Add(std::string name, V R::*member) {
+    // The content check follows the templates a component names through its own fields only.
+    static_assert(!std::is_same_v<V, const Prototype*>, "a record member cannot name a template");
     FieldDecl d;
     d.name = std::move(name);
     FieldTraits<V>::Describe(d);
