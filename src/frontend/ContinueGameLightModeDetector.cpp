@@ -1,14 +1,10 @@
 #include "frontend/ContinueGameLightModeDetector.h"
 
-#include "frontend/SkinSteps.h"
-
 namespace wopple {
 
-void ContinueGameLightModeDetector::ApplyLightModeSettings() {
-  const bool light = LightModeOn();
-  ShowSprite(dialogImage, light ? lightDialogSprite : darkDialogSprite);
-  ShowSprite(noThanksBtnImage, light ? lightNoThanksBtnSprite : darkNoThanksBtnSprite);
-  Paint(continueGameLbl, light ? kSkinWhite : kSkinBlack);
+// The rows in table order; content gives each one's element and its light and dark values.
+void ContinueGameLightModeDetector::DeclareFields(FieldList<ContinueGameLightModeDetector>& f) {
+  DeclareRows(f, {"dialogImage", "noThanksBtnImage", "continueGameLbl"});
 }
 
 }  // namespace wopple

@@ -1,16 +1,10 @@
 #include "frontend/QuitLightModeDetector.h"
 
-#include "frontend/SkinSteps.h"
-
 namespace wopple {
 
-void QuitLightModeDetector::ApplyLightModeSettings() {
-  const bool light = LightModeOn();
-  ShowSprite(dialogImage, light ? lightDialogSprite : darkDialogSprite);
-  ShowSprite(closeBtnImage, light ? lightCloseBtnSprite : darkCloseBtnSprite);
-  ShowSprite(quitGameBtnImage, light ? lightQuitGameBtnSprite : darkQuitGameBtnSprite);
-  Paint(quitLbl, light ? kSkinWhite : kSkinBlack);
-  Paint(quitMessageLbl, light ? kSkinWhite : kSkinBlack);
+// The rows in table order; content gives each one's element and its light and dark values.
+void QuitLightModeDetector::DeclareFields(FieldList<QuitLightModeDetector>& f) {
+  DeclareRows(f, {"dialogImage", "closeBtnImage", "quitGameBtnImage", "quitLbl", "quitMessageLbl"});
 }
 
 }  // namespace wopple

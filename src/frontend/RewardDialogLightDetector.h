@@ -1,11 +1,5 @@
 #pragma once
-#include <memory>
-
 #include "frontend/SkinSteps.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Fields.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 
 namespace wopple {
 
@@ -13,36 +7,11 @@ namespace wopple {
 // "got it" button and the reward message. Each dialog has its own type of it (the tag only
 // tells them apart), applied each time its dialog opens.
 template <class DialogTag>
-class RewardDialogLightDetector : public Behaviour {
+class RewardDialogLightDetector : public Skin {
  public:
-  void OnEnable() override { ApplyLightModeSettings(); }
-  void ApplyLightModeSettings() {
-    const bool light = LightModeOn();
-    ShowSprite(dialogImage, light ? lightDialogSprite : darkDialogSprite);
-    ShowSprite(gotItBtnImage, light ? lightGotItBtnSprite : darkGotItBtnSprite);
-    Paint(rewardDiamondMessageText, light ? kSkinWhite : kSkinBlack);
-  }
-
   static void DeclareFields(FieldList<RewardDialogLightDetector>& f) {
-    using D = RewardDialogLightDetector;
-    f.Add("dialogImage", &D::dialogImage)
-        .Add("gotItBtnImage", &D::gotItBtnImage)
-        .Add("rewardDiamondMessageText", &D::rewardDiamondMessageText)
-        .Add("darkDialogSprite", &D::darkDialogSprite)
-        .Add("darkGotItBtnSprite", &D::darkGotItBtnSprite)
-        .Add("lightDialogSprite", &D::lightDialogSprite)
-        .Add("lightGotItBtnSprite", &D::lightGotItBtnSprite)
-        .AllRequired();  // every row of the table needs its element and both sprites
+    DeclareRows(f, {"dialogImage", "gotItBtnImage", "rewardDiamondMessageText"});
   }
-
- private:
-  Ref<Image> dialogImage;
-  Ref<Image> gotItBtnImage;
-  Ref<Text> rewardDiamondMessageText;
-  std::shared_ptr<Sprite> darkDialogSprite;
-  std::shared_ptr<Sprite> darkGotItBtnSprite;
-  std::shared_ptr<Sprite> lightDialogSprite;
-  std::shared_ptr<Sprite> lightGotItBtnSprite;
 };
 
 struct MissionCompleteDialogTag;

@@ -1,28 +1,15 @@
 #include "frontend/SettingsLightModeDetector.h"
 
-#include "frontend/SkinSteps.h"
-#include "frontend/WorldLook.h"
-
 namespace wopple {
 
-void SettingsLightModeDetector::ApplyLightModeSettings() {
-  const bool light = LightModeOn();
-  ShowSprite(dialogImage, light ? lightDialogSprite : darkDialogSprite);
-  ShowSprite(closeBtnImage, light ? lightCloseBtnSprite : darkCloseBtnSprite);
-  ShowSprite(soundOnImage, light ? lightSoundOnSprite : darkSoundOnSprite);
-  ShowSprite(soundOffImage, light ? lightSoundOffSprite : darkSoundOffSprite);
-  ShowSprite(darkModeImage, light ? lightDarkModeSprite : darkDarkModeSprite);
-  ShowSprite(lightModeImage, light ? lightLightModeSprite : darkLightModeSprite);
-  ShowSprite(fbLikeImage, light ? lightFBLikeSprite : darkFBLikeSprite);
-  ShowSprite(rateGameImage, light ? lightRateGameSprite : darkRateGameSprite);
-  // Every label sits in the dialog's box, which is dark in the light look and light in the dark.
-  const Color& label = light ? kSkinWhite : kSkinBlack;
-  Paint(settingsLbl, label);
-  Paint(soundLbl, label);
-  Paint(lightLbl, label);
-  Paint(likeLbl, label);
-  Paint(rateGameLbl, label);
-  ApplyWorldLook(world(), light, warpBigEffectParticle, groundMat, wallJumpMat);
+// The rows in table order; content gives each one's element and its light and dark values.
+void SettingsLightModeDetector::DeclareFields(FieldList<SettingsLightModeDetector>& f) {
+  // Every row must be given but the ground: the world may have none of its own (the track takes
+  // its theme's colours).
+  DeclareRows(f, {"dialogImage", "closeBtnImage", "soundOnImage", "soundOffImage", "darkModeImage",
+                   "lightModeImage", "fbLikeImage", "rateGameImage", "settingsLbl", "soundLbl", "lightLbl",
+                   "likeLbl", "rateGameLbl", "mainCameraBackground", "fog", "warpBigEffectParticle",
+                   "groundMat", "wallJumpMat"}, {"groundMat"});
 }
 
 }  // namespace wopple

@@ -1,9 +1,16 @@
 // The eight skins: each applies its table row by row in both looks, the two world skins also
-// recolour the world, and applying a skin again changes nothing.
+// recolour the world, and applying a skin again changes nothing; the game's own content gives
+// every skin its table.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "FrontendScene.h"
+#include "GameScene.h"
 #include "shared/GameConstants.h"
+#include "frontend/SkinSteps.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
@@ -31,6 +38,7 @@ struct SkinTable {
   std::vector<ImageRow> images;
   std::vector<TextRow> texts;
   bool recoloursWorld;
+  const char* panel;  // the game's panel object under the canvas, and its part file's name
 };
 
 const std::vector<SkinTable>& Skins() {
@@ -38,7 +46,7 @@ const std::vector<SkinTable>& Skins() {
       {"HUDLightModeDetector",
        {{"diamondsContainerImage", "DiamondContainerSprite"}, {"missionContainerImage", "MissionContainerSprite"}},
        {{"missionDescText", true}, {"diamondsText", true}, {"currentScoreText", false}},
-       false},
+       false, "GameHUDPanel"},
       {"MainMenuLightDetector",
        {{"woppleTitleImage", "WoppleTitleSprite"}, {"ballTitleImage", "BallTitleSprite"},
         {"ballsBtnImage", "BallsSprite"}, {"settingsBtnImage", "SettingsSprite"}, {"shareBtnImage", "ShareSprite"},
@@ -46,13 +54,13 @@ const std::vector<SkinTable>& Skins() {
         {"tapToStartContainerImage", "TapToStartContainerSprite"}, {"diamondsContainerImage", "DiamondContainerSprite"},
         {"instructionsSliderImage", "InstructionsSliderSprite"}, {"instructionsHandImage", "InstructionsHandSprite"}},
        {{"bestScoreLbl", false}, {"bestScoreText", false}, {"diamondsText", true}, {"tapToStartLbl", true}},
-       true},
+       true, "MainMenuPanel"},
       {"SettingsLightModeDetector",
        {{"dialogImage", "DialogSprite"}, {"closeBtnImage", "CloseBtnSprite"}, {"soundOnImage", "SoundOnSprite"},
         {"soundOffImage", "SoundOffSprite"}, {"darkModeImage", "DarkModeSprite"}, {"lightModeImage", "LightModeSprite"},
         {"fbLikeImage", "FBLikeSprite"}, {"rateGameImage", "RateGameSprite"}},
        {{"settingsLbl", true}, {"soundLbl", true}, {"lightLbl", true}, {"likeLbl", true}, {"rateGameLbl", true}},
-       true},
+       true, "SettingsDialog"},
       {"GameOverLightDetector",
        {{"ballsBtnImage", "BallsSprite"}, {"settingsBtnImage", "SettingsSprite"}, {"shareBtnImage", "ShareSprite"},
         {"leaderboardBtnImage", "LeaderboardSprite"}, {"rateBtnImage", "RateSprite"},
@@ -61,23 +69,23 @@ const std::vector<SkinTable>& Skins() {
         {"earnDiamondsContainerImage", "EarnDiamindsContainerSprite"}},
        {{"currentScoreText", false}, {"bestScoreText", false}, {"diamondsText", true}, {"earnDiamondsLbl", true},
         {"missionDescText", true}},
-       false},
+       false, "GameOverPanel"},
       {"ContinueGameLightModeDetector",
        {{"dialogImage", "DialogSprite"}, {"noThanksBtnImage", "NoThanksBtnSprite"}},
        {{"continueGameLbl", true}},
-       false},
+       false, "ContinueGameDialog"},
       {"MissionCompleteLightModeDetector",
        {{"dialogImage", "DialogSprite"}, {"gotItBtnImage", "GotItBtnSprite"}},
        {{"rewardDiamondMessageText", true}},
-       false},
+       false, "MissionCompleteDialog"},
       {"DiamondsRewardLightModeDetector",
        {{"dialogImage", "DialogSprite"}, {"gotItBtnImage", "GotItBtnSprite"}},
        {{"rewardDiamondMessageText", true}},
-       false},
+       false, "DiamondsRewardDialog"},
       {"QuitLightModeDetector",
        {{"dialogImage", "DialogSprite"}, {"closeBtnImage", "CloseBtnSprite"}, {"quitGameBtnImage", "QuitGameBtnSprite"}},
        {{"quitLbl", true}, {"quitMessageLbl", true}},
-       false},
+       false, "QuitPanel"},
   };
   return skins;
 }
@@ -96,9 +104,44 @@ struct Look {
   bool operator==(const Look&) const = default;
 };
 
+nlohmann::json Json(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+// The world rows of the menu's and the settings dialog's skins, as the game's content gives them.
+nlohmann::json WorldRow(const std::string& row) {
+  const Color& white = GameConstants::WHITE_COLOR;
+  const Color& black = GameConstants::BLACK_COLOR;
+  if (row == "mainCameraBackground")
+    return {{"backgroundColour", "Main Camera"}, {"light", Json(white)}, {"dark", Json(black)}};
+  if (row == "fog") return {{"fogColour", "Render Settings"}, {"light", Json(white)}, {"dark", Json(black)}};
+  if (row == "warpBigEffectParticle") return {{"startColour", "Warp"}, {"light", Json(kBlack)}, {"dark", Json(kWhite)}};
+  if (row == "groundMat") return {{"materialColour", "groundMat"}, {"light", Json(white)}, {"dark", Json(black)}};
+  if (row == "wallJumpMat") return {{"materialColour", "wallJumpMat"}, {"light", Json(kBlack)}, {"dark", Json(kWhite)}};
+  ADD_FAILURE() << "no row " << row << " in the table";
+  return nlohmann::json::object();
+}
+
 class SkinTest : public FrontendScene {
  protected:
   void SetUp() override { Boot(SkinTypes()); }
+
+  // Each skin's rows from the table: an image row shows "light..." and "dark..." sprites, a text
+  // row is white or black.
+  nlohmann::json RowOf(const std::string& type, const std::string& row) override {
+    for (const SkinTable& skin : Skins()) {
+      if (skin.type != type) continue;
+      for (const ImageRow& r : skin.images)
+        if (row == r.image)
+          return {{"sprite", ""},
+                  {"lightSprite", std::string("light") + r.sprite},
+                  {"darkSprite", std::string("dark") + r.sprite}};
+      for (const TextRow& r : skin.texts)
+        if (row == r.text)
+          return {{"textColour", ""},
+                  {"light", Json(r.whiteInLight ? kWhite : kBlack)},
+                  {"dark", Json(r.whiteInLight ? kBlack : kWhite)}};
+    }
+    return WorldRow(row);
+  }
 
   std::string SpriteOf(const SkinTable& skin, const char* image) {
     const Image* i = Element(skin.type, image).GetComponent<Image>();
@@ -195,6 +238,66 @@ TEST_F(SkinTest, WithoutGameStateEverySkinShowsTheDarkLook) {
     for (const ImageRow& r : skin.images) EXPECT_EQ(SpriteOf(skin, r.image), std::string("dark") + r.sprite);
   }
   EXPECT_EQ(Camera::Main(harness->world())->backgroundColor, GameConstants::BLACK_COLOR);
+}
+
+// The game's skins as its content gives them: each row sets what the table says, in both looks.
+class ShippedSkinTest : public GameScene {
+ protected:
+  nlohmann::json ComponentOf(const SkinTable& skin) {
+    const std::filesystem::path file =
+        std::filesystem::path(std::getenv("WOPPLE_CONTENT")) / "scenes/parts" / (std::string(skin.panel) + ".json");
+    const nlohmann::json part = nlohmann::json::parse(std::ifstream(file));
+    for (const nlohmann::json& c : part["object"]["components"])
+      if (c["type"] == skin.type) return c;
+    ADD_FAILURE() << file << " has no " << skin.type;
+    return nlohmann::json::object();
+  }
+  // Puts the world in a colour no look has, so a skin is seen to set it.
+  void PaintWorldRed() {
+    constexpr Color kRed{1, 0, 0, 1};
+    World& w = harness->world();
+    Camera::Main(w)->backgroundColor = RenderSettings::Find(w)->fogColor = kRed;
+    Part<ParticleSystem>("Warp").startColor = JumperMaterial().color = kRed;
+  }
+  Material& JumperMaterial() {
+    std::string error;
+    return *harness->runtime().assets().Get<Material>("Jumper", error);
+  }
+};
+
+TEST_F(ShippedSkinTest, EachSkinOfTheGameSetsItsTableInBothLooks) {
+  StartGame();
+  for (const bool light : {true, false}) {
+    game->IsLightMode(light);
+    const std::string look = light ? "light" : "dark";
+    for (const SkinTable& skin : Skins()) {
+      PaintWorldRed();
+      Part<Skin>(std::string("Canvas/") + skin.panel).ApplyLightModeSettings();
+      const nlohmann::json rows = ComponentOf(skin);
+      for (const ImageRow& r : skin.images) {
+        if (!rows.contains(r.image)) continue;  // a row the panel may go without
+        ASSERT_TRUE(rows[r.image].contains("sprite")) << skin.type << "." << r.image << " sets no sprite";
+        const Image& image = Part<Image>(rows[r.image]["sprite"].get<std::string>());
+        ASSERT_NE(image.sprite, nullptr) << skin.type << "." << r.image;
+        EXPECT_EQ(image.sprite->path.stem().string(), rows[r.image][look + "Sprite"]) << skin.type << "." << r.image;
+      }
+      for (const TextRow& r : skin.texts) {
+        ASSERT_TRUE(rows.contains(r.text) && rows[r.text].contains("textColour")) << skin.type << "." << r.text;
+        EXPECT_EQ(Part<Text>(rows[r.text]["textColour"].get<std::string>()).color(),
+                  (r.whiteInLight == light) ? kWhite : kBlack)
+            << skin.type << "." << r.text << " in the " << look << " look";
+      }
+      World& w = harness->world();
+      const Color red{1, 0, 0, 1};
+      const Color& lookWorld = light ? GameConstants::WHITE_COLOR : GameConstants::BLACK_COLOR;
+      const Color& world = skin.recoloursWorld ? lookWorld : red;
+      const Color& contrast = skin.recoloursWorld ? (light ? kBlack : kWhite) : red;
+      EXPECT_EQ(Camera::Main(w)->backgroundColor, world) << skin.type << " " << look;
+      EXPECT_EQ(RenderSettings::Find(w)->fogColor, world) << skin.type << " " << look;
+      EXPECT_EQ(Part<ParticleSystem>("Warp").startColor, contrast) << skin.type << " " << look;
+      EXPECT_EQ(JumperMaterial().color, contrast) << skin.type << " " << look;
+    }
+  }
 }
 
 }  // namespace

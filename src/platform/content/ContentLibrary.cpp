@@ -173,7 +173,7 @@ class Reader {
     if (!entry) return Problem(path, "unknown component \"" + type + "\"");
     const std::string where = path + ": component " + type;
     std::vector<std::pair<FieldDecl, FieldInput>> values;
-    fields_.SetWhere(path + ": component " + type);
+    fields_.SetWhere(file_ + ": " + where);
     for (auto& [key, value] : j.items()) {
       if (key == "type") continue;
       const FieldDecl* decl = entry->Field(key);
@@ -231,7 +231,7 @@ ContentLibrary::ContentLibrary(fs::path root, const ComponentRegistry& registry,
     }
     Prototype& p = *templates_[f.stem().string()];
     reader.ReadObject((*j)["object"], p, "");
-    fields.CheckReferences({&p}, false, shown, problems);
+    fields.CheckReferences({&p}, false, problems);
   }
   std::map<const Prototype*, std::string> fileOfTemplate;
   for (const auto& [name, p] : templates_) fileOfTemplate[p.get()] = "templates/" + name + ".json";
@@ -251,7 +251,7 @@ ContentLibrary::ContentLibrary(fs::path root, const ComponentRegistry& registry,
     for (size_t i = 0; i < roots.size(); ++i) reader.ReadObject((*j)["objects"][i], roots[i], "");
     std::vector<const Prototype*> rootPtrs;
     for (const Prototype& r : roots) rootPtrs.push_back(&r);
-    fields.CheckReferences(rootPtrs, true, shown, problems);
+    fields.CheckReferences(rootPtrs, true, problems);
     CheckSceneManagers(roots, shown, templateFile, registry, problems);
   }
   assets.LoadAll(problems);

@@ -136,6 +136,30 @@ bool FieldParser::ParseOne(const FieldDecl& decl, const json& v, FieldInput& out
       out.asset = assets_.Get(decl.assetKind, v.get<std::string>(), error);
       return out.asset != nullptr;
     }
+    case FieldKind::Record: {
+      if (!v.is_object()) return expected("an object");
+      std::vector<std::string> given;
+      for (auto& [key, value] : v.items()) {
+        const auto m = std::find_if(decl.members.begin(), decl.members.end(),
+                                    [&](const FieldDecl& d) { return d.name == key; });
+        if (m == decl.members.end()) {
+          error = "unknown member \"" + key + "\"";
+          return false;
+        }
+        FieldDecl member = *m;
+        member.name = decl.name + "." + key;  // a dangling reference names the record and its member
+        FieldInput in;
+        if (!Parse(member, value, in, error)) {
+          error = "member \"" + key + "\": " + error;
+          return false;
+        }
+        in.member = static_cast<size_t>(m - decl.members.begin());
+        out.items.push_back(std::move(in));
+        given.push_back(key);
+      }
+      error = decl.checkMembers ? decl.checkMembers(given) : std::string();
+      return error.empty();
+    }
     case FieldKind::Template:
       if (!v.is_string()) return expected("a template name");
       out.prototype = templates_(v.get<std::string>());
@@ -167,18 +191,18 @@ const Prototype* ResolvePrototype(const std::vector<const Prototype*>& roots, bo
 }
 
 void FieldParser::CheckReferences(const std::vector<const Prototype*>& roots, bool rootsByName,
-                                  const std::string& file, std::vector<std::string>& problems) const {
+                                  std::vector<std::string>& problems) const {
   for (const PendingReference& r : references_) {
     const Prototype* target = ResolvePrototype(roots, rootsByName, r.path);
     if (!target) {
-      problems.push_back(file + ": " + r.where + ": field \"" + r.field + "\": dangling reference \"" + r.path + "\"");
+      problems.push_back(r.where + ": field \"" + r.field + "\": dangling reference \"" + r.path + "\"");
       continue;
     }
     if (r.componentType.empty()) continue;
     bool has = false;
     for (const ComponentPrototype& c : target->components) has |= c.typeName == r.componentType;
     if (!has)
-      problems.push_back(file + ": " + r.where + ": field \"" + r.field + "\": \"" + r.path + "\" has no " + r.componentType);
+      problems.push_back(r.where + ": field \"" + r.field + "\": \"" + r.path + "\" has no " + r.componentType);
   }
 }
 

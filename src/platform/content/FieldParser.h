@@ -16,12 +16,14 @@ class FieldParser {
   using TemplateLookup = std::function<const Prototype*(const std::string&)>;
   FieldParser(AssetLibrary& assets, TemplateLookup templates) : assets_(assets), templates_(std::move(templates)) {}
 
-  // Where the next fields sit, for messages ("Segment/Obstacles/Cube: component Diamond").
+  // Where the next fields sit, for messages: the file they are written in (a scene's part names
+  // its own), the object path and the component ("templates/Segment.json: Segment/Obstacles/Cube:
+  // component Diamond").
   void SetWhere(std::string where) { where_ = std::move(where); }
   bool Parse(const FieldDecl& decl, const nlohmann::json& value, FieldInput& out, std::string& error);
   // Every object or component path named by a field must exist in these roots
   // (a template: paths from its root; a scene: the first name picks a root).
-  void CheckReferences(const std::vector<const Prototype*>& roots, bool rootsByName, const std::string& file,
+  void CheckReferences(const std::vector<const Prototype*>& roots, bool rootsByName,
                        std::vector<std::string>& problems) const;
 
  private:
@@ -30,7 +32,7 @@ class FieldParser {
     std::string path;
     std::string componentType;  // empty for a plain object reference
     std::string field;
-    std::string where;  // object path and component of the field
+    std::string where;  // file, object path and component of the field
   };
   AssetLibrary& assets_;
   TemplateLookup templates_;

@@ -20,6 +20,7 @@ const char* FieldKindName(FieldKind k) {
     case FieldKind::Component: return "component path";
     case FieldKind::Asset: return "asset name";
     case FieldKind::Template: return "template name";
+    case FieldKind::Record: return "record";
   }
   return "?";
 }

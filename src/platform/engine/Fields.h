@@ -19,7 +19,7 @@ class Component;
 
 // What content may set on a component. Each type declares its editor fields once, in
 // `static void DeclareFields(FieldList<T>&)`; loading, checking and copying all use that list.
-enum class FieldKind { Float, Int, Bool, String, Vec2, Vec3, Color, Object, Component, Asset, Template };
+enum class FieldKind { Float, Int, Bool, String, Vec2, Vec3, Color, Object, Component, Asset, Template, Record };
 const char* FieldKindName(FieldKind kind);
 
 // One value as content gives it, already checked against its field's kind.
@@ -31,7 +31,8 @@ struct FieldInput {
   Vec4 vector{0};    // Vec2, Vec3 and Color
   std::shared_ptr<void> asset;
   const Prototype* prototype = nullptr;
-  std::vector<FieldInput> items;  // arrays
+  std::vector<FieldInput> items;  // arrays, and the members a record gives
+  size_t member = 0;              // a record's member: its place among the record's members
 };
 
 struct FieldDecl {
@@ -48,6 +49,12 @@ struct FieldDecl {
   size_t maxItems = static_cast<size_t>(-1);
   bool required = false;             // content must set it: the object does nothing useful without it
   std::function<void(Component&, const FieldInput&, const InstanceContext&)> set;
+  // Record: a JSON object of these members (each one optional), and the rule over which of them
+  // content gave: an empty answer when the record is whole, else what is wrong with it.
+  std::vector<FieldDecl> members;
+  std::function<std::string(const std::vector<std::string>& given)> checkMembers;
+  // A record's member: stores its value in the record being built.
+  std::function<void(void*, const FieldInput&, const InstanceContext&)> setMember;
 };
 
 // Registered name of a component type, for references that require one (filled by the registry).
@@ -120,6 +127,55 @@ struct FieldTraits<std::shared_ptr<A>> {
   }
 };
 
+// The members of a record type R, declared once in `static void DeclareMembers(MemberList<R>&)`:
+// content gives the record as one JSON object, each member checked like a field of its kind.
+template <class R>
+class MemberList {
+ public:
+  explicit MemberList(FieldDecl& record) : record_(record) {}
+  template <class V>
+  MemberList& Add(std::string name, V R::*member) {
+    // The content check follows the templates a component names through its own fields only.
+    static_assert(!std::is_same_v<V, const Prototype*>, "a record member cannot name a template");
+    FieldDecl d;
+    d.name = std::move(name);
+    FieldTraits<V>::Describe(d);
+    d.setMember = [member](void* r, const FieldInput& in, const InstanceContext& ctx) {
+      static_cast<R*>(r)->*member = FieldTraits<V>::From(in, ctx);
+    };
+    record_.members.push_back(std::move(d));
+    return *this;
+  }
+  // The rule over which members content gave (see FieldDecl::checkMembers).
+  MemberList& Check(std::function<std::string(const std::vector<std::string>& given)> rule) {
+    record_.checkMembers = std::move(rule);
+    return *this;
+  }
+
+ private:
+  FieldDecl& record_;
+};
+
+template <class R>
+  requires requires(MemberList<R>& m) { R::DeclareMembers(m); }
+struct FieldTraits<R> {
+  static void Describe(FieldDecl& d) {
+    d.kind = FieldKind::Record;
+    MemberList<R> members(d);
+    R::DeclareMembers(members);
+  }
+  static R From(const FieldInput& in, const InstanceContext& ctx) {
+    static const FieldDecl decl = [] {
+      FieldDecl d;
+      Describe(d);
+      return d;
+    }();
+    R r{};
+    for (const FieldInput& m : in.items) decl.members[m.member].setMember(&r, m, ctx);
+    return r;
+  }
+};
+
 template <class T>
 class FieldList {
  public:
@@ -146,6 +202,19 @@ class FieldList {
       auto& v = static_cast<T&>(c).*member;
       v.clear();
       for (const FieldInput& item : in.items) v.push_back(FieldTraits<V>::From(item, ctx));
+    };
+    out_.push_back(std::move(d));
+    return *this;
+  }
+  // A field kept where `at` says (`at(T&)` gives a V&: the i-th row of a table) instead of in a
+  // member of its own, for types that declare their fields from a list.
+  template <class V, class At>
+  FieldList& AddAt(std::string name, At at) {
+    FieldDecl d;
+    d.name = std::move(name);
+    FieldTraits<V>::Describe(d);
+    d.set = [at](Component& c, const FieldInput& in, const InstanceContext& ctx) {
+      at(static_cast<T&>(c)) = FieldTraits<V>::From(in, ctx);
     };
     out_.push_back(std::move(d));
     return *this;
