@@ -11,7 +11,7 @@ namespace wopple {
 class MissionManager : public Behaviour {
  public:
   static MissionManager* Instance() { return instance; }
-  // Evaluation is running: set at every run start, never cleared.
+  // Evaluation is running: set at every run start, cleared only when a scene loads.
   static inline bool startMissionCalculation = false;
 
   // Targets of the chain, by mission number. Mission 24 is a free gift and has none.
@@ -86,6 +86,7 @@ class MissionManager : public Behaviour {
   bool IsMet(const Mission& mission) const;
   void Evaluate();
 
+  friend void ResetClassWideState();  // empties the slot when a scene loads
   static inline MissionManager* instance = nullptr;
   int currentMissionNumber = 1;
   int unlockNewBallCounter = 0;

@@ -22,7 +22,6 @@ TEST(ShippedRunScene, EveryBallIndexStartsARunWithABall) {
     EXPECT_TRUE(GameController::isGameRunning);
     EXPECT_NE(harness.world().FindWithTag("Player"), nullptr) << "no ball for index " << ball;
   }
-  GameController::isGameRunning = false;
 }
 
 }  // namespace
