@@ -27,7 +27,7 @@ void ResetClassWideState() {
 
   // A run is in progress: the ball, the warp particles and the rival balls move only while set.
   GameController::isGameRunning = false;
-  // The mission tracker evaluates only once a run has started since the program began.
+  // The mission tracker evaluates only once a run has started in the scene.
   MissionManager::startMissionCalculation = false;
   // The screen the back key acts on; a scene starts on the main menu's.
   ScreenController::sceneType = ScreenController::SceneType::MAIN_MENU_PANEL;
