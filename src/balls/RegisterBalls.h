@@ -3,7 +3,8 @@
 
 namespace wopple {
 
-// The ball collection, the theme switcher, the preview scenes and the mesh animators.
+// Names the balls' behaviours for content: the collection, the theme switcher, the preview
+// scenes and the mesh animators.
 void RegisterBallsComponents(ComponentRegistry& registry);
 
 }  // namespace wopple

@@ -3,34 +3,40 @@
 #include "core/BallController.h"
 #include "core/BallInputHandler.h"
 #include "core/CameraFollow.h"
-#include "core/GameController.h"
 #include "core/FramesPerSecond.h"
+#include "core/GameController.h"
 #include "core/GameManager.h"
 #include "core/MultipleResolutionSupport.h"
 #include "core/ScreenController.h"
 #include "core/ScreenFlow.h"
 #include "core/SegmentTriggers.h"
 #include "core/WarpParticleFollow.h"
+#include "platform/engine/ComponentRegistry.h"
 
 namespace wopple {
 
-void RegisterCoreComponents(ComponentRegistry& registry) {
-  registry.Register<GameManager>("GameManager");
-  registry.Register<GameController>("GameController");
-  registry.Register<BallInputHandler>("BallInputHandler");
-  registry.Register<BallController>("BallController");
-  registry.Register<CameraFollow>("CameraFollow");
-  registry.Register<WarpParticleFollow>("WarpParticleFollow");
-  registry.Register<EntryDetection>("EntryDetection");
-  registry.Register<Destroyer>("Destroyer");
-  registry.Register<ScreenController>("ScreenController");
-  registry.Register<LoadingPanelController>("LoadingPanelController");
-  registry.Register<BackButtonController>("BackButtonController");
-  registry.Register<SplashPanelController>("SplashPanelController");
-  registry.Register<QuitPanelController>("QuitPanelController");
-  registry.Register<FlashAnimation>("FlashAnimation");
-  registry.Register<MultipleResolutionSupport>("MultipleResolutionSupport");
-  registry.Register<FramesPerSecond>("FramesPerSecond");
-}
+namespace {
+// The names content uses for this folder's components.
+constexpr std::tuple kComponents{
+    ComponentName<GameManager>{"GameManager"},
+    ComponentName<GameController>{"GameController"},
+    ComponentName<BallInputHandler>{"BallInputHandler"},
+    ComponentName<BallController>{"BallController"},
+    ComponentName<CameraFollow>{"CameraFollow"},
+    ComponentName<WarpParticleFollow>{"WarpParticleFollow"},
+    ComponentName<EntryDetection>{"EntryDetection"},
+    ComponentName<Destroyer>{"Destroyer"},
+    ComponentName<ScreenController>{"ScreenController"},
+    ComponentName<LoadingPanelController>{"LoadingPanelController"},
+    ComponentName<BackButtonController>{"BackButtonController"},
+    ComponentName<SplashPanelController>{"SplashPanelController"},
+    ComponentName<QuitPanelController>{"QuitPanelController"},
+    ComponentName<FlashAnimation>{"FlashAnimation"},
+    ComponentName<MultipleResolutionSupport>{"MultipleResolutionSupport"},
+    ComponentName<FramesPerSecond>{"FramesPerSecond"},
+};
+}  // namespace
+
+void RegisterCoreComponents(ComponentRegistry& registry) { registry.RegisterAll(kComponents); }
 
 }  // namespace wopple

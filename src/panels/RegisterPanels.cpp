@@ -8,18 +8,24 @@
 #include "panels/MissionCompleteDialogController.h"
 #include "panels/MissionManager.h"
 #include "panels/SoundManager.h"
+#include "platform/engine/ComponentRegistry.h"
 
 namespace wopple {
 
-void RegisterPanelsComponents(ComponentRegistry& registry) {
-  registry.Register<SoundManager>("SoundManager");
-  registry.Register<MissionManager>("MissionManager");
-  registry.Register<GameHUDPanelController>("GameHUDPanelController");
-  registry.Register<MainMenuPanelController>("MainMenuPanelController");
-  registry.Register<GameOverPanelController>("GameOverPanelController");
-  registry.Register<ContinueGameDialogController>("ContinueGameDialogController");
-  registry.Register<MissionCompleteDialogController>("MissionCompleteDialogController");
-  registry.Register<DiamondsRewardDialogController>("DiamondsRewardDialogController");
-}
+namespace {
+// The names content uses for this folder's components.
+constexpr std::tuple kComponents{
+    ComponentName<SoundManager>{"SoundManager"},
+    ComponentName<MissionManager>{"MissionManager"},
+    ComponentName<GameHUDPanelController>{"GameHUDPanelController"},
+    ComponentName<MainMenuPanelController>{"MainMenuPanelController"},
+    ComponentName<GameOverPanelController>{"GameOverPanelController"},
+    ComponentName<ContinueGameDialogController>{"ContinueGameDialogController"},
+    ComponentName<MissionCompleteDialogController>{"MissionCompleteDialogController"},
+    ComponentName<DiamondsRewardDialogController>{"DiamondsRewardDialogController"},
+};
+}  // namespace
+
+void RegisterPanelsComponents(ComponentRegistry& registry) { registry.RegisterAll(kComponents); }
 
 }  // namespace wopple

@@ -3,7 +3,7 @@
 
 namespace wopple {
 
-// Registers the track's behaviours (segments, diamonds, obstacles) by name for content.
+// Names the track's behaviours for content: segments, diamonds, obstacles.
 void RegisterTrackComponents(ComponentRegistry& registry);
 
 }  // namespace wopple
