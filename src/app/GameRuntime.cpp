@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <spdlog/spdlog.h>
 
+#include "app/ClassWideState.h"
 #include "app/StoreService.h"
 #include "platform/engine/Application.h"
 #include "platform/input/Input.h"
@@ -103,6 +104,8 @@ bool GameRuntime::LoadScene(const std::string& name) {
     spdlog::error("no scene \"{}\" in {}", name, content_->root().string());
     return false;
   }
+  // Before anything of the new scene exists: its managers claim their slots in their own Awake.
+  ResetClassWideState();
   world_->LoadScene(*scene);
   if (auto* app = world_->GetService<Application>()) app->SetActiveScene(name);
   return true;

@@ -30,7 +30,8 @@ class GameRuntime {
   World& world() { return *world_; }
   ContentLibrary& content() { return *content_; }
   AssetLibrary& assets() { return *assets_; }
-  // Builds a scene of the content into the world; false (and a log line) when there is none.
+  // Builds a scene of the content into the world, the game's class-wide state put back to its
+  // start first (ResetClassWideState); false (and a log line) when there is no such scene.
   bool LoadScene(const std::string& name);
 
  private:

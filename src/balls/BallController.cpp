@@ -28,8 +28,8 @@ void BallController::Awake() {
   ballInputHandler = gameObject().GetComponent<BallInputHandler>();
   myRigidBody = gameObject().GetComponent<Rigidbody>();
   const int m = CurrentMission();
-  if (m < 4) ballStartSpeed = 25;
-  else if (m < 8) ballStartSpeed = 30;
+  if (m < MissionManager::SCORE_300_MISSION) ballStartSpeed = 25;
+  else if (m < MissionManager::SCORE_500_MISSION) ballStartSpeed = 30;
   speed = speedMilestone = ballStartSpeed;
 }
 

@@ -8,22 +8,28 @@
 #include "balls/PreviewEnvironments.h"
 #include "balls/PreviewWindow.h"
 #include "balls/ThemeManager.h"
+#include "platform/engine/ComponentRegistry.h"
 
 namespace wopple {
 
-void RegisterBallsComponents(ComponentRegistry& registry) {
-  registry.Register<ThemeManager>("ThemeManager");
-  registry.Register<BallInputHandler>("BallInputHandler");
-  registry.Register<BallController>("BallController");
-  registry.Register<BallMeshRolling>("BallMeshRolling");
-  registry.Register<CarTireRolling>("CarTireRolling");
-  registry.Register<WingsRotation>("WingsRotation");
-  registry.Register<UIBallController>("UIBallController");
-  registry.Register<UIEnvironmentController>("UIEnvironmentController");
-  registry.Register<BallsPlayerController>("BallsPlayerController");
-  registry.Register<BallsEnvironmentController>("BallsEnvironmentController");
-  registry.Register<BallsCameraFollow>("BallsCameraFollow");
-  registry.Register<PreviewWindow>("PreviewWindow");
-}
+namespace {
+// The names content uses for this folder's components.
+constexpr std::tuple kComponents{
+    ComponentName<ThemeManager>{"ThemeManager"},
+    ComponentName<BallInputHandler>{"BallInputHandler"},
+    ComponentName<BallController>{"BallController"},
+    ComponentName<BallMeshRolling>{"BallMeshRolling"},
+    ComponentName<CarTireRolling>{"CarTireRolling"},
+    ComponentName<WingsRotation>{"WingsRotation"},
+    ComponentName<UIBallController>{"UIBallController"},
+    ComponentName<UIEnvironmentController>{"UIEnvironmentController"},
+    ComponentName<BallsPlayerController>{"BallsPlayerController"},
+    ComponentName<BallsEnvironmentController>{"BallsEnvironmentController"},
+    ComponentName<BallsCameraFollow>{"BallsCameraFollow"},
+    ComponentName<PreviewWindow>{"PreviewWindow"},
+};
+}  // namespace
+
+void RegisterBallsComponents(ComponentRegistry& registry) { registry.RegisterAll(kComponents); }
 
 }  // namespace wopple

@@ -60,6 +60,7 @@ class ThemeManager : public Behaviour {
   const UIBalls* LookOf(int ballIndex) const;
   GameObject& PlaceCopyOfPreviewMesh(const UIBalls& look, GameObject& parent, int layer);
 
+  friend void ResetClassWideState();  // empties the slot when a scene loads
   static inline ThemeManager* instance = nullptr;
   Color ballExplosionColor{0, 0, 0, 0};
   std::shared_ptr<Material> lightMat;

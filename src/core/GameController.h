@@ -53,6 +53,7 @@ class GameController : public Behaviour {
   int ChooseTemplateIndex();
   static void PlaceMarker(GameObject& wall, TextMesh* text, float forward, int shown);
 
+  friend void ResetClassWideState();  // empties the slot when a scene loads
   static inline GameController* instance = nullptr;
   float posZ = 300;
   bool lastScoreWallPlaced = false;

@@ -13,26 +13,32 @@
 #include "frontend/SettingsAnimation.h"
 #include "frontend/SettingsDialogController.h"
 #include "frontend/SettingsLightModeDetector.h"
+#include "platform/engine/ComponentRegistry.h"
 
 namespace wopple {
 
-void RegisterFrontendComponents(ComponentRegistry& registry) {
-  registry.Register<HUDLightModeDetector>("HUDLightModeDetector");
-  registry.Register<MainMenuLightDetector>("MainMenuLightDetector");
-  registry.Register<SettingsLightModeDetector>("SettingsLightModeDetector");
-  registry.Register<GameOverLightDetector>("GameOverLightDetector");
-  registry.Register<ContinueGameLightModeDetector>("ContinueGameLightModeDetector");
-  registry.Register<MissionCompleteLightModeDetector>("MissionCompleteLightModeDetector");
-  registry.Register<DiamondsRewardLightModeDetector>("DiamondsRewardLightModeDetector");
-  registry.Register<QuitLightModeDetector>("QuitLightModeDetector");
-  registry.Register<SettingsDialogController>("SettingsDialogController");
-  registry.Register<MainMenuAnimations>("MainMenuAnimations");
-  registry.Register<GameOverAnimations>("GameOverAnimations");
-  registry.Register<SettingsAnimation>("SettingsAnimation");
-  registry.Register<ContinueGameAnimation>("ContinueGameAnimation");
-  registry.Register<MissionCompleteAnimation>("MissionCompleteAnimation");
-  registry.Register<DiamondsRewardAnimation>("DiamondsRewardAnimation");
-  registry.Register<QuitAnimation>("QuitAnimation");
-}
+namespace {
+// The names content uses for this folder's components.
+constexpr std::tuple kComponents{
+    ComponentName<HUDLightModeDetector>{"HUDLightModeDetector"},
+    ComponentName<MainMenuLightDetector>{"MainMenuLightDetector"},
+    ComponentName<SettingsLightModeDetector>{"SettingsLightModeDetector"},
+    ComponentName<GameOverLightDetector>{"GameOverLightDetector"},
+    ComponentName<ContinueGameLightModeDetector>{"ContinueGameLightModeDetector"},
+    ComponentName<MissionCompleteLightModeDetector>{"MissionCompleteLightModeDetector"},
+    ComponentName<DiamondsRewardLightModeDetector>{"DiamondsRewardLightModeDetector"},
+    ComponentName<QuitLightModeDetector>{"QuitLightModeDetector"},
+    ComponentName<SettingsDialogController>{"SettingsDialogController"},
+    ComponentName<MainMenuAnimations>{"MainMenuAnimations"},
+    ComponentName<GameOverAnimations>{"GameOverAnimations"},
+    ComponentName<SettingsAnimation>{"SettingsAnimation"},
+    ComponentName<ContinueGameAnimation>{"ContinueGameAnimation"},
+    ComponentName<MissionCompleteAnimation>{"MissionCompleteAnimation"},
+    ComponentName<DiamondsRewardAnimation>{"DiamondsRewardAnimation"},
+    ComponentName<QuitAnimation>{"QuitAnimation"},
+};
+}  // namespace
+
+void RegisterFrontendComponents(ComponentRegistry& registry) { registry.RegisterAll(kComponents); }
 
 }  // namespace wopple

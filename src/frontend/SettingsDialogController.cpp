@@ -16,9 +16,6 @@
 namespace wopple {
 
 namespace {
-constexpr int kUseLightModeMission = 10;
-constexpr int kLikeUsMission = 17;
-
 int CurrentMission() {
   const MissionManager* missions = MissionManager::Instance();
   return missions ? missions->CurrentMissionNumber() : 0;
@@ -76,7 +73,7 @@ void SettingsDialogController::OnLightModeToggleClick() {
   DataStorage::StoreEnableLightMode(light ? GameConstants::GAME_ON : GameConstants::GAME_OFF);
   if (GameManager* game = GameManager::Instance()) game->IsLightMode(light);
   // Mission 10 asks only that the look be switched, either way.
-  if (MissionManager* missions = MissionManager::Instance(); missions && CurrentMission() == kUseLightModeMission)
+  if (MissionManager* missions = MissionManager::Instance(); missions && CurrentMission() == MissionManager::USE_LIGHT_MODE_MISSION)
     missions->UseLightModeGame(true);
   // The dialog, the menu and the results panel change at once, and the world with the first two;
   // every other panel takes the new look when it next opens.
@@ -88,7 +85,7 @@ void SettingsDialogController::OnLightModeToggleClick() {
 void SettingsDialogController::OnFacebookLikeButtonClick() {
   PlayClick();
   // The tap counts for mission 17: the game cannot see whether the page is really liked.
-  if (MissionManager* missions = MissionManager::Instance(); missions && CurrentMission() == kLikeUsMission)
+  if (MissionManager* missions = MissionManager::Instance(); missions && CurrentMission() == MissionManager::LIKE_US_ON_FACEBOOK_MISSION)
     missions->FacebookLike(true);
   Open(GameLinks::Current().facebook);
 }
@@ -102,7 +99,7 @@ void SettingsDialogController::OnCloseButtonClick() {
   PlayClick();
   // The two missions met in this dialog are checked by the results panel; the back key skips this.
   const int mission = CurrentMission();
-  if (mission == kUseLightModeMission || mission == kLikeUsMission)
+  if (mission == MissionManager::USE_LIGHT_MODE_MISSION || mission == MissionManager::LIKE_US_ON_FACEBOOK_MISSION)
     if (GameOverPanelController* results = gameOverPanelController.Get()) results->CheckForMissionCompletion();
   SendScreenMessage(world(), GameConstants::ACTIVATE_SETTINGS_DIALOG, false);
 }

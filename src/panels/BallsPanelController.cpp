@@ -21,12 +21,9 @@
 namespace wopple {
 
 using C = GameConstants;
+using M = MissionManager;
 
 namespace {
-
-constexpr int UNLOCK_COUNTING_MISSION_1 = 7;  // missions that count newly unlocked balls
-constexpr int UNLOCK_COUNTING_MISSION_2 = 14;
-constexpr int TWITTER_MISSION = 20;           // the mission met by unlocking the Twitter ball
 
 int CurrentMission() { return MissionManager::Instance() ? MissionManager::Instance()->CurrentMissionNumber() : 0; }
 
@@ -189,7 +186,7 @@ bool BallsPanelController::UnlockBall(int ballIndex) {
 
   MissionManager* missions = MissionManager::Instance();
   const int mission = CurrentMission();
-  if (missions && (mission == UNLOCK_COUNTING_MISSION_1 || mission == UNLOCK_COUNTING_MISSION_2))
+  if (missions && (mission == M::UNLOCK_NEW_BALL_MISSION || mission == M::UNLOCK_3_NEW_BALLS_MISSION))
     missions->UnlockNewBallCounter(SaturatingAdd(missions->UnlockNewBallCounter(), 1));
 
   // Three of the social balls open the maker's page; the Instagram ball and the rest open nothing.
@@ -201,7 +198,7 @@ bool BallsPanelController::UnlockBall(int ballIndex) {
   if (ballIndex == YOUTUBE_BALL_INDEX) {
     open(links.youtube);
   } else if (ballIndex == TWITTER_BALL_INDEX) {
-    if (missions && mission == TWITTER_MISSION) missions->UnlockTwitterBall(true);
+    if (missions && mission == M::UNLOCK_TWITTER_BALL_MISSION) missions->UnlockTwitterBall(true);
     open(links.twitter);
   } else if (ballIndex == FACEBOOK_BALL_INDEX) {
     open(links.facebook);
@@ -232,7 +229,7 @@ void BallsPanelController::PlaySlideOutScreenAnimation() {
 
 void BallsPanelController::SlideOutAnimationComplete() {
   const int mission = CurrentMission();
-  if (mission == UNLOCK_COUNTING_MISSION_1 || mission == UNLOCK_COUNTING_MISSION_2 || mission == TWITTER_MISSION)
+  if (mission == M::UNLOCK_NEW_BALL_MISSION || mission == M::UNLOCK_3_NEW_BALLS_MISSION || mission == M::UNLOCK_TWITTER_BALL_MISSION)
     // Opened from the main menu, the results panel is closed and shows nothing: it is not asked.
     if (GameOverPanelController* results = gameOverPanelController.Get(); results && results->gameObject().activeInHierarchy())
       results->CheckForMissionCompletion();

@@ -81,7 +81,7 @@ void ContinueGameDialogController::OnWatchVideoButtonClick() {
 
 void ContinueGameDialogController::HandleRewardBasedVideoRewarded(RewardBasedVideoAd&, const Reward& reward) {
   LogVideoReward(reward);
-  if (auto* missions = MissionManager::Instance(); missions && missions->CurrentMissionNumber() == CONTINUE_MISSION)
+  if (auto* missions = MissionManager::Instance(); missions && missions->CurrentMissionNumber() == MissionManager::CONTINUE_GAME_MISSION)
     missions->ContinueGame(true);
   StopCounter();
   GameManager& game = *GameManager::Instance();

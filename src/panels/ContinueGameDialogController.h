@@ -13,7 +13,6 @@ class ContinueGameDialogController : public Behaviour {
  public:
   static constexpr float HEART_FILL_TIME = 5.0f;
   static constexpr float LOAD_GAME_PLAY_DELAY = 0.5f;
-  static constexpr int CONTINUE_MISSION = 12;
 
   void Init();
   Routine StartContinueGameCounter();

@@ -123,7 +123,7 @@ Routine GameOverPanelController::ShowMissionCompleteDialog(float time) {
 // front again, it checks as it does after the other actions.
 void GameOverPanelController::Update() {
   const auto* missions = MissionManager::Instance();
-  if (missions && missions->CurrentMissionNumber() == FREE_GIFT_MISSION && missions->IsMissionComplete() &&
+  if (missions && missions->CurrentMissionNumber() == MissionManager::FREE_GIFT_MISSION && missions->IsMissionComplete() &&
       dialogsOnTheirWay == 0 && ScreenController::sceneType == ScreenController::SceneType::GAME_OVER_PANEL)
     CheckForMissionCompletion();
 }
@@ -181,7 +181,7 @@ void GameOverPanelController::OnShareButtonClick() {
   PlayButtonClick();
   StartCoroutine(TakeSSAndShare());
   auto* missions = MissionManager::Instance();
-  if (missions && missions->CurrentMissionNumber() == SHARE_MISSION) {
+  if (missions && missions->CurrentMissionNumber() == MissionManager::SHARE_SCORE_PAGE_MISSION) {
     missions->ShareScorePage(true);
     StartCoroutine(WaitAndCheckForMissionCompletion());
   }

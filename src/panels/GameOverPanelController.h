@@ -22,8 +22,6 @@ class GameOverPanelController : public Behaviour {
   static constexpr float DIALOG_DELAY_ON_CHECK = 0.5f;
   static constexpr float SHARE_CHECK_DELAY = 1.0f;
   static constexpr float LOAD_GAME_PLAY_DELAY = 0.5f;
-  static constexpr int SHARE_MISSION = 15;
-  static constexpr int FREE_GIFT_MISSION = 24;
   // The mission box: where it rests, how far it leaves, and its slide out and in.
   static constexpr float MISSION_BOX_Y = 400;
   static constexpr float MISSION_BOX_OFFSCREEN_X = 1200;

@@ -10,18 +10,23 @@
 
 namespace wopple {
 
-void RegisterPanelsComponents(ComponentRegistry& registry) {
-  registry.Register<MainMenuPanelController>("MainMenuPanelController");
-  registry.Register<GameOverPanelController>("GameOverPanelController");
-  registry.Register<ContinueGameDialogController>("ContinueGameDialogController");
-  registry.Register<MissionCompleteDialogController>("MissionCompleteDialogController");
-  registry.Register<DiamondsRewardDialogController>("DiamondsRewardDialogController");
-  registry.Register<BallsPanelController>("BallsPanelController");
-  registry.Register<LoadingPanelController>("LoadingPanelController");
-  registry.Register<BackButtonController>("BackButtonController");
-  registry.Register<SplashPanelController>("SplashPanelController");
-  registry.Register<QuitPanelController>("QuitPanelController");
-  registry.Register<FlashAnimation>("FlashAnimation");
-}
+namespace {
+// The names content uses for this folder's components.
+constexpr std::tuple kComponents{
+    ComponentName<MainMenuPanelController>{"MainMenuPanelController"},
+    ComponentName<GameOverPanelController>{"GameOverPanelController"},
+    ComponentName<ContinueGameDialogController>{"ContinueGameDialogController"},
+    ComponentName<MissionCompleteDialogController>{"MissionCompleteDialogController"},
+    ComponentName<DiamondsRewardDialogController>{"DiamondsRewardDialogController"},
+    ComponentName<BallsPanelController>{"BallsPanelController"},
+    ComponentName<LoadingPanelController>{"LoadingPanelController"},
+    ComponentName<BackButtonController>{"BackButtonController"},
+    ComponentName<SplashPanelController>{"SplashPanelController"},
+    ComponentName<QuitPanelController>{"QuitPanelController"},
+    ComponentName<FlashAnimation>{"FlashAnimation"},
+};
+}  // namespace
+
+void RegisterPanelsComponents(ComponentRegistry& registry) { registry.RegisterAll(kComponents); }
 
 }  // namespace wopple

@@ -37,6 +37,7 @@ class AdMobAdsController : public Behaviour {
   template <class Op>
   static void EachSubscription(RewardBasedVideoAd& video, Op op);
 
+  friend void ResetClassWideState();  // empties the slot when a scene loads
   static inline AdMobAdsController* instance = nullptr;
   static inline AdsConfig configuration;
   bool subscribed = false;

@@ -27,6 +27,7 @@ class GPGController : public Behaviour {
   // The world's games service; null when the game runs without one.
   GamesService* Games() const;
 
+  friend void ResetClassWideState();  // empties the slot when a scene loads
   static inline GPGController* instance = nullptr;
 };
 

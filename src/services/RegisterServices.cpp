@@ -7,10 +7,15 @@
 
 namespace wopple {
 
-void RegisterServicesComponents(ComponentRegistry& registry) {
-  registry.Register<AdMobAdsController>("AdMobAdsController");
-  registry.Register<GPGController>("GPGController");
-  registry.Register<GameCenterController>("GameCenterController");
-}
+namespace {
+// The names content uses for this folder's components.
+constexpr std::tuple kComponents{
+    ComponentName<AdMobAdsController>{"AdMobAdsController"},
+    ComponentName<GPGController>{"GPGController"},
+    ComponentName<GameCenterController>{"GameCenterController"},
+};
+}  // namespace
+
+void RegisterServicesComponents(ComponentRegistry& registry) { registry.RegisterAll(kComponents); }
 
 }  // namespace wopple

@@ -26,6 +26,7 @@ class GameHUDPanelController : public Behaviour {
   static void DeclareFields(FieldList<GameHUDPanelController>& f);
 
  private:
+  friend void ResetClassWideState();  // empties the slot when a scene loads
   static inline GameHUDPanelController* instance = nullptr;
   Ref<Text> scoreText;
   Ref<Text> diamondText;

@@ -47,6 +47,7 @@ class GameManager : public Behaviour {
   void DiamondsReward(int v) { diamondsReward = v; }
 
  private:
+  friend void ResetClassWideState();  // empties the slot when a scene loads
   static inline GameManager* instance = nullptr;
   int score = 0;
   int collectedDiamonds = 0;

@@ -11,7 +11,7 @@ namespace wopple {
 class MissionManager : public Behaviour {
  public:
   static MissionManager* Instance() { return instance; }
-  // Evaluation is running: set at every run start, never cleared.
+  // Evaluation is running: set at every run start, cleared only when a scene loads.
   static inline bool startMissionCalculation = false;
 
   // Targets of the chain, by mission number. Mission 24 is a free gift and has none.
@@ -42,6 +42,21 @@ class MissionManager : public Behaviour {
   static constexpr int MISSION26_TARGET_DIAMONDS = 100;
   static constexpr int MISSION27_TARGET_JUMPER = 50;
   static constexpr int MISSION28_TARGET_SCORE = 5000;
+
+  // Missions the rest of the game acts on by number: rows of the table that a panel, the ball
+  // collection or the run completes or looks for.
+  static constexpr int UNLOCK_NEW_BALL_MISSION = 7;      // the collection counts balls unlocked
+  static constexpr int USE_LIGHT_MODE_MISSION = 10;      // the settings' look switch
+  static constexpr int CONTINUE_GAME_MISSION = 12;       // a continuation is always offered
+  static constexpr int UNLOCK_3_NEW_BALLS_MISSION = 14;  // the collection counts balls unlocked
+  static constexpr int SHARE_SCORE_PAGE_MISSION = 15;    // the results panel's share
+  static constexpr int LIKE_US_ON_FACEBOOK_MISSION = 17; // the settings' like button
+  static constexpr int UNLOCK_TWITTER_BALL_MISSION = 20; // the Twitter ball in the collection
+  static constexpr int FREE_GIFT_MISSION = 24;           // the results panel watches for it
+  // The first missions of 300 and of 500 points: the ball starts at 25 before the first, at 30
+  // before the second and at its own speed from then on.
+  static constexpr int SCORE_300_MISSION = 4;
+  static constexpr int SCORE_500_MISSION = 8;
 
   // Game seconds that must have gathered (strictly more) before the next evaluation.
   static constexpr float MISSION_UPDATE_INTERVAL = 0.2f;
@@ -86,6 +101,7 @@ class MissionManager : public Behaviour {
   bool IsMet(const Mission& mission) const;
   void Evaluate();
 
+  friend void ResetClassWideState();  // empties the slot when a scene loads
   static inline MissionManager* instance = nullptr;
   int currentMissionNumber = 1;
   int unlockNewBallCounter = 0;

@@ -7,11 +7,16 @@
 
 namespace wopple {
 
-void RegisterSharedComponents(ComponentRegistry& registry) {
-  registry.Register<GameManager>("GameManager");
-  registry.Register<SoundManager>("SoundManager");
-  registry.Register<MissionManager>("MissionManager");
-  registry.Register<GameHUDPanelController>("GameHUDPanelController");
-}
+namespace {
+// The names content uses for this folder's components.
+constexpr std::tuple kComponents{
+    ComponentName<GameManager>{"GameManager"},
+    ComponentName<SoundManager>{"SoundManager"},
+    ComponentName<MissionManager>{"MissionManager"},
+    ComponentName<GameHUDPanelController>{"GameHUDPanelController"},
+};
+}  // namespace
+
+void RegisterSharedComponents(ComponentRegistry& registry) { registry.RegisterAll(kComponents); }
 
 }  // namespace wopple

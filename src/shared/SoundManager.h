@@ -39,6 +39,7 @@ class SoundManager : public Behaviour {
  private:
   void PlayOn(const Ref<AudioSource>& channel, const std::shared_ptr<AudioClip>& clip);
 
+  friend void ResetClassWideState();  // empties the slot when a scene loads
   static inline SoundManager* instance = nullptr;
   bool enableSound = true;
   Ref<AudioSource> gameSoundAS1;

@@ -1,5 +1,6 @@
 #include "track/RegisterTrack.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "track/AIBallController.h"
 #include "track/Diamond.h"
 #include "track/obstacles/Bouncing.h"
@@ -19,23 +20,28 @@
 
 namespace wopple {
 
-void RegisterTrackComponents(ComponentRegistry& registry) {
-  registry.Register<Diamond>("Diamond");
-  registry.Register<Obstacle>("Obstacle");
-  registry.Register<OpenWayObstacle>("OpenWayObstacle");
-  registry.Register<Bouncing>("Bouncing");
-  registry.Register<CubeHorizontalMovement>("CubeHorizontalMovement");
-  registry.Register<CubesPopUp>("CubesPopUp");
-  registry.Register<FallDownPillars>("FallDownPillars");
-  registry.Register<MovingRotator>("MovingRotator");
-  registry.Register<RandomCubeMovement>("RandomCubeMovement");
-  registry.Register<TableRotator>("TableRotator");
-  registry.Register<WallCube>("WallCube");
-  registry.Register<WallCubeMovement>("WallCubeMovement");
-  registry.Register<TrianglesUpDownMovement>("TrianglesUpDownMovement");
-  registry.Register<TimerDestroy>("TimerDestroy");
-  registry.Register<MidewayDetection>("MidewayDetection");
-  registry.Register<AIBallController>("AIBallController");
-}
+namespace {
+// The names content uses for this folder's components.
+constexpr std::tuple kComponents{
+    ComponentName<Diamond>{"Diamond"},
+    ComponentName<Obstacle>{"Obstacle"},
+    ComponentName<OpenWayObstacle>{"OpenWayObstacle"},
+    ComponentName<Bouncing>{"Bouncing"},
+    ComponentName<CubeHorizontalMovement>{"CubeHorizontalMovement"},
+    ComponentName<CubesPopUp>{"CubesPopUp"},
+    ComponentName<FallDownPillars>{"FallDownPillars"},
+    ComponentName<MovingRotator>{"MovingRotator"},
+    ComponentName<RandomCubeMovement>{"RandomCubeMovement"},
+    ComponentName<TableRotator>{"TableRotator"},
+    ComponentName<WallCube>{"WallCube"},
+    ComponentName<WallCubeMovement>{"WallCubeMovement"},
+    ComponentName<TrianglesUpDownMovement>{"TrianglesUpDownMovement"},
+    ComponentName<TimerDestroy>{"TimerDestroy"},
+    ComponentName<MidewayDetection>{"MidewayDetection"},
+    ComponentName<AIBallController>{"AIBallController"},
+};
+}  // namespace
+
+void RegisterTrackComponents(ComponentRegistry& registry) { registry.RegisterAll(kComponents); }
 
 }  // namespace wopple

@@ -397,8 +397,6 @@ TEST(BallsRestart, TheChosenBallSurvivesARestart) {
   Transform* mesh = GameController::Instance()->transform().Find("Ball/Mesh");
   ASSERT_NE(mesh, nullptr);
   EXPECT_EQ(mesh->gameObject().GetComponent<MeshRenderer>()->material->name, "Ball22");
-  GameController::isGameRunning = false;
-  MissionManager::startMissionCalculation = false;
 }
 
 }  // namespace

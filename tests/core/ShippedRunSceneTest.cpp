@@ -23,7 +23,6 @@ TEST(ShippedRunScene, EveryBallIndexStartsARunWithABall) {
     EXPECT_TRUE(GameController::isGameRunning);
     EXPECT_NE(harness.world().FindWithTag("Player"), nullptr) << "no ball for index " << ball;
   }
-  GameController::isGameRunning = false;
 }
 
 // The shipped balls' rolling is drawn from their velocity: their bodies never turn, whether the

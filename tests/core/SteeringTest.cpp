@@ -48,19 +48,12 @@ float Slide(double t, double from, double seconds, float pixels) {
 class RollingRun {
  public:
   RollingRun(double dt, int mission) : dt_(dt) {
-    ScreenController::sceneType = ScreenController::SceneType::MAIN_MENU_PANEL;
-    MissionManager::startMissionCalculation = false;
-    GameController::isGameRunning = false;
     harness_ = std::make_unique<Harness>();
     if (!harness_->runtime().LoadScene("Game")) ADD_FAILURE() << "no scene Game";
     MissionManager::Instance()->CurrentMissionNumber(mission);
     SendScreenMessage(harness_->world(), "ActivateGamePlay", true);
   }
-  ~RollingRun() {
-    harness_.reset();
-    MissionManager::startMissionCalculation = false;
-    GameController::isGameRunning = false;
-  }
+  ~RollingRun() { harness_.reset(); }
   Harness& harness() { return *harness_; }
   // Steps until `seconds` of game time have passed since the first frame.
   void StepTo(double seconds) { harness_->Step(static_cast<int>(std::lround((seconds - Now()) / dt_)), dt_); }

@@ -88,9 +88,6 @@ void StoreOldProgress() {
 // on, and the process dies just before write `killAt` (0: never). `afterFrame` runs after every
 // frame; the result says how far the run got.
 std::string PlayAWholeRun(const fs::path& dataDir, long killAt, const std::function<void()>& afterFrame) {
-  ScreenController::sceneType = ScreenController::SceneType::MAIN_MENU_PANEL;
-  MissionManager::startMissionCalculation = false;
-  GameController::isGameRunning = false;
   RuntimeOptions o;
   o.dataDir = dataDir;
   o.seed = 7;

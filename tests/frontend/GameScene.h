@@ -17,12 +17,7 @@ namespace wopple::testing {
 // The game itself, from its own content as it ships.
 class GameScene : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ScreenController::sceneType = ScreenController::SceneType::MAIN_MENU_PANEL;  // class-wide, as at start
-    MissionManager::startMissionCalculation = false;
-    harness = std::make_unique<Harness>();
-  }
-  void TearDown() override { MissionManager::startMissionCalculation = false; }
+  void SetUp() override { harness = std::make_unique<Harness>(); }
 
   // Loads the game scene (after a test has set up the store, which the managers read on
   // creation) and waits for the splash to give way to the main menu.

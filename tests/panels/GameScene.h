@@ -26,23 +26,12 @@ namespace wopple::testing {
 // tests play it through taps on the screen and the screen messages the game itself sends.
 class GameScene : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // Class-wide state starts as at application start.
-    ScreenController::sceneType = ScreenController::SceneType::MAIN_MENU_PANEL;
-    MissionManager::startMissionCalculation = false;
-    GameController::isGameRunning = false;
-  }
-  void TearDown() override {
-    harness.reset();
-    MissionManager::startMissionCalculation = false;
-    GameController::isGameRunning = false;
-  }
+  void TearDown() override { harness.reset(); }
 
   // Boots a scene; `beforeScene` runs on the store before anything of the scene exists.
   template <class F>
   void Boot(const char* scene, F beforeScene) {
     harness.reset();  // one game at a time: the store is process-wide
-    ScreenController::sceneType = ScreenController::SceneType::MAIN_MENU_PANEL;
     harness = std::make_unique<Harness>(Harness::Options{});
     beforeScene();
     ASSERT_TRUE(harness->runtime().LoadScene(scene));

@@ -276,3 +276,33 @@ TEST_F(MissionManagerTest, TheTrackerStoresNothingAndLeavesTheStoredNumberToTheM
 }
 
 }  // namespace
+
+namespace {
+
+using MissionNumbersTest = MissionScene;
+
+// The numbers the panels, the collection and the run act on name the rows they mean.
+TEST_F(MissionNumbersTest, EachNamedMissionIsTheRowItIsNamedFor) {
+  using M = MissionManager;
+  const struct {
+    int number;
+    const char* description;
+  } named[] = {
+      {M::SCORE_300_MISSION, "Score 300 Points"},
+      {M::UNLOCK_NEW_BALL_MISSION, "Unlock New Ball"},
+      {M::SCORE_500_MISSION, "Score 500 Points"},
+      {M::USE_LIGHT_MODE_MISSION, "Use Light Mode in Game"},
+      {M::CONTINUE_GAME_MISSION, "Use Life - Continue Game"},
+      {M::UNLOCK_3_NEW_BALLS_MISSION, "Unlock 3 New Balls"},
+      {M::SHARE_SCORE_PAGE_MISSION, "Share Your Score Page"},
+      {M::LIKE_US_ON_FACEBOOK_MISSION, "Like us on Facebook"},
+      {M::UNLOCK_TWITTER_BALL_MISSION, "Unlock Twitter Ball"},
+      {M::FREE_GIFT_MISSION, "Collect a free gift of diamonds"},
+  };
+  for (const auto& n : named) {
+    missions->CurrentMissionNumber(n.number);
+    EXPECT_EQ(missions->GetCurrentMissionMessage(), n.description) << "mission " << n.number;
+  }
+}
+
+}  // namespace

@@ -34,8 +34,6 @@ class MissionScene : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NE(std::getenv("WOPPLE_CONTENT"), nullptr) << "run through ctest, which names the content folder";
-    // Class-wide: a test starts as the application does, before its first run.
-    MissionManager::startMissionCalculation = false;
     CopyGameConfig(content.path());
     std::filesystem::create_directories(content / "scenes");
     std::ofstream(content / "scenes" / "Missions.json") << kMissionScene;
@@ -50,7 +48,6 @@ class MissionScene : public ::testing::Test {
     ASSERT_NE(missions, nullptr);
     ASSERT_NE(hud, nullptr);
   }
-  void TearDown() override { MissionManager::startMissionCalculation = false; }
 
   const std::string& Shown(const char* line) { return harness->Find(std::string("Canvas/HUD/") + line)->GetComponent<Text>()->text(); }
   const std::string& Status() { return Shown("MissionStatus"); }

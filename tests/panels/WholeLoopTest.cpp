@@ -134,7 +134,6 @@ namespace {
 // The game quit with the mission-complete dialog still open: the reward and the next mission
 // were stored when it opened, and the next launch reads both.
 TEST(QuitWithTheDialogOpen, KeepsThePaidRewardAndTheAdvancedMission) {
-  ScreenController::sceneType = ScreenController::SceneType::MAIN_MENU_PANEL;
   TempDir data;
   RuntimeOptions o;
   o.dataDir = data.path();
@@ -154,8 +153,6 @@ TEST(QuitWithTheDialogOpen, KeepsThePaidRewardAndTheAdvancedMission) {
   GameRuntime again(o);
   EXPECT_EQ(DataStorage::RetrieveCollectedDiamonds(), 10);
   EXPECT_EQ(DataStorage::RetrieveCurrentMissionNumber(), 2);
-  MissionManager::startMissionCalculation = false;
-  GameController::isGameRunning = false;
 }
 
 }  // namespace

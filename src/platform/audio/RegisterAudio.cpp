@@ -7,7 +7,14 @@
 
 namespace wopple {
 
-void RegisterAudioComponents(ComponentRegistry& registry) { registry.Register<AudioSource>("AudioSource"); }
+namespace {
+// The names content uses for this folder's components.
+constexpr std::tuple kComponents{
+    ComponentName<AudioSource>{"AudioSource"},
+};
+}  // namespace
+
+void RegisterAudioComponents(ComponentRegistry& registry) { registry.RegisterAll(kComponents); }
 
 void RegisterAudioAssets(const AssetKindRegistrar& registrar) {
   // Recorded sounds, or sounds described by their notes and made at load.

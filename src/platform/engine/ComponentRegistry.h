@@ -4,12 +4,19 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <typeindex>
 #include <vector>
 
 #include "platform/engine/Fields.h"
 
 namespace wopple {
+
+// One row of a folder's list of components: the name content uses for the type T.
+template <class T>
+struct ComponentName {
+  const char* name;
+};
 
 // The one map from the component names content uses to the code behind them. Each folder of
 // the game registers its types once at start (RegisterTrackComponents(registry) and so on);
@@ -36,6 +43,13 @@ class ComponentRegistry {
       T::DeclareFields(list);
     }
     Add(typeid(T), std::move(e));
+  }
+  // A folder's whole list, one {name, type} row each:
+  //   constexpr std::tuple kComponents{ComponentName<Canvas>{"Canvas"}, ...};
+  //   registry.RegisterAll(kComponents);
+  template <class... T>
+  void RegisterAll(const std::tuple<ComponentName<T>...>& rows) {
+    std::apply([this](const ComponentName<T>&... row) { (Register<T>(row.name), ...); }, rows);
   }
 
   const Entry* Find(std::string_view name) const;

@@ -4,6 +4,13 @@
 
 namespace wopple {
 
-void RegisterEngineComponents(ComponentRegistry& registry) { registry.Register<Animator>("Animator"); }
+namespace {
+// The names content uses for this folder's components.
+constexpr std::tuple kComponents{
+    ComponentName<Animator>{"Animator"},
+};
+}  // namespace
+
+void RegisterEngineComponents(ComponentRegistry& registry) { registry.RegisterAll(kComponents); }
 
 }  // namespace wopple

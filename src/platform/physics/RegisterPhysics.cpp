@@ -6,13 +6,18 @@
 
 namespace wopple {
 
-void RegisterPhysicsComponents(ComponentRegistry& registry) {
-  registry.Register<Rigidbody>("Rigidbody");
-  registry.Register<BoxCollider>("BoxCollider");
-  registry.Register<SphereCollider>("SphereCollider");
-  registry.Register<CapsuleCollider>("CapsuleCollider");
-  registry.Register<CylinderCollider>("CylinderCollider");
-  registry.Register<ConvexCollider>("ConvexCollider");
-}
+namespace {
+// The names content uses for this folder's components.
+constexpr std::tuple kComponents{
+    ComponentName<Rigidbody>{"Rigidbody"},
+    ComponentName<BoxCollider>{"BoxCollider"},
+    ComponentName<SphereCollider>{"SphereCollider"},
+    ComponentName<CapsuleCollider>{"CapsuleCollider"},
+    ComponentName<CylinderCollider>{"CylinderCollider"},
+    ComponentName<ConvexCollider>{"ConvexCollider"},
+};
+}  // namespace
+
+void RegisterPhysicsComponents(ComponentRegistry& registry) { registry.RegisterAll(kComponents); }
 
 }  // namespace wopple

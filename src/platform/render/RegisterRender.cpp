@@ -11,14 +11,19 @@
 
 namespace wopple {
 
-void RegisterRenderComponents(ComponentRegistry& registry) {
-  registry.Register<Camera>("Camera");
-  registry.Register<MeshRenderer>("MeshRenderer");
-  registry.Register<Light>("Light");
-  registry.Register<RenderSettings>("RenderSettings");
-  registry.Register<ParticleSystem>("ParticleSystem");
-  registry.Register<TrailRenderer>("TrailRenderer");
-  registry.Register<TextMesh>("TextMesh");
-}
+namespace {
+// The names content uses for this folder's components.
+constexpr std::tuple kComponents{
+    ComponentName<Camera>{"Camera"},
+    ComponentName<MeshRenderer>{"MeshRenderer"},
+    ComponentName<Light>{"Light"},
+    ComponentName<RenderSettings>{"RenderSettings"},
+    ComponentName<ParticleSystem>{"ParticleSystem"},
+    ComponentName<TrailRenderer>{"TrailRenderer"},
+    ComponentName<TextMesh>{"TextMesh"},
+};
+}  // namespace
+
+void RegisterRenderComponents(ComponentRegistry& registry) { registry.RegisterAll(kComponents); }
 
 }  // namespace wopple

@@ -11,14 +11,19 @@
 
 namespace wopple {
 
-void RegisterUiComponents(ComponentRegistry& registry) {
-  registry.Register<Canvas>("Canvas");
-  registry.Register<UIRect>("UIRect");
-  registry.Register<Image>("Image");
-  registry.Register<Text>("Text");
-  registry.Register<Button>("Button");
-  registry.Register<Toggle>("Toggle");
-}
+namespace {
+// The names content uses for this folder's components.
+constexpr std::tuple kComponents{
+    ComponentName<Canvas>{"Canvas"},
+    ComponentName<UIRect>{"UIRect"},
+    ComponentName<Image>{"Image"},
+    ComponentName<Text>{"Text"},
+    ComponentName<Button>{"Button"},
+    ComponentName<Toggle>{"Toggle"},
+};
+}  // namespace
+
+void RegisterUiComponents(ComponentRegistry& registry) { registry.RegisterAll(kComponents); }
 
 void RegisterUiAssets(const AssetKindRegistrar& registrar) {
   registrar(Sprite::kAssetKind, "sprites", {".svg", ".png"}, LoadSprite);
