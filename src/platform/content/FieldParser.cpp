@@ -139,7 +139,8 @@ bool FieldParser::ParseOne(const FieldDecl& decl, const json& v, FieldInput& out
     case FieldKind::Record: {
       if (!v.is_object()) return expected("an object");
       std::vector<std::string> given;
-      for (auto& [key, value] : v.items()) {
+      for (auto& [name, value] : v.items()) {
+        const std::string& key = name;  // a structured binding cannot be captured by clang 14, which builds the fuzzers
         const auto m = std::find_if(decl.members.begin(), decl.members.end(),
                                     [&](const FieldDecl& d) { return d.name == key; });
         if (m == decl.members.end()) {
