@@ -157,6 +157,11 @@ bool FieldParser::ParseOne(const FieldDecl& decl, const json& v, FieldInput& out
         out.items.push_back(std::move(in));
         given.push_back(key);
       }
+      for (const FieldDecl& m : decl.members)
+        if (m.required && std::find(given.begin(), given.end(), m.name) == given.end()) {
+          error = "member \"" + m.name + "\": missing";
+          return false;
+        }
       error = decl.checkMembers ? decl.checkMembers(given) : std::string();
       return error.empty();
     }
