@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/content/AssetLibrary.h"
 #include "platform/content/ContentFiles.h"
 #include "platform/content/ContentJson.h"
 
@@ -115,6 +116,32 @@ std::optional<json> ReadContentObject(const std::filesystem::path& contentRoot, 
     return std::nullopt;
   }
   return j;
+}
+
+std::string ContentName(const std::filesystem::path& file) {
+  return (file.parent_path().filename() / file.filename()).generic_string();
+}
+
+std::string JoinProblems(const std::vector<std::string>& problems) {
+  std::string all;
+  for (const std::string& p : problems) all += (all.empty() ? "" : "; ") + p;
+  return all;
+}
+
+FieldInput ReadAssetFields(const std::filesystem::path& file, const FieldDecl& decl, std::string& error) {
+  const std::string name = ContentName(file);
+  FieldInput in;
+  const auto j = ReadContentJson(file, error);
+  if (!j) {
+    error = name + ": " + error;
+    return in;
+  }
+  std::vector<std::string> problems;
+  AssetLibrary assets(file.parent_path().parent_path());
+  // Asset files name no templates.
+  FieldParser parser(assets, [](const std::string&) -> const Prototype* { return nullptr; });
+  if (!ReadDeclaredObject(parser, decl, *j, name, "", in, problems)) error = JoinProblems(problems);
+  return in;
 }
 
 }  // namespace wopple

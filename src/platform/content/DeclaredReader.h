@@ -44,4 +44,20 @@ std::optional<R> ReadDeclared(FieldParser& parser, const nlohmann::json& j, cons
 std::optional<nlohmann::json> ReadContentObject(const std::filesystem::path& contentRoot, const std::string& file,
                                                 std::vector<std::string>& problems);
 
+// The name a content file goes by in messages: its folder and its name ("materials/Track.json").
+std::string ContentName(const std::filesystem::path& file);
+// Problems as one line, for the asset readers that answer with one text.
+std::string JoinProblems(const std::vector<std::string>& problems);
+
+// Reads the asset file `file` (content/<folder>/<name>.json) as an R; nullopt with every problem
+// in `error` when it is not one. Assets named inside it are looked up in the same content folder.
+FieldInput ReadAssetFields(const std::filesystem::path& file, const FieldDecl& decl, std::string& error);
+template <class R>
+std::optional<R> ReadDeclaredAsset(const std::filesystem::path& file, std::string& error) {
+  error.clear();
+  FieldInput in = ReadAssetFields(file, FieldTraits<R>::Decl(), error);
+  if (!error.empty()) return std::nullopt;
+  return FieldTraits<R>::From(in, InstanceContext({}, false));
+}
+
 }  // namespace wopple

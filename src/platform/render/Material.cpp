@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/content/AssetLibrary.h"
-#include "platform/content/ContentJson.h"
 #include "platform/content/DeclaredReader.h"
 #include "platform/render/TextureFiles.h"
 
@@ -27,42 +25,22 @@ struct MaterialFile {
   }
 };
 
-std::string Joined(const std::vector<std::string>& problems) {
-  std::string all;
-  for (const std::string& p : problems) all += (all.empty() ? "" : "; ") + p;
-  return all;
-}
-
 }  // namespace
 
 std::shared_ptr<Material> LoadMaterial(const std::filesystem::path& file, std::string& error) {
-  const auto read = ReadContentJson(file, error);
-  if (!read) {
-    error = file.string() + ": " + error;
-    return nullptr;
-  }
-  const std::filesystem::path contentRoot = file.parent_path().parent_path();
-  const std::string name = (file.parent_path().filename() / file.filename()).generic_string();
-  std::vector<std::string> problems;
-  // A material names its texture by a plain name, looked up below; it names no assets or templates.
-  AssetLibrary assets(contentRoot);
-  FieldParser parser(assets, [](const std::string&) -> const Prototype* { return nullptr; });
-  const std::optional<MaterialFile> f = ReadDeclared<MaterialFile>(parser, *read, name, "", problems);
-  if (!f) {
-    error = Joined(problems);
-    return nullptr;
-  }
+  const std::optional<MaterialFile> f = ReadDeclaredAsset<MaterialFile>(file, error);
+  if (!f) return nullptr;
   auto m = std::make_shared<Material>();
   m->name = file.stem().string();
   m->color = f->color;
   m->tiling = f->tiling;
   m->offset = f->offset;
   m->unlit = f->unlit;
-  if (read->contains("mainTexture")) {
+  if (!f->mainTexture.empty()) {
     std::string why;
-    m->mainTexture = FindTexture(contentRoot, f->mainTexture, why);
+    m->mainTexture = FindTexture(file.parent_path().parent_path(), f->mainTexture, why);
     if (!m->mainTexture) {
-      error = FieldProblem(name, "", "mainTexture", why);
+      error = FieldProblem(ContentName(file), "", "mainTexture", why);
       return nullptr;
     }
   }
