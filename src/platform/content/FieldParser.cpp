@@ -165,6 +165,11 @@ bool FieldParser::ParseOne(const FieldDecl& decl, const json& v, FieldInput& out
       error = decl.checkMembers ? decl.checkMembers(given) : std::string();
       return error.empty();
     }
+    case FieldKind::Key:
+      if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !Numbers(v[1], 3, out.vector))
+        return expected("[time, [x, y, z]] of numbers");
+      out.number = v[0].get<float>();
+      return true;
     case FieldKind::Template:
       if (!v.is_string()) return expected("a template name");
       out.prototype = templates_(v.get<std::string>());

@@ -19,7 +19,7 @@ class Component;
 
 // What content may set on a component. Each type declares its editor fields once, in
 // `static void DeclareFields(FieldList<T>&)`; loading, checking and copying all use that list.
-enum class FieldKind { Float, Int, Bool, String, Vec2, Vec3, Color, Object, Component, Asset, Template, Record };
+enum class FieldKind { Float, Int, Bool, String, Vec2, Vec3, Color, Object, Component, Asset, Template, Record, Key };
 const char* FieldKindName(FieldKind kind);
 
 // One value as content gives it, already checked against its field's kind.
@@ -98,6 +98,17 @@ struct FieldTraits<Color> {
   static Color From(const FieldInput& in, const InstanceContext&) {
     return Color{in.vector.x, in.vector.y, in.vector.z, in.vector.w};
   }
+};
+
+// One key of an animation track: [time, [x, y, z]].
+struct Keyframe {
+  float time = 0;
+  Vec3 value{0};
+};
+template <>
+struct FieldTraits<Keyframe> {
+  static void Describe(FieldDecl& d) { d.kind = FieldKind::Key; }
+  static Keyframe From(const FieldInput& in, const InstanceContext&) { return {in.number, Vec3(in.vector)}; }
 };
 
 template <>
