@@ -110,7 +110,7 @@ const std::vector<Break>& Breaks() {
        "scenes/Deep.json: N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N: \"children\": objects nested deeper than 32"},
       {"AnimationKeyOfTheWrongType",
        [](const fs::path& c) { ReplaceFirst(c / "animations/Spin.json", "\"keys\": [[0,", "\"keys\": [[\"zero\","); },
-       "cannot load animations/Spin.json: animations/Spin.json: states[0].tracks[0]: field \"keys\": item 0: expected [time, [x, y, z]] of numbers"},
+       "cannot load animations/Spin.json: states[0].tracks[0]: field \"keys\": item 0: expected [time, [x, y, z]] of numbers"},
       {"SoundNoteOfTheWrongType",
        [](const fs::path& c) { ReplaceFirst(c / "sounds/ButtonClick.json", "\"gain\": 0.4", "\"gain\": [0.4]"); },
        "sounds/ButtonClick.json: notes[0]: field \"gain\": expected a number, got an array"},
