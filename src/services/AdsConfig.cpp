@@ -21,21 +21,31 @@ std::string Publisher(const std::string& id, char separator) {
   return std::regex_match(id, m, form) ? m[1].str() : std::string();
 }
 
+// What config/ads.json holds.
+struct AdsFile {
+  std::string applicationId;
+  std::string rewardedVideoUnitId;
+  static void DeclareMembers(MemberList<AdsFile>& m) {
+    m.Add("applicationId", &AdsFile::applicationId).Required();
+    m.Add("rewardedVideoUnitId", &AdsFile::rewardedVideoUnitId).Required();
+  }
+};
+
 }  // namespace
 
 AdsConfig LoadAdsConfig(const std::filesystem::path& contentRoot) {
   const std::string file = kFile;
-  const nlohmann::json j = ReadConfigFile(contentRoot, file);
+  const AdsFile f = ReadConfigFile<AdsFile>(contentRoot, file);
 
   std::vector<std::string> problems;
-  auto text = [&](const char* field, char separator, const char* form) {
-    return ConfigText(
-        j, file, field, [separator](const std::string& id) { return !Publisher(id, separator).empty(); },
+  auto text = [&](const char* field, const std::string& id, char separator, const char* form) {
+    CheckConfigText(
+        file, field, id, [separator](const std::string& t) { return !Publisher(t, separator).empty(); },
         std::string("a text of the form ") + form, problems);
   };
-  AdsConfig c;
-  c.applicationId = text("applicationId", '~', "\"ca-app-pub-<publisher>~<application>\"");
-  c.rewardedVideoUnitId = text("rewardedVideoUnitId", '/', "\"ca-app-pub-<publisher>/<unit>\"");
+  text("applicationId", f.applicationId, '~', "\"ca-app-pub-<publisher>~<application>\"");
+  text("rewardedVideoUnitId", f.rewardedVideoUnitId, '/', "\"ca-app-pub-<publisher>/<unit>\"");
+  AdsConfig c{f.applicationId, f.rewardedVideoUnitId};
   if (problems.empty() && Publisher(c.applicationId, '~') != Publisher(c.rewardedVideoUnitId, '/'))
     problems.push_back(file + ": field \"rewardedVideoUnitId\": its publisher number differs from the one of "
                        "\"applicationId\"");

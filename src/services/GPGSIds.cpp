@@ -9,16 +9,26 @@
 
 namespace wopple {
 
+namespace {
+
+// What config/games.json holds.
+struct GamesFile {
+  std::string leaderboardScore;
+  static void DeclareMembers(MemberList<GamesFile>& m) { m.Add("leaderboardScore", &GamesFile::leaderboardScore).Required(); }
+};
+
+}  // namespace
+
 void LoadGPGSIds(const std::filesystem::path& contentRoot) {
   const std::string file = "config/games.json";
-  const nlohmann::json j = ReadConfigFile(contentRoot, file);
+  const GamesFile f = ReadConfigFile<GamesFile>(contentRoot, file);
   std::vector<std::string> problems;
-  const std::string id = ConfigText(
-      j, file, "leaderboardScore",
+  CheckConfigText(
+      file, "leaderboardScore", f.leaderboardScore,
       [](const std::string& text) { return std::regex_match(text, std::regex("[A-Za-z0-9_-]{18}")); },
       "a leaderboard id of 18 letters, digits, '-' or '_'", problems);
   if (!problems.empty()) throw ContentError(std::move(problems));
-  GPGSIds::leaderboard_score = id;
+  GPGSIds::leaderboard_score = f.leaderboardScore;
 }
 
 }  // namespace wopple

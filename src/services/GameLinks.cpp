@@ -27,6 +27,20 @@ bool IsPageUrl(const std::string& text) {
 
 GameLinks current;
 
+// What config/links.json holds.
+struct LinksFile {
+  std::string packageIdentifier;
+  std::string facebook;
+  std::string twitter;
+  std::string youtube;
+  static void DeclareMembers(MemberList<LinksFile>& m) {
+    m.Add("packageIdentifier", &LinksFile::packageIdentifier).Required();
+    m.Add("facebook", &LinksFile::facebook).Required();
+    m.Add("twitter", &LinksFile::twitter).Required();
+    m.Add("youtube", &LinksFile::youtube).Required();
+  }
+};
+
 }  // namespace
 
 const GameLinks& GameLinks::Current() { return current; }
@@ -35,16 +49,19 @@ void GameLinks::Configure(GameLinks links) { current = std::move(links); }
 
 GameLinks LoadGameLinks(const std::filesystem::path& contentRoot) {
   const std::string file = kFile;
-  const nlohmann::json j = ReadConfigFile(contentRoot, file);
+  const LinksFile f = ReadConfigFile<LinksFile>(contentRoot, file);
   std::vector<std::string> problems;
   const std::string page = "a web page URL (\"https://...\")";
+  CheckConfigText(file, "packageIdentifier", f.packageIdentifier, IsPackageIdentifier,
+                  "a package identifier such as \"com.maker.game\"", problems);
+  CheckConfigText(file, "facebook", f.facebook, IsPageUrl, page, problems);
+  CheckConfigText(file, "twitter", f.twitter, IsPageUrl, page, problems);
+  CheckConfigText(file, "youtube", f.youtube, IsPageUrl, page, problems);
   GameLinks links;
-  const std::string package = ConfigText(j, file, "packageIdentifier", IsPackageIdentifier,
-                                         "a package identifier such as \"com.maker.game\"", problems);
-  links.storeRating = kStoreRatingPrefix + package;
-  links.facebook = ConfigText(j, file, "facebook", IsPageUrl, page, problems);
-  links.twitter = ConfigText(j, file, "twitter", IsPageUrl, page, problems);
-  links.youtube = ConfigText(j, file, "youtube", IsPageUrl, page, problems);
+  links.storeRating = kStoreRatingPrefix + f.packageIdentifier;
+  links.facebook = f.facebook;
+  links.twitter = f.twitter;
+  links.youtube = f.youtube;
   if (!problems.empty()) throw ContentError(std::move(problems));
   return links;
 }

@@ -98,17 +98,17 @@ struct BadAnimation {
 
 TEST(AnimationFile, ProblemsNameTheField) {
   const std::vector<BadAnimation> cases{
-      {R"({"states": []})", "\"states\" must hold at least one state"},
-      {R"({"states": [{"name": "A"}], "defaultState": "B"})", "\"defaultState\": no state \"B\""},
+      {R"({"states": []})", "field \"states\": needs at least 1 items, got 0"},
+      {R"({"states": [{"name": "A"}], "defaultState": "B"})", "field \"defaultState\": no state \"B\""},
       {R"({"states": [{"name": "A", "tracks": [{"property": "colour", "keys": []}]}]})",
-       "states[0]: tracks[0]: \"property\": unknown property \"colour\""},
+       "states[0].tracks[0]: field \"property\": \"colour\" is not one of"},
       {R"({"states": [{"name": "A", "tracks": [{"property": "localScale", "keys": [[1, [0,0,0]], [0, [1,1,1]]]}]}]})",
-       "\"keys\": times must rise"},
+       "states[0].tracks[0]: field \"keys\": times must rise"},
       {R"({"states": [{"name": "A"}], "transitions": [{"to": "A", "trigger": "Go"}]})",
-       "transitions[0]: \"trigger\": \"Go\" is not among \"triggers\""},
-      {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "Z"}]})", "transitions[0]: \"to\": no state \"Z\""},
+       "transitions[0]: field \"trigger\": \"Go\" is not among \"triggers\""},
+      {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "Z"}]})", "transitions[0]: field \"to\": no state \"Z\""},
       {R"({"states": [{"name": "A", "tracks": [{"property": "localScale", "keys": [[0, ["x", 0, 0]]]}]}]})",
-       "states[0]: tracks[0]: \"keys\": key 0 is not [time, [x, y, z]] of numbers"},
+       "states[0].tracks[0]: field \"keys\": item 0: expected [time, [x, y, z]] of numbers"},
       {R"({"states": [{"name": "A", "length": 1e999}]})", "states[0].length: 1e999 is too large a number"},
       {R"({"states": [)", "not valid JSON"},
   };

@@ -98,10 +98,10 @@ const std::vector<Break>& Breaks() {
        "the name is longer than 100 characters"},
       {"SoundOf1e9Seconds",
        [](const fs::path& c) { ReplaceFirst(c / "sounds/ButtonClick.json", "\"duration\": 0.035", "\"duration\": 1e9"); },
-       "sounds/ButtonClick.json: notes[0]: \"duration\": the note would end at 1e+09 s; a sound lasts at most 30 s"},
+       "sounds/ButtonClick.json: notes[0]: field \"duration\": the note would end at 1e+09 s; a sound lasts at most 30 s"},
       {"SoundOfAnHour",
        [](const fs::path& c) { ReplaceFirst(c / "sounds/ButtonClick.json", "\"duration\": 0.035", "\"duration\": 3600"); },
-       "sounds/ButtonClick.json: notes[0]: \"duration\": the note would end at 3600 s"},
+       "sounds/ButtonClick.json: notes[0]: field \"duration\": the note would end at 3600 s"},
       {"TenThousandLevelsOfChildren",
        [](const fs::path& c) { std::ofstream(c / "scenes/Deep.json") << NestedScene(10000); },
        "scenes/Deep.json: objects[0].children[0]"},
@@ -110,10 +110,10 @@ const std::vector<Break>& Breaks() {
        "scenes/Deep.json: N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N: \"children\": objects nested deeper than 32"},
       {"AnimationKeyOfTheWrongType",
        [](const fs::path& c) { ReplaceFirst(c / "animations/Spin.json", "\"keys\": [[0,", "\"keys\": [[\"zero\","); },
-       "cannot load animations/Spin.json: states[0]: tracks[0]: \"keys\": key 0 is not [time, [x, y, z]] of numbers"},
+       "cannot load animations/Spin.json: states[0].tracks[0]: field \"keys\": item 0: expected [time, [x, y, z]] of numbers"},
       {"SoundNoteOfTheWrongType",
        [](const fs::path& c) { ReplaceFirst(c / "sounds/ButtonClick.json", "\"gain\": 0.4", "\"gain\": [0.4]"); },
-       "sounds/ButtonClick.json: notes[0]: \"gain\" must be a number"},
+       "sounds/ButtonClick.json: notes[0]: field \"gain\": expected a number, got an array"},
   };
   return breaks;
 }

@@ -240,7 +240,7 @@ TEST(StoreSecretsFile, BadConfigurationNamesTheFieldButNeverTheSecret) {
       {"wrong length", R"({"privateKey": "abcdefghijklm", "checkKeys": ["ab cd-efghi", "abcde", "abcd-efghi"]})",
        "field \"checkKeys\": item 1: expected 20 characters"},
       {"two keys", R"({"privateKey": "abcdefghijklm", "checkKeys": ["ab cd-efghi", "abcd-efghi"]})",
-       "field \"checkKeys\": expected three strings"},
+       "field \"checkKeys\": needs exactly 3 items, got 2"},
       {"not json", R"({"privateKey": )", "config/store.json: not valid JSON"},
   };
   for (const SecretsCase& c : cases) {

@@ -90,14 +90,14 @@ struct BadMaterial {
 
 TEST(Materials, BadFilesAreRefusedWithTheReason) {
   const std::vector<BadMaterial> cases = {
-      {R"({"color": "#12345"})", "\"color\" must be"},
-      {R"({"color": [1, 2]})", "\"color\" must be"},
-      {R"({"mainTexture": "nowhere"})", "no texture \"nowhere\""},
-      {R"({"mainTexture": 3})", "\"mainTexture\" must be a texture name"},
-      {R"({"tiling": [1]})", "\"tiling\" must be two numbers"},
-      {R"({"unlit": "yes"})", "\"unlit\" must be true or false"},
-      {R"({"colour": "#ffffff"})", "unknown material field \"colour\""},
-      {R"([1, 2])", "not a JSON object"},
+      {R"({"color": "#12345"})", "materials/m.json: field \"color\": expected a colour"},
+      {R"({"color": [1, 2]})", "field \"color\": expected a colour"},
+      {R"({"mainTexture": "nowhere"})", "field \"mainTexture\": no texture \"nowhere\""},
+      {R"({"mainTexture": 3})", "field \"mainTexture\": expected a string, got an integer"},
+      {R"({"tiling": [1]})", "field \"tiling\": expected two numbers"},
+      {R"({"unlit": "yes"})", "field \"unlit\": expected true or false"},
+      {R"({"colour": "#ffffff"})", "field \"colour\": unknown field"},
+      {R"([1, 2])", "materials/m.json: expected an object"},
       {R"({"color": )", "not valid JSON"},
       {R"({"color": [1e999, 0, 0]})", "color[0]: 1e999 is too large a number"},
   };

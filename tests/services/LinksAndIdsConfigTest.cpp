@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"\"facebook\""},
                 {"\"twitter\""}},
         BadFile{"IdsMissing", "games.json", nullptr, {"missing"}, {}},
-        BadFile{"IdMissing", "games.json", "{}", {"\"leaderboardScore\"", "18"}, {}},
+        BadFile{"IdMissing", "games.json", "{}", {"field \"leaderboardScore\": missing"}, {}},
         BadFile{"IdTooShort", "games.json", R"({"leaderboardScore": "CgkI12345"})", {"\"leaderboardScore\""}, {}},
         BadFile{"IdWithBlanks", "games.json", R"({"leaderboardScore": "CgkI 2345678901234"})",
                 {"\"leaderboardScore\""}, {}}),

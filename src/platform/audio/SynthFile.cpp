@@ -1,36 +1,47 @@
 #include "platform/audio/SynthFile.h"
 
 #include <cstdio>
-#include <nlohmann/json.hpp>
 
 #include "platform/audio/Synth.h"
-#include "platform/content/JsonAsset.h"
+#include "platform/content/DeclaredReader.h"
 
 namespace wopple {
 
-using nlohmann::json;
-
 namespace {
 
-using Bad = AssetProblem;
-
-float Number(const json& note, const char* key, float fallback, bool required, const std::string& where) {
-  if (!note.contains(key)) {
-    if (required) throw Bad(where + "\"" + key + "\" is missing");
-    return fallback;
+// One note as a sound file gives it, declared like a component's fields; the defaults are a
+// ToneNote's.
+struct NoteRecord {
+  float start = ToneNote{}.start;
+  float duration = 0;
+  float frequency = 0;
+  float endFrequency = ToneNote{}.endFrequency;
+  std::string wave = "Sine";
+  float gain = ToneNote{}.gain;
+  float attack = ToneNote{}.attack;
+  float decay = ToneNote{}.decay;
+  static void DeclareMembers(MemberList<NoteRecord>& m) {
+    m.Add("start", &NoteRecord::start);
+    m.Add("duration", &NoteRecord::duration).Required();
+    m.Add("frequency", &NoteRecord::frequency).Required();
+    m.Add("endFrequency", &NoteRecord::endFrequency);
+    m.Add("wave", &NoteRecord::wave).OneOf({"Sine", "Square", "Triangle", "Noise"});
+    m.Add("gain", &NoteRecord::gain);
+    m.Add("attack", &NoteRecord::attack);
+    m.Add("decay", &NoteRecord::decay);
   }
-  if (!note[key].is_number()) throw Bad(where + "\"" + key + "\" must be a number");
-  return note[key].get<float>();
-}
+};
 
-Wave WaveNamed(const json& note, const std::string& where) {
-  if (!note.contains("wave")) return Wave::Sine;
-  const std::string name = note["wave"].is_string() ? note["wave"].get<std::string>() : "";
-  if (name == "Sine") return Wave::Sine;
+struct SoundFile {
+  std::vector<NoteRecord> notes;
+  static void DeclareMembers(MemberList<SoundFile>& m) { m.Add("notes", &SoundFile::notes).Required().AtLeast(1); }
+};
+
+Wave WaveNamed(const std::string& name) {
   if (name == "Square") return Wave::Square;
   if (name == "Triangle") return Wave::Triangle;
   if (name == "Noise") return Wave::Noise;
-  throw Bad(where + "\"wave\" must be one of \"Sine\" \"Square\" \"Triangle\" \"Noise\"");
+  return Wave::Sine;
 }
 
 std::string Seconds(float s) {
@@ -39,51 +50,48 @@ std::string Seconds(float s) {
   return text;
 }
 
-// A sound is made whole at start-up: its length and the work of making it stay bounded.
-void CheckLength(const ToneNote& t, const std::string& where, float& noteSeconds) {
-  if (t.start + t.duration > kMaxSynthSeconds)
-    throw Bad(where + (t.start > kMaxSynthSeconds ? "\"start\"" : "\"duration\"") + ": the note would end at " +
-              Seconds(t.start + t.duration) + "; a sound lasts at most " + Seconds(kMaxSynthSeconds));
-  noteSeconds += t.duration;
-  if (noteSeconds > kMaxSynthNoteSeconds)
-    throw Bad(where + "\"duration\": the notes add up to more than " + Seconds(kMaxSynthNoteSeconds));
-}
-
-std::vector<ToneNote> Read(const json& j) {
-  if (!j.is_object() || !j.contains("notes") || !j["notes"].is_array() || j["notes"].empty())
-    throw Bad("\"notes\" must be an array of at least one note");
-  std::vector<ToneNote> notes;
+// What a declaration cannot say: signs, and a sound made whole at start-up stays bounded in its
+// length and the work of making it. The first problem, in the reader's format.
+std::string CheckNotes(const std::string& file, const std::vector<ToneNote>& notes) {
   float noteSeconds = 0;
-  for (size_t i = 0; i < j["notes"].size(); ++i) {
-    const json& n = j["notes"][i];
-    const std::string where = "notes[" + std::to_string(i) + "]: ";
-    if (!n.is_object()) throw Bad(where + "a note is an object");
-    for (auto& [key, value] : n.items())
-      if (key != "start" && key != "duration" && key != "frequency" && key != "endFrequency" && key != "wave" &&
-          key != "gain" && key != "attack" && key != "decay")
-        throw Bad(where + "unknown key \"" + key + "\"");
-    ToneNote t;
-    t.start = Number(n, "start", 0, false, where);
-    t.duration = Number(n, "duration", 0, true, where);
-    t.frequency = Number(n, "frequency", 0, true, where);
-    t.endFrequency = Number(n, "endFrequency", 0, false, where);
-    t.gain = Number(n, "gain", t.gain, false, where);
-    t.attack = Number(n, "attack", t.attack, false, where);
-    t.decay = Number(n, "decay", 0, false, where);
-    t.wave = WaveNamed(n, where);
-    if (t.start < 0) throw Bad(where + "\"start\" must not be negative");
-    if (t.duration <= 0) throw Bad(where + "\"duration\" must be positive");
-    if (t.frequency <= 0) throw Bad(where + "\"frequency\" must be positive");
-    CheckLength(t, where, noteSeconds);
-    notes.push_back(t);
+  for (size_t i = 0; i < notes.size(); ++i) {
+    const ToneNote& t = notes[i];
+    const std::string at = "notes[" + std::to_string(i) + "]";
+    if (t.start < 0) return FieldProblem(file, at, "start", "must not be negative");
+    if (t.duration <= 0) return FieldProblem(file, at, "duration", "must be positive");
+    if (t.frequency <= 0) return FieldProblem(file, at, "frequency", "must be positive");
+    if (t.start + t.duration > kMaxSynthSeconds)
+      return FieldProblem(file, at, t.start > kMaxSynthSeconds ? "start" : "duration",
+                          "the note would end at " + Seconds(t.start + t.duration) + "; a sound lasts at most " +
+                              Seconds(kMaxSynthSeconds));
+    noteSeconds += t.duration;
+    if (noteSeconds > kMaxSynthNoteSeconds)
+      return FieldProblem(file, at, "duration", "the notes add up to more than " + Seconds(kMaxSynthNoteSeconds));
   }
-  return notes;
+  return {};
 }
 
 }  // namespace
 
 std::shared_ptr<void> LoadSynthSound(const std::filesystem::path& file, std::string& error) {
-  return LoadJsonAsset(file, error, [&file](const json& j) { return Synthesize(file.stem().string(), Read(j)); });
+  const std::optional<SoundFile> f = ReadDeclaredAsset<SoundFile>(file, error);
+  if (!f) return nullptr;
+  std::vector<ToneNote> notes;
+  for (const NoteRecord& n : f->notes) {
+    ToneNote t;
+    t.start = n.start;
+    t.duration = n.duration;
+    t.frequency = n.frequency;
+    t.endFrequency = n.endFrequency;
+    t.wave = WaveNamed(n.wave);
+    t.gain = n.gain;
+    t.attack = n.attack;
+    t.decay = n.decay;
+    notes.push_back(t);
+  }
+  error = CheckNotes(ContentName(file), notes);
+  if (!error.empty()) return nullptr;
+  return Synthesize(file.stem().string(), notes);
 }
 
 }  // namespace wopple

@@ -1,107 +1,115 @@
 #include "platform/content/AnimationLoader.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
-#include "platform/content/JsonAsset.h"
+#include "platform/content/DeclaredReader.h"
 #include "platform/engine/Animation.h"
 
 namespace wopple {
 
-using nlohmann::json;
-
 namespace {
 
-using Bad = AssetProblem;
-
-const json& Need(const json& j, const char* key, bool (json::*is)() const noexcept, const std::string& where,
-                 const char* what) {
-  if (!j.is_object() || !j.contains(key) || !(j[key].*is)()) throw Bad(where + "\"" + key + "\" must be " + what);
-  return j[key];
-}
-
-// A key content may leave out: `out` keeps its default then.
-template <class T>
-void Optional(const json& j, const char* key, bool (json::*is)() const noexcept, const std::string& where,
-              const char* what, T& out) {
-  if (j.contains(key)) out = Need(j, key, is, where, what).get<T>();
-}
-
-std::vector<std::string> Names(const json& j, const char* key) {
-  std::vector<std::string> out;
-  if (!j.contains(key)) return out;
-  if (!j[key].is_array()) throw Bad(std::string("\"") + key + "\" must be an array of names");
-  for (const json& n : j[key]) {
-    if (!n.is_string()) throw Bad(std::string("\"") + key + "\" must be an array of names");
-    out.push_back(n);
+// An animation file, declared like a component's fields; the defaults are the engine's.
+struct TrackRecord {
+  std::string path;
+  std::string property;
+  std::vector<Keyframe> keys;
+  static void DeclareMembers(MemberList<TrackRecord>& m) {
+    m.Add("path", &TrackRecord::path);
+    m.Add("property", &TrackRecord::property).Required().OneOf({"localPosition", "localEulerAngles", "localScale"});
+    m.Add("keys", &TrackRecord::keys).Required();
   }
-  return out;
-}
+};
 
-AnimationTrack ReadTrack(const json& j, const std::string& where) {
-  AnimationTrack t;
-  Optional(j, "path", &json::is_string, where, "a string", t.path);
-  const std::string property = Need(j, "property", &json::is_string, where, "a string");
-  if (property == "localPosition") t.property = AnimationTrack::Property::LocalPosition;
-  else if (property == "localEulerAngles") t.property = AnimationTrack::Property::LocalEulerAngles;
-  else if (property == "localScale") t.property = AnimationTrack::Property::LocalScale;
-  else throw Bad(where + "\"property\": unknown property \"" + property + "\"");
-  const json& keys = Need(j, "keys", &json::is_array, where, "an array of [time, [x, y, z]]");
-  for (const json& k : keys) {
-    if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !k[1].is_array() || k[1].size() != 3 ||
-        !k[1][0].is_number() || !k[1][1].is_number() || !k[1][2].is_number())
-      throw Bad(where + "\"keys\": key " + std::to_string(t.times.size()) + " is not [time, [x, y, z]] of numbers");
-    const float time = k[0];
-    if (!t.times.empty() && time < t.times.back())
-      throw Bad(where + "\"keys\": times must rise (key " + std::to_string(t.times.size()) + ")");
-    t.times.push_back(time);
-    t.values.emplace_back(k[1][0].get<float>(), k[1][1].get<float>(), k[1][2].get<float>());
+struct StateRecord {
+  std::string name;
+  float length = AnimationState{}.length;
+  bool loop = AnimationState{}.loop;
+  float speed = AnimationState{}.speed;
+  std::vector<TrackRecord> tracks;
+  static void DeclareMembers(MemberList<StateRecord>& m) {
+    m.Add("name", &StateRecord::name).Required();
+    m.Add("length", &StateRecord::length);
+    m.Add("loop", &StateRecord::loop);
+    m.Add("speed", &StateRecord::speed);
+    m.Add("tracks", &StateRecord::tracks);
   }
-  return t;
+};
+
+struct TransitionRecord {
+  std::string from, to, trigger, boolName;
+  bool boolValue = AnimationTransition{}.boolValue;
+  static void DeclareMembers(MemberList<TransitionRecord>& m) {
+    m.Add("from", &TransitionRecord::from);
+    m.Add("to", &TransitionRecord::to).Required();
+    m.Add("trigger", &TransitionRecord::trigger);
+    m.Add("bool", &TransitionRecord::boolName);
+    m.Add("value", &TransitionRecord::boolValue);
+  }
+};
+
+struct AnimationFile {
+  std::string defaultState;
+  std::vector<std::string> triggers, bools;
+  std::vector<StateRecord> states;
+  std::vector<TransitionRecord> transitions;
+  static void DeclareMembers(MemberList<AnimationFile>& m) {
+    m.Add("defaultState", &AnimationFile::defaultState);
+    m.Add("triggers", &AnimationFile::triggers);
+    m.Add("bools", &AnimationFile::bools);
+    m.Add("states", &AnimationFile::states).Required().AtLeast(1);
+    m.Add("transitions", &AnimationFile::transitions);
+  }
+};
+
+AnimationTrack::Property PropertyNamed(const std::string& name) {
+  if (name == "localEulerAngles") return AnimationTrack::Property::LocalEulerAngles;
+  if (name == "localScale") return AnimationTrack::Property::LocalScale;
+  return AnimationTrack::Property::LocalPosition;
 }
 
-AnimationController Read(const json& j) {
+bool Among(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The controller, with what a declaration cannot say checked: key times rise, and every state,
+// trigger and bool a transition names exists.
+AnimationController Build(const AnimationFile& f, const std::string& file, std::vector<std::string>& problems) {
   AnimationController c;
-  c.triggers = Names(j, "triggers");
-  c.bools = Names(j, "bools");
-  const json& states = Need(j, "states", &json::is_array, "", "an array of states");
-  for (size_t i = 0; i < states.size(); ++i) {
-    const json& s = states[i];
-    const std::string where = "states[" + std::to_string(i) + "]: ";
-    AnimationState state;
-    state.name = Need(s, "name", &json::is_string, where, "a string").get<std::string>();
-    Optional(s, "length", &json::is_number, where, "a number", state.length);
-    Optional(s, "loop", &json::is_boolean, where, "true or false", state.loop);
-    Optional(s, "speed", &json::is_number, where, "a number", state.speed);
-    if (s.contains("tracks")) {
-      const json& tracks = Need(s, "tracks", &json::is_array, where, "an array");
-      for (size_t k = 0; k < tracks.size(); ++k)
-        state.tracks.push_back(ReadTrack(tracks[k], where + "tracks[" + std::to_string(k) + "]: "));
+  c.triggers = f.triggers;
+  c.bools = f.bools;
+  for (size_t i = 0; i < f.states.size(); ++i) {
+    const StateRecord& s = f.states[i];
+    AnimationState state{s.name, s.length, s.loop, s.speed, {}};
+    for (size_t k = 0; k < s.tracks.size(); ++k) {
+      const TrackRecord& r = s.tracks[k];
+      AnimationTrack t;
+      t.path = r.path;
+      t.property = PropertyNamed(r.property);
+      for (const Keyframe& key : r.keys) {
+        if (!t.times.empty() && key.time < t.times.back())
+          problems.push_back(FieldProblem(file, "states[" + std::to_string(i) + "].tracks[" + std::to_string(k) + "]",
+                                          "keys", "times must rise (key " + std::to_string(t.times.size()) + ")"));
+        t.times.push_back(key.time);
+        t.values.push_back(key.value);
+      }
+      state.tracks.push_back(std::move(t));
     }
     c.states.push_back(std::move(state));
   }
-  if (c.states.empty()) throw Bad("\"states\" must hold at least one state");
-  c.defaultState = c.states.front().name;
-  Optional(j, "defaultState", &json::is_string, "", "a string", c.defaultState);
-  if (!c.State(c.defaultState)) throw Bad("\"defaultState\": no state \"" + c.defaultState + "\"");
-  if (j.contains("transitions")) {
-    const json& ts = Need(j, "transitions", &json::is_array, "", "an array");
-    for (size_t i = 0; i < ts.size(); ++i) {
-      const std::string where = "transitions[" + std::to_string(i) + "]: ";
-      AnimationTransition t;
-      Optional(ts[i], "from", &json::is_string, where, "a string", t.from);
-      t.to = Need(ts[i], "to", &json::is_string, where, "a string").get<std::string>();
-      Optional(ts[i], "trigger", &json::is_string, where, "a string", t.trigger);
-      Optional(ts[i], "bool", &json::is_string, where, "a string", t.boolName);
-      Optional(ts[i], "value", &json::is_boolean, where, "true or false", t.boolValue);
-      if (!t.from.empty() && !c.State(t.from)) throw Bad(where + "\"from\": no state \"" + t.from + "\"");
-      if (!c.State(t.to)) throw Bad(where + "\"to\": no state \"" + t.to + "\"");
-      if (!t.trigger.empty() && std::find(c.triggers.begin(), c.triggers.end(), t.trigger) == c.triggers.end())
-        throw Bad(where + "\"trigger\": \"" + t.trigger + "\" is not among \"triggers\"");
-      if (!t.boolName.empty() && std::find(c.bools.begin(), c.bools.end(), t.boolName) == c.bools.end())
-        throw Bad(where + "\"bool\": \"" + t.boolName + "\" is not among \"bools\"");
-      c.transitions.push_back(std::move(t));
-    }
+  c.defaultState = f.defaultState.empty() ? c.states.front().name : f.defaultState;
+  if (!c.State(c.defaultState))
+    problems.push_back(FieldProblem(file, "", "defaultState", "no state \"" + c.defaultState + "\""));
+  for (size_t i = 0; i < f.transitions.size(); ++i) {
+    const TransitionRecord& r = f.transitions[i];
+    const std::string at = "transitions[" + std::to_string(i) + "]";
+    if (!r.from.empty() && !c.State(r.from)) problems.push_back(FieldProblem(file, at, "from", "no state \"" + r.from + "\""));
+    if (!c.State(r.to)) problems.push_back(FieldProblem(file, at, "to", "no state \"" + r.to + "\""));
+    if (!r.trigger.empty() && !Among(c.triggers, r.trigger))
+      problems.push_back(FieldProblem(file, at, "trigger", "\"" + r.trigger + "\" is not among \"triggers\""));
+    if (!r.boolName.empty() && !Among(c.bools, r.boolName))
+      problems.push_back(FieldProblem(file, at, "bool", "\"" + r.boolName + "\" is not among \"bools\""));
+    c.transitions.push_back({r.from, r.to, r.trigger, r.boolName, r.boolValue});
   }
   return c;
 }
@@ -109,7 +117,12 @@ AnimationController Read(const json& j) {
 }  // namespace
 
 std::shared_ptr<void> LoadAnimation(const std::filesystem::path& file, std::string& error) {
-  return LoadJsonAsset(file, error, [](const json& j) { return std::make_shared<AnimationController>(Read(j)); });
+  const std::optional<AnimationFile> f = ReadDeclaredAsset<AnimationFile>(file, error);
+  if (!f) return nullptr;
+  std::vector<std::string> problems;
+  auto c = std::make_shared<AnimationController>(Build(*f, ContentName(file), problems));
+  error = JoinProblems(problems);
+  return problems.empty() ? c : nullptr;
 }
 
 }  // namespace wopple

@@ -26,7 +26,10 @@ std::shared_ptr<void> AssetLibrary::Get(const std::string& kind, const std::stri
   std::string why;
   std::shared_ptr<void> asset = k->second.loader(file, why);
   if (!asset) {
-    error = "cannot load " + k->second.folder + "/" + file.filename().string() + ": " + why;
+    // The declared-field reader already names the file ("materials/Track.json: field ...").
+    const std::string shown = k->second.folder + "/" + file.filename().string();
+    if (why.rfind(shown + ": ", 0) == 0) why.erase(0, shown.size() + 2);
+    error = "cannot load " + shown + ": " + why;
     return nullptr;
   }
   loaded_[{kind, name}] = asset;

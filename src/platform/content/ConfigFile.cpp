@@ -1,20 +1,23 @@
 #include "platform/content/ConfigFile.h"
 
+#include <vector>
+
+#include "platform/content/AssetLibrary.h"
 #include "platform/content/ContentError.h"
-#include "platform/content/ContentFiles.h"
-#include "platform/content/ContentJson.h"
 
 namespace wopple {
 
-nlohmann::json ReadConfigFile(const std::filesystem::path& contentRoot, const std::string& file) {
-  bool missing = false;
-  if (const std::string why = ContentFileProblem(contentRoot / file, &missing); !why.empty())
-    throw ContentError({file + ": " + (missing ? std::string("missing or unreadable") : why)});
-  std::string error;
-  auto j = ReadContentJson(contentRoot / file, error);
-  if (!j) throw ContentError({file + ": " + error});
-  if (!j->is_object()) throw ContentError({file + ": expected an object"});
-  return *j;
+FieldInput ReadConfigFields(const std::filesystem::path& contentRoot, const std::string& file, const FieldDecl& decl) {
+  std::vector<std::string> problems;
+  FieldInput in;
+  if (auto j = ReadContentObject(contentRoot, file, problems)) {
+    // Configuration names no assets or templates.
+    AssetLibrary assets(contentRoot);
+    FieldParser parser(assets, [](const std::string&) -> const Prototype* { return nullptr; });
+    ReadDeclaredObject(parser, decl, *j, file, "", in, problems);
+  }
+  if (!problems.empty()) throw ContentError(std::move(problems));
+  return in;
 }
 
 }  // namespace wopple

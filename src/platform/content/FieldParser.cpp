@@ -158,9 +158,19 @@ bool FieldParser::ParseOne(const FieldDecl& decl, const json& v, FieldInput& out
         out.items.push_back(std::move(in));
         given.push_back(key);
       }
+      for (const FieldDecl& m : decl.members)
+        if (m.required && std::find(given.begin(), given.end(), m.name) == given.end()) {
+          error = "member \"" + m.name + "\": missing";
+          return false;
+        }
       error = decl.checkMembers ? decl.checkMembers(given) : std::string();
       return error.empty();
     }
+    case FieldKind::Key:
+      if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !Numbers(v[1], 3, out.vector))
+        return expected("[time, [x, y, z]] of numbers");
+      out.number = v[0].get<float>();
+      return true;
     case FieldKind::Template:
       if (!v.is_string()) return expected("a template name");
       out.prototype = templates_(v.get<std::string>());

@@ -21,6 +21,7 @@ const char* FieldKindName(FieldKind k) {
     case FieldKind::Asset: return "asset name";
     case FieldKind::Template: return "template name";
     case FieldKind::Record: return "record";
+    case FieldKind::Key: return "key";
   }
   return "?";
 }

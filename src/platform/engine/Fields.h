@@ -19,7 +19,7 @@ class Component;
 
 // What content may set on a component. Each type declares its editor fields once, in
 // `static void DeclareFields(FieldList<T>&)`; loading, checking and copying all use that list.
-enum class FieldKind { Float, Int, Bool, String, Vec2, Vec3, Color, Object, Component, Asset, Template, Record };
+enum class FieldKind { Float, Int, Bool, String, Vec2, Vec3, Color, Object, Component, Asset, Template, Record, Key };
 const char* FieldKindName(FieldKind kind);
 
 // One value as content gives it, already checked against its field's kind.
@@ -100,6 +100,17 @@ struct FieldTraits<Color> {
   }
 };
 
+// One key of an animation track: [time, [x, y, z]].
+struct Keyframe {
+  float time = 0;
+  Vec3 value{0};
+};
+template <>
+struct FieldTraits<Keyframe> {
+  static void Describe(FieldDecl& d) { d.kind = FieldKind::Key; }
+  static Keyframe From(const FieldInput& in, const InstanceContext&) { return {in.number, Vec3(in.vector)}; }
+};
+
 template <>
 struct FieldTraits<ObjectRef> {
   static void Describe(FieldDecl& d) { d.kind = FieldKind::Object; }
@@ -127,6 +138,13 @@ struct FieldTraits<std::shared_ptr<A>> {
   }
 };
 
+// An array field's items, each converted like a single value of its kind.
+template <class V>
+void SetItems(std::vector<V>& v, const FieldInput& in, const InstanceContext& ctx) {
+  v.clear();
+  for (const FieldInput& item : in.items) v.push_back(FieldTraits<V>::From(item, ctx));
+}
+
 // The members of a record type R, declared once in `static void DeclareMembers(MemberList<R>&)`:
 // content gives the record as one JSON object, each member checked like a field of its kind.
 template <class R>
@@ -144,6 +162,38 @@ class MemberList {
       static_cast<R*>(r)->*member = FieldTraits<V>::From(in, ctx);
     };
     record_.members.push_back(std::move(d));
+    return *this;
+  }
+  template <class V>
+  MemberList& Add(std::string name, std::vector<V> R::*member) {
+    FieldDecl d;
+    d.name = std::move(name);
+    FieldTraits<V>::Describe(d);
+    d.array = true;
+    d.setMember = [member](void* r, const FieldInput& in, const InstanceContext& ctx) {
+      SetItems(static_cast<R*>(r)->*member, in, ctx);
+    };
+    record_.members.push_back(std::move(d));
+    return *this;
+  }
+  // Content must give the member added last.
+  MemberList& Required() {
+    record_.members.back().required = true;
+    return *this;
+  }
+  // The array member added last needs at least n items.
+  MemberList& AtLeast(size_t n) {
+    record_.members.back().minItems = n;
+    return *this;
+  }
+  // The array member added last needs exactly n items.
+  MemberList& Exactly(size_t n) {
+    record_.members.back().minItems = record_.members.back().maxItems = n;
+    return *this;
+  }
+  // The string member added last takes only these names.
+  MemberList& OneOf(std::vector<std::string> names) {
+    record_.members.back().choices = std::move(names);
     return *this;
   }
   // The rule over which members content gave (see FieldDecl::checkMembers).
@@ -164,14 +214,18 @@ struct FieldTraits<R> {
     MemberList<R> members(d);
     R::DeclareMembers(members);
   }
-  static R From(const FieldInput& in, const InstanceContext& ctx) {
+  // The record's declaration, built once.
+  static const FieldDecl& Decl() {
     static const FieldDecl decl = [] {
       FieldDecl d;
       Describe(d);
       return d;
     }();
+    return decl;
+  }
+  static R From(const FieldInput& in, const InstanceContext& ctx) {
     R r{};
-    for (const FieldInput& m : in.items) decl.members[m.member].setMember(&r, m, ctx);
+    for (const FieldInput& m : in.items) Decl().members[m.member].setMember(&r, m, ctx);
     return r;
   }
 };
@@ -199,9 +253,7 @@ class FieldList {
     FieldTraits<V>::Describe(d);
     d.array = true;
     d.set = [member](Component& c, const FieldInput& in, const InstanceContext& ctx) {
-      auto& v = static_cast<T&>(c).*member;
-      v.clear();
-      for (const FieldInput& item : in.items) v.push_back(FieldTraits<V>::From(item, ctx));
+      SetItems(static_cast<T&>(c).*member, in, ctx);
     };
     out_.push_back(std::move(d));
     return *this;

@@ -2,68 +2,45 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/content/ContentJson.h"
-#include "platform/render/ColorText.h"
+#include "platform/content/DeclaredReader.h"
 #include "platform/render/TextureFiles.h"
 
 namespace wopple {
 
 namespace {
 
-using json = nlohmann::json;
-
-bool ReadVec2(const json& v, Vec2& out) {
-  if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
-  out = {v[0].get<float>(), v[1].get<float>()};
-  return true;
-}
+// What a material file holds, declared like a component's fields.
+struct MaterialFile {
+  Color color;
+  std::string mainTexture;
+  Vec2 tiling{1, 1};
+  Vec2 offset{0, 0};
+  bool unlit = false;
+  static void DeclareMembers(MemberList<MaterialFile>& m) {
+    m.Add("color", &MaterialFile::color);
+    m.Add("mainTexture", &MaterialFile::mainTexture);
+    m.Add("tiling", &MaterialFile::tiling);
+    m.Add("offset", &MaterialFile::offset);
+    m.Add("unlit", &MaterialFile::unlit);
+  }
+};
 
 }  // namespace
 
 std::shared_ptr<Material> LoadMaterial(const std::filesystem::path& file, std::string& error) {
-  const std::string where = file.string() + ": ";
-  const auto read = ReadContentJson(file, error);
-  if (!read) {
-    error = where + error;
-    return nullptr;
-  }
-  const json& doc = *read;
-  if (!doc.is_object()) {
-    error = where + "not a JSON object";
-    return nullptr;
-  }
+  const std::optional<MaterialFile> f = ReadDeclaredAsset<MaterialFile>(file, error);
+  if (!f) return nullptr;
   auto m = std::make_shared<Material>();
   m->name = file.stem().string();
-  for (const auto& [key, value] : doc.items()) {
-    if (key == "color") {
-      if (!ParseColor(value, m->color)) {
-        error = where + "\"color\" must be \"#RRGGBB\", \"#RRGGBBAA\" or 3-4 numbers in 0..1";
-        return nullptr;
-      }
-    } else if (key == "mainTexture") {
-      if (!value.is_string()) {
-        error = where + "\"mainTexture\" must be a texture name";
-        return nullptr;
-      }
-      std::string why;
-      m->mainTexture = FindTexture(file.parent_path().parent_path(), value.get<std::string>(), why);
-      if (!m->mainTexture) {
-        error = where + why;
-        return nullptr;
-      }
-    } else if (key == "tiling" || key == "offset") {
-      if (!ReadVec2(value, key == "tiling" ? m->tiling : m->offset)) {
-        error = where + "\"" + key + "\" must be two numbers";
-        return nullptr;
-      }
-    } else if (key == "unlit") {
-      if (!value.is_boolean()) {
-        error = where + "\"unlit\" must be true or false";
-        return nullptr;
-      }
-      m->unlit = value.get<bool>();
-    } else {
-      error = where + "unknown material field \"" + key + "\" (known: color, mainTexture, tiling, offset, unlit)";
+  m->color = f->color;
+  m->tiling = f->tiling;
+  m->offset = f->offset;
+  m->unlit = f->unlit;
+  if (!f->mainTexture.empty()) {
+    std::string why;
+    m->mainTexture = FindTexture(file.parent_path().parent_path(), f->mainTexture, why);
+    if (!m->mainTexture) {
+      error = FieldProblem(ContentName(file), "", "mainTexture", why);
       return nullptr;
     }
   }
