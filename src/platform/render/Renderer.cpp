@@ -49,6 +49,7 @@ void Renderer::EndFrame(World&) {
   if (!gl_) return;
   scene_->EndFrame();
   interface_->EndFrame();
+  text_->EndFrame();
   gl_->Collect();
 }
 
