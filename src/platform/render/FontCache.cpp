@@ -7,6 +7,8 @@
 #include <iterator>
 #include <spdlog/spdlog.h>
 
+#include "platform/render/ExpireUnused.h"
+
 namespace wopple {
 
 namespace {
@@ -55,11 +57,7 @@ TTF_Font* FontCache::Get(const std::string& file, int pixelSize) {
 
 void FontCache::EndFrame(int keepFrames) {
   ++frame_;
-  std::erase_if(fonts_, [&](auto& entry) {
-    if (frame_ - entry.second.lastUsed <= keepFrames) return false;
-    Close(entry.second);
-    return true;
-  });
+  ExpireUnused(fonts_, frame_, keepFrames, [this](Entry& e) { Close(e); });
 }
 
 }  // namespace wopple

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/render/ExpireUnused.h"
 #include "platform/render/GlObjects.h"
 #include "platform/render/GlResources.h"
 
@@ -39,11 +40,7 @@ void RasterCache::Drop(Entry& e) {
 void RasterCache::EndFrame(int keepFrames) {
   KeepWithinBudget();
   ++frame_;
-  std::erase_if(entries_, [&](auto& entry) {
-    if (frame_ - entry.second.lastUsed <= keepFrames) return false;
-    Drop(entry.second);
-    return true;
-  });
+  ExpireUnused(entries_, frame_, keepFrames, [this](Entry& e) { Drop(e); });
 }
 
 void RasterCache::KeepWithinBudget() {
