@@ -31,7 +31,10 @@ void RasterCache::Fill(Entry& e, const TextPixels& pixels, const std::shared_ptr
 }
 
 void RasterCache::Drop(Entry& e) {
-  if (e.texture.id) bytes_ -= BytesOf(e.texture);
+  if (e.texture.id) {
+    bytes_ -= BytesOf(e.texture);
+    bytesFreed_ += BytesOf(e.texture);
+  }
   gl::DeleteTexture(e.texture.id);
   e.texture = {};
   e.failed = false;

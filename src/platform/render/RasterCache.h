@@ -43,8 +43,9 @@ class RasterCache {
   // How many rasterisations happened (tests check that an unchanged text is not redone).
   uint64_t rasterisations() const { return rasterisations_; }
   size_t size() const { return entries_.size(); }
-  // Bytes of pixels in the live textures.
+  // Bytes of pixels in the live textures, and in all the textures freed so far.
   size_t bytes() const { return bytes_; }
+  uint64_t bytesFreed() const { return bytesFreed_; }
 
  private:
   struct Entry {
@@ -59,6 +60,7 @@ class RasterCache {
   std::unordered_map<std::string, Entry> entries_;
   size_t maxBytes_;
   size_t bytes_ = 0;
+  uint64_t bytesFreed_ = 0;
   int64_t frame_ = 0;
   uint64_t rasterisations_ = 0;
 };

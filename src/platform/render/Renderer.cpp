@@ -51,6 +51,7 @@ void Renderer::EndFrame(World&) {
   interface_->EndFrame();
   text_->EndFrame();
   gl_->Collect();
+  trim_.After(scene_->texts().bytesFreed() + interface_->texts().bytesFreed() + interface_->sprites().bytesFreed());
 }
 
 }  // namespace wopple
