@@ -69,7 +69,22 @@ constexpr Kind kKinds[] = {
     {"sound chunks", &Alive::soundChunks, 2}, {"scene objects", &Alive::objects, 25},
 };
 
+// Under AddressSanitizer the fifty runs take five times as long and its own bookkeeping grows;
+// what it is there for (bad accesses, leaks at exit) the shorter tests of whole runs meet too.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 TEST(Soak, FiftyDrawnRunsGiveBackWhatEachRunAndPanelMade) {
+  if (kSanitized) GTEST_SKIP() << "counted in the plain build";
   // One rasterising thread: the drawing is what is counted, not how fast it goes, and the other
   // tests share the machine.
   setenv("LP_NUM_THREADS", "0", 0);

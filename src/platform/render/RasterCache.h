@@ -23,7 +23,7 @@ struct RasterTexture {
 class RasterCache {
  public:
   explicit RasterCache(size_t maxBytes = kDefaultMaxBytes) : maxBytes_(maxBytes) {}
-  static constexpr size_t kDefaultMaxBytes = size_t{32} << 20;
+  static constexpr size_t kDefaultMaxBytes = size_t{8} << 20;
   ~RasterCache();
   RasterCache(const RasterCache&) = delete;
   RasterCache& operator=(const RasterCache&) = delete;
