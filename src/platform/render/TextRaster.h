@@ -27,7 +27,6 @@ class TextRaster {
   int LineHeight(int pixelSize, bool bold);
   // Closes the font sizes no text asked for in a while; call once a frame.
   void EndFrame() { fonts_.EndFrame(); }
-  const FontCache& fonts() const { return fonts_; }
 
   // Where the face comes from (for the log and error messages).
   static std::string FindFontFile(bool bold);
