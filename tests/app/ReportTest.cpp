@@ -3,8 +3,12 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <cstring>
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/mman.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "testing/TempDir.h"
 
@@ -67,6 +71,41 @@ TEST(Report, HasEveryFieldWithSaneValuesAndASeedRepeatsTheScores) {
   EXPECT_EQ(b["scores"], a["scores"]);
   EXPECT_EQ(b["best_score"], a["best_score"]);
   EXPECT_EQ(b["segments_spawned"], a["segments_spawned"]);
+}
+
+// The report's memory figure is the game's own, not its launcher's: a launcher that holds a lot
+// of memory and then becomes the game (exec, as a shell or a test runner does) lends it nothing.
+TEST(Report, PeakMemoryIsTheGamesOwnEvenWhenALargeProcessLaunchedIt) {
+  constexpr size_t kLauncherBytes = size_t{400} << 20;
+  wopple::testing::TempDir data;
+  auto peakKb = [&](bool fromLargeLauncher) {
+    const std::string report = (data / (fromLargeLauncher ? "large.json" : "own.json")).string();
+    const std::string dataDir = (data / "store").string();
+    const pid_t child = fork();
+    if (child == 0) {
+      if (fromLargeLauncher) {
+        void* held = mmap(nullptr, kLauncherBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (held == MAP_FAILED) _exit(100);
+        std::memset(held, 1, kLauncherBytes);  // resident, not just reserved
+      }
+      const int devNull = open("/dev/null", O_WRONLY);
+      dup2(devNull, 1);
+      dup2(devNull, 2);
+      execl(WOPPLE_BINARY, WOPPLE_BINARY, "--headless", "--seconds", "1", "--data-dir", dataDir.c_str(), "--report",
+            report.c_str(), static_cast<char*>(nullptr));
+      _exit(101);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    return nlohmann::json::parse(std::ifstream(report))["peak_rss_kb"].get<long>();
+  };
+  const long own = peakKb(false);
+  const long launched = peakKb(true);
+  const long launcherKb = static_cast<long>(kLauncherBytes >> 10);
+  EXPECT_GT(own, 1000);
+  EXPECT_LT(launched, launcherKb) << "the launcher's " << launcherKb << " kB are not the game's";
+  EXPECT_LT(launched, own + launcherKb / 4) << "about what the game holds on its own: " << own << " kB";
 }
 
 TEST(Report, AReportThatCannotBeWrittenIsSaidAndFailsBeforeTheRun) {

@@ -1,7 +1,9 @@
 #include "app/autopilot/RunStats.h"
 
 #include <algorithm>
-#include <sys/resource.h>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "core/GameController.h"
 #include "platform/engine/GameObject.h"
@@ -24,9 +26,14 @@ void RunStats::Observe(const World& world, double frameMilliseconds) {
 }
 
 long PeakRssKb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;  // kB on Linux
+  // VmHWM belongs to this program's own address space, which exec starts afresh; getrusage's
+  // ru_maxrss is kept across exec, so it would give the launching process's peak when that was
+  // larger (a shell, a test runner that had grown big).
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);  // "VmHWM:  51624 kB"
+  return 0;  // no /proc: not known
 }
 
 }  // namespace wopple

@@ -31,7 +31,8 @@ class RunStats {
   size_t objectsAliveMax_ = 0;
 };
 
-// The most memory the process has held, in kB.
+// The most memory this program has held resident since it started (exec), in kB; 0 where the
+// system does not say.
 long PeakRssKb();
 
 }  // namespace wopple

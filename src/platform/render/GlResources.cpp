@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "platform/render/GlObjects.h"
+
 namespace wopple {
 
 GlResources::GlResources() {
   const uint8_t white[4] = {255, 255, 255, 255};
   white_ = Upload(1, 1, white, true);
-  glGenBuffers(1, &instanceVbo_);
-  glGenVertexArrays(1, &streamVao_);
-  glGenBuffers(1, &streamVbo_);
+  instanceVbo_ = gl::NewBuffer();
+  streamVao_ = gl::NewVertexArray();
+  streamVbo_ = gl::NewBuffer();
   glBindVertexArray(streamVao_);
   glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
   const auto stride = static_cast<GLsizei>(sizeof(StreamVertex));
@@ -25,20 +27,19 @@ GlResources::GlResources() {
 
 GlResources::~GlResources() {
   for (auto& [data, m] : meshes_) {
-    glDeleteVertexArrays(1, &m.vao);
-    glDeleteBuffers(1, &m.vbo);
-    glDeleteBuffers(1, &m.ebo);
+    gl::DeleteVertexArray(m.vao);
+    gl::DeleteBuffer(m.vbo);
+    gl::DeleteBuffer(m.ebo);
   }
-  for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
-  glDeleteTextures(1, &white_);
-  glDeleteVertexArrays(1, &streamVao_);
-  glDeleteBuffers(1, &streamVbo_);
-  glDeleteBuffers(1, &instanceVbo_);
+  for (auto& [key, t] : textures_) gl::DeleteTexture(t.id);
+  gl::DeleteTexture(white_);
+  gl::DeleteVertexArray(streamVao_);
+  gl::DeleteBuffer(streamVbo_);
+  gl::DeleteBuffer(instanceVbo_);
 }
 
 GLuint GlResources::Upload(int width, int height, const uint8_t* rgba, bool repeat) {
-  GLuint id = 0;
-  glGenTextures(1, &id);
+  const GLuint id = gl::NewTexture();
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -61,9 +62,9 @@ const GlMesh& GlResources::Mesh(const MeshData& data) {
     const Vec2& uv = data.uvs[i];
     interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
   }
-  glGenVertexArrays(1, &m.vao);
-  glGenBuffers(1, &m.vbo);
-  glGenBuffers(1, &m.ebo);
+  m.vao = gl::NewVertexArray();
+  m.vbo = gl::NewBuffer();
+  m.ebo = gl::NewBuffer();
   glBindVertexArray(m.vao);
   glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
@@ -101,8 +102,7 @@ GLuint GlResources::TextureOf(const std::shared_ptr<Texture>& texture) {
     return white_;
   CachedTexture& c = textures_[texture.get()];
   if (c.id && (c.source.lock() != texture || c.version != texture->version)) {
-    glDeleteTextures(1, &c.id);  // the pixels changed, or a new Texture took the old one's address
-    c.id = 0;
+    gl::DeleteTexture(c.id);  // the pixels changed, or a new Texture took the old one's address
   }
   if (!c.id) {
     c.id = Upload(texture->width, texture->height, texture->rgba.data(), texture->repeat);
@@ -140,7 +140,7 @@ void GlResources::DrawStream(const std::vector<StreamVertex>& vertices) {
 void GlResources::Collect() {
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.source.expired()) {
-      glDeleteTextures(1, &it->second.id);
+      gl::DeleteTexture(it->second.id);
       it = textures_.erase(it);
     } else {
       ++it;

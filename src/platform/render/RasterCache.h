@@ -17,10 +17,13 @@ struct RasterTexture {
 
 // GL textures of pixels that are costly to make (rasterised texts and sprites), keyed by what made
 // them, so an unchanged text or sprite is never rasterised again. Entries not drawn for a while
-// (a text that changed, a sprite drawn at an old size) are freed.
+// (a text that changed, a sprite drawn at an old size) are freed, and so are the least recently
+// drawn ones once the textures pass `maxBytes`: an element that grows through a new size every
+// frame of its entry motion keeps a few of them, not two seconds' worth.
 class RasterCache {
  public:
-  RasterCache() = default;
+  explicit RasterCache(size_t maxBytes = kDefaultMaxBytes) : maxBytes_(maxBytes) {}
+  static constexpr size_t kDefaultMaxBytes = size_t{8} << 20;
   ~RasterCache();
   RasterCache(const RasterCache&) = delete;
   RasterCache& operator=(const RasterCache&) = delete;
@@ -34,11 +37,15 @@ class RasterCache {
     e.lastUsed = frame_;
     return e.texture;
   }
-  // Frees what was not drawn in the last `keepFrames` frames; call once a frame.
+  // Frees what was not drawn in the last `keepFrames` frames, then what was drawn least recently
+  // (never in this frame) while the textures are over the budget; call once a frame.
   void EndFrame(int keepFrames = 120);
   // How many rasterisations happened (tests check that an unchanged text is not redone).
   uint64_t rasterisations() const { return rasterisations_; }
   size_t size() const { return entries_.size(); }
+  // Bytes of pixels in the live textures, and in all the textures freed so far.
+  size_t bytes() const { return bytes_; }
+  uint64_t bytesFreed() const { return bytesFreed_; }
 
  private:
   struct Entry {
@@ -48,8 +55,12 @@ class RasterCache {
     bool failed = false;  // nothing to draw (empty text, a broken sprite): not retried every frame
   };
   void Fill(Entry& e, const TextPixels& pixels, const std::shared_ptr<const void>& owner);
-  static void Drop(Entry& e);
+  void Drop(Entry& e);
+  void KeepWithinBudget();
   std::unordered_map<std::string, Entry> entries_;
+  size_t maxBytes_;
+  size_t bytes_ = 0;
+  uint64_t bytesFreed_ = 0;
   int64_t frame_ = 0;
   uint64_t rasterisations_ = 0;
 };

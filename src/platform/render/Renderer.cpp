@@ -47,11 +47,13 @@ void Renderer::Draw(World& world) {
 
 void Renderer::EndFrame(World&) {
   if (!gl_) return;
-  if (drawing_) {
+  if (drawing_) {  // a hidden window keeps its caches as they are
     scene_->EndFrame();
     interface_->EndFrame();
+    text_->EndFrame();
   }
   gl_->Collect();
+  trim_.After(scene_->texts().bytesFreed() + interface_->texts().bytesFreed() + interface_->sprites().bytesFreed());
 }
 
 }  // namespace wopple

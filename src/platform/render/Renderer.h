@@ -3,6 +3,7 @@
 
 #include "platform/engine/EngineService.h"
 #include "platform/engine/Math.h"
+#include "platform/render/HeapTrim.h"
 
 namespace wopple {
 
@@ -47,6 +48,7 @@ class Renderer : public EngineService {
   std::unique_ptr<TextRaster> text_;
   std::unique_ptr<SceneDrawer> scene_;
   std::unique_ptr<InterfaceDrawer> interface_;
+  HeapTrim trim_;
   Vec4 screen_{0, 0, 540, 960};
   bool drawing_ = true;
 };

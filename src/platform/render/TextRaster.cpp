@@ -30,32 +30,22 @@ std::string TextRaster::FindFontFile(bool bold) {
   return file;
 }
 
-TextRaster::TextRaster() {
+TextRaster::Library::Library() {
   if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+}
+
+TextRaster::Library::~Library() { TTF_Quit(); }
+
+TextRaster::TextRaster() {
   regular_ = FindFontFile(false);
   bold_ = FindFontFile(true);
-  if (regular_.empty()) {
-    TTF_Quit();
+  if (regular_.empty())
     throw std::runtime_error("the DejaVu Sans font is not installed (Debian package fonts-dejavu-core)");
-  }
   if (bold_.empty()) bold_ = regular_;
   spdlog::debug("text in {} and {}", regular_, bold_);
 }
 
-TextRaster::~TextRaster() {
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
-  TTF_Quit();
-}
-
-TTF_Font* TextRaster::Font(int pixelSize, bool bold) {
-  pixelSize = std::clamp(pixelSize, 1, 1024);
-  auto& font = fonts_[{pixelSize, bold}];
-  if (!font) {
-    font = TTF_OpenFont((bold ? bold_ : regular_).c_str(), pixelSize);
-    if (!font) spdlog::error("cannot open the font at {} px: {}", pixelSize, TTF_GetError());
-  }
-  return font;
-}
+TTF_Font* TextRaster::Font(int pixelSize, bool bold) { return fonts_.Get(bold ? bold_ : regular_, pixelSize); }
 
 int TextRaster::LineHeight(int pixelSize, bool bold) {
   TTF_Font* font = Font(pixelSize, bold);

@@ -1,13 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "platform/render/FontCache.h"
 #include "platform/render/TextPixels.h"
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace wopple {
 
@@ -19,7 +16,7 @@ class TextRaster {
 
   // Throws std::runtime_error when SDL_ttf or the font cannot be had.
   TextRaster();
-  ~TextRaster();
+  ~TextRaster() = default;
   TextRaster(const TextRaster&) = delete;
   TextRaster& operator=(const TextRaster&) = delete;
 
@@ -28,14 +25,24 @@ class TextRaster {
   TextPixels Render(const std::string& text, int pixelSize, bool bold, Align align, int wrapWidth);
   // Height in pixels of one line at this size.
   int LineHeight(int pixelSize, bool bold);
+  // Closes the font sizes no text asked for in a while; call once a frame.
+  void EndFrame() { fonts_.EndFrame(); }
 
   // Where the face comes from (for the log and error messages).
   static std::string FindFontFile(bool bold);
 
  private:
+  // SDL_ttf from before the first font opens until after the last one closes.
+  struct Library {
+    Library();
+    ~Library();
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+  };
   TTF_Font* Font(int pixelSize, bool bold);
+  Library library_;
   std::string regular_, bold_;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  FontCache fonts_;
 };
 
 }  // namespace wopple
