@@ -71,7 +71,8 @@ bool ReadDeclaredObject(FieldParser& parser, const FieldDecl& decl, const json& 
   }
   parser.SetWhere(ProblemAt(file, path));
   std::vector<std::string> given;
-  for (auto& [key, value] : j.items()) {
+  for (auto& [name, value] : j.items()) {
+    const std::string& key = name;  // a structured binding cannot be captured by clang 14, which builds the fuzzers
     const auto m = std::find_if(decl.members.begin(), decl.members.end(),
                                 [&](const FieldDecl& d) { return d.name == key; });
     if (m == decl.members.end()) {
