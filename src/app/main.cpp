@@ -67,7 +67,7 @@ int RunHeadless(wopple::GameRuntime& game, const wopple::AppOptions& o, Playthro
 
 // The first results panel, once its entry motion has played (the autopilot waits longer than
 // this before it retries).
-constexpr int kResultsShotFrame = 105;
+constexpr int kResultsShotFrame = 130;
 
 bool SaveResultsShot(wopple::Presentation& presentation, const std::string& file) {
   std::string error;

@@ -123,7 +123,9 @@ void GameController::GameOver() {
   const int best = DataStorage::RetrieveBestScore();
   const int score = GameManager::Instance()->Score();
   const auto* missions = MissionManager::Instance();
-  const bool worthOffering = (best >= 1 && (score * 100) / best >= 50) || (missions && missions->CurrentMissionNumber() == MissionManager::CONTINUE_GAME_MISSION);
+  // In 64 bits: a score in the tens of millions times 100 would wrap an int.
+  const bool worthOffering = (best >= 1 && (static_cast<long long>(score) * 100) / best >= 50) ||
+                             (missions && missions->CurrentMissionNumber() == MissionManager::CONTINUE_GAME_MISSION);
   // The video is asked for only when a continuation is worth offering.
   const auto* ads = worthOffering ? AdMobAdsController::Instance() : nullptr;
   const bool isContinue = worthOffering && ads && ads->IsAdmobRewardedVideoLoaded();

@@ -209,6 +209,9 @@ TEST_F(RunTest, TheContinueDialogIsOfferedWhenWorthItAVideoIsLoadedAndTheRunWasN
       {1, 3, 1, false, "ActivateGameOverPanel true"},          // 33 %
       {0, 0, 12, false, "ActivateGameContinueDialog true"},    // mission 12, whatever the score
       {60, 120, 1, true, "ActivateGameOverPanel true"},        // continued once already
+      {30'000'000, 40'000'000, 1, false, "ActivateGameContinueDialog true"},  // 75 %, past where score * 100 wraps
+      {2'000'000'000, 2'100'000'000, 1, false, "ActivateGameContinueDialog true"},
+      {1'000'000'000, 2'100'000'000, 1, false, "ActivateGameOverPanel true"},  // 47 %
   };
   Boot(7);
   harness->StepSeconds(1.5);  // the desktop video has loaded

@@ -22,7 +22,8 @@ namespace {
 constexpr int kTapSpacing = 20;
 // Frames a screen shows before it is answered: entry animations and flashes play first.
 constexpr int kSettle = 30;
-constexpr int kResultsSettle = 110;
+// The results panel's retry button is in place 2.1 s after the panel opens.
+constexpr int kResultsSettle = 140;
 
 BallController* RunningBall() {
   GameController* run = GameController::Instance();
