@@ -22,15 +22,22 @@ bool IsUnder(const GameObject& object, const GameObject& root) {
   return false;
 }
 
-Vec2 MiddleOnScreen(const World& world, const UIRect& element) {
+namespace {
+Vec2 ScreenPixels(const World& world) {
   const Input* input = world.GetService<Input>();
-  return element.ScreenRect(input ? input->screenSize() : Vec2(540, 960)).center();
+  return input ? input->screenSize() : Vec2(540, 960);
 }
+}  // namespace
+
+Vec2 MiddleOnScreen(const World& world, const UIRect& element) { return element.ScreenRect(ScreenPixels(world)).center(); }
 
 bool TapReaches(const World& world, const GameObject& element) {
   const UIRect* rect = element.GetComponent<UIRect>();
   if (!rect || !element.activeInHierarchy()) return false;
-  const GameObject* top = TopmostAt(world, MiddleOnScreen(world, *rect));
+  const Vec2 middle = MiddleOnScreen(world, *rect);
+  const Vec2 screen = ScreenPixels(world);
+  if (middle.x < 0 || middle.y < 0 || middle.x > screen.x || middle.y > screen.y) return false;  // no finger reaches it
+  const GameObject* top = TopmostAt(world, middle);
   return top && IsUnder(*top, element);
 }
 

@@ -17,7 +17,8 @@ const GameObject* TopmostAt(const World& world, Vec2 point);
 bool IsUnder(const GameObject& object, const GameObject& root);
 // The middle of an interface element on the screen, in screen pixels.
 Vec2 MiddleOnScreen(const World& world, const UIRect& element);
-// Whether a tap at the middle of `element` (shown) would land on it or on a part of it.
+// Whether a tap at the middle of `element` would land on it or on a part of it: it is shown, its
+// middle lies on the screen and nothing hit-testable lies over it.
 bool TapReaches(const World& world, const GameObject& element);
 
 }  // namespace wopple
