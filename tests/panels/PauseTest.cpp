@@ -103,6 +103,15 @@ class PauseTest : public GameScene {
     ASSERT_TRUE(Shown("Canvas/GameOverPanel"));
     harness->StepSeconds(2.5);  // the entry: the retry button rises last
   }
+  // With a best of 1 and a video loaded, a lost run offers the continue dialog.
+  void InTheContinueDialog() {
+    WaitForVideoLoaded();
+    Playing();
+    RollTo(2);
+    CrashIntoAWall();
+    harness->StepSeconds(0.6);
+    ASSERT_TRUE(Shown("Canvas/ContinueGameDialog"));
+  }
   GameObject* probe = nullptr;
   Ticker* ticker = nullptr;
 };
@@ -158,23 +167,10 @@ TEST_F(PauseTest, LosingTheFocusPausesOnlyARunBeingPlayed) {
          t.CrashIntoAWall();
        },
        false},
-      {"the continue dialog",
-       [](PauseTest& t) {
-         t.WaitForVideoLoaded();
-         t.Playing();
-         t.RollTo(2);
-         t.CrashIntoAWall();
-         t.harness->StepSeconds(0.6);
-         ASSERT_TRUE(t.Shown("Canvas/ContinueGameDialog"));
-       },
-       false},
+      {"the continue dialog", [](PauseTest& t) { t.InTheContinueDialog(); }, false},
       {"the rewarded video",
        [](PauseTest& t) {
-         t.WaitForVideoLoaded();
-         t.Playing();
-         t.RollTo(2);
-         t.CrashIntoAWall();
-         t.harness->StepSeconds(0.6);
+         t.InTheContinueDialog();
          t.Tap("Canvas/ContinueGameDialog/Box/WatchVideoButton");
          t.harness->Step(2);
          ASSERT_EQ(t.Video().state(), DesktopRewardedVideo::State::Showing);
@@ -340,15 +336,7 @@ TEST_F(PauseTest, RetryAndStartKeysActOnlyWhenTheirTapWould) {
     t.Tap("Canvas/GameOverPanel/Buttons/SettingsButton");
     t.harness->StepSeconds(1);
   };
-  const auto dialog = [](PauseTest& t) {
-    t.WaitForVideoLoaded();
-    t.ToMainMenu();
-    t.StartRunFromMenu();
-    t.RollTo(2);
-    t.CrashIntoAWall();
-    t.harness->StepSeconds(0.6);
-    ASSERT_TRUE(t.Shown("Canvas/ContinueGameDialog"));
-  };
+  const auto dialog = [](PauseTest& t) { t.InTheContinueDialog(); };
   const auto menu = [](PauseTest& t) { t.ToMainMenu(); };
   const auto quit = [](PauseTest& t) {
     t.ToMainMenu();
