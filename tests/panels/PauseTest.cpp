@@ -239,6 +239,26 @@ TEST_F(PauseTest, TheHudButtonPausesARunAndNothingElse) {
   EXPECT_EQ(world().time().timeScale, 1);
 }
 
+// The mouse is the first finger on a desktop: a drag across the pause panel, or a click that
+// slides off a button, must not steer the ball when the run rolls on.
+TEST_F(PauseTest, ADragWhilePausedDoesNotSteerTheBallOnResume) {
+  Boot();
+  Playing();
+  Press(Key::P);
+  const float x = Ball()->transform().position().x;
+  const Vec2 from = CentreOf("Canvas/PausePanel/Box/Title");
+  harness->TouchBegan(from);
+  harness->Step();
+  harness->TouchMoved(from + Vec2(Screen().x * 0.4f, 0));
+  harness->Step();
+  harness->TouchEnded(from + Vec2(Screen().x * 0.4f, 0));
+  harness->Step();
+  Press(Key::P);
+  harness->StepSeconds(3.5);
+  ASSERT_FALSE(Paused());
+  EXPECT_NEAR(Ball()->transform().position().x, x, 0.05f) << "the ball rolls on where it was";
+}
+
 TEST_F(PauseTest, TheBackKeyDoesNothingWhilePaused) {
   Boot();
   Playing();
