@@ -344,7 +344,7 @@ TEST_F(PauseTest, RetryAndStartKeysActOnlyWhenTheirTapWould) {
     t.harness->StepSeconds(0.6);
     if (t.Shown("Canvas/ContinueGameDialog")) t.Tap("Canvas/ContinueGameDialog/Box/NoThanksButton");
     ASSERT_TRUE(t.Shown("Canvas/GameOverPanel"));
-    t.harness->StepSeconds(1.0);  // the retry button is still rising
+    t.harness->StepSeconds(1.7);  // the retry button is rising on the screen
   };
   const auto unpaid = [](PauseTest& t) {
     t.AtRestOnTheResults();
