@@ -37,7 +37,7 @@ void BM_Advance1000Tweens(benchmark::State& state) {
     float* v = &values[static_cast<size_t>(i)];
     TweenFloat(o, [v] { return *v; }, [v](float x) { *v = x; }, 100.0f, 1.0f).SetEase(Ease::OutBack).SetLoops(-1);
   }
-  for (auto _ : state) world.tweens().Advance(1.0f / 60);
+  for (auto _ : state) world.tweens().Advance(1.0f / 60, 1.0f / 60);
   state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_Advance1000Tweens)->Unit(benchmark::kMicrosecond);

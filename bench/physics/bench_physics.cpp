@@ -124,7 +124,7 @@ void BM_PhysicsStep(benchmark::State& state) {
   for (int i = 0; i < 50; ++i) s.world.Frame(GameTime::kFixedStep);
   for (auto _ : state) {
     state.PauseTiming();
-    s.world.tweens().Advance(GameTime::kFixedStep);  // the movers move between steps
+    s.world.tweens().Advance(GameTime::kFixedStep, GameTime::kFixedStep);  // the movers move between steps
     for (GameObject* b : s.balls) b->GetComponent<Rigidbody>()->SetVelocity({0, 0, 30});
     s.Rewind();
     state.ResumeTiming();

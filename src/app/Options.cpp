@@ -43,6 +43,14 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
   AppOptions o;
   CLI::App app{"Wopple: roll, steer, jump, and do not hit anything.", "wopple"};
   app.set_version_flag("--version", std::string("wopple ") + WOPPLE_VERSION);
+  app.footer(
+      "Keys:\n"
+      "  Left/Right or A/D   steer (or drag with the mouse)\n"
+      "  Space or Enter      start a run from the main menu; retry on the results\n"
+      "  R                   retry on the results\n"
+      "  P                   pause and resume a run (a run also pauses when the window loses the focus)\n"
+      "  Escape              back: close a dialog, or ask to quit from the menu and the results\n"
+      "  F11 or Alt+Enter    full screen");
   app.add_flag("--headless", o.headless, "no window and no sound device; fixed 1/60 s frames as fast as possible");
   app.add_flag("--offscreen", o.offscreen, "draw without a display (for screenshots)");
   app.add_flag("--check-content", o.checkContent, "check every content file and exit 0 (good) or 1");

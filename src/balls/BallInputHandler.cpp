@@ -42,6 +42,9 @@ void BallInputHandler::ReadFrame() {
       if (isTouchRunning) currTouchPos = at;
       break;
   }
+  // While the game time stands still (a paused run) the finger's travel is not the ball's: a
+  // drag across the pause panel does not steer it when the run rolls on.
+  if (time.deltaTime <= 0) stepTouchX = currTouchPos.x;
 }
 
 float BallInputHandler::FingerAt(double time) const {

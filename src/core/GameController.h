@@ -26,8 +26,11 @@ class GameController : public Behaviour {
 
   void Awake() override { instance = this; }
   void Start() override { Init(); }
+  // A run that goes while it is being played (left from the pause panel) is over.
   void OnDestroy() override {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    isGameRunning = false;
   }
 
   const std::vector<const Prototype*>& PlateformPrefs() const { return plateformPrefs; }

@@ -24,6 +24,7 @@ void ScreenController::Awake() {
   OnMessage(C::ACTIVATE_GAME_CONTINUE_DIALOG, &ScreenController::ActivateGameContinueDialog);
   OnMessage(C::ACTIVATE_GAME_SPLASH_PANEL, &ScreenController::ActivateGameSplashPanel);
   OnMessage(C::ACTIVATE_DIAMONDS_REWARD_DIALOG, &ScreenController::ActivateDiamondsRewardDialog);
+  OnMessage(C::ACTIVATE_PAUSE_PANEL, &ScreenController::ActivatePausePanel);
 }
 
 void ScreenController::ActivateMainMenuPanel(bool on) {
@@ -72,6 +73,18 @@ void ScreenController::ActivateGameSplashPanel(bool on) { SetShown(gameSplashPan
 void ScreenController::ActivateDiamondsRewardDialog(bool on) {
   SetShown(diamondsRewardDialog, on);
   SetBoth(on, T::DIAMONDS_REWARD_DIALOG);
+}
+
+// A run is being played: its ball rolls (not in the crash's half second, the continue dialog or
+// the results), the run's screen is in front and no video holds the game time.
+bool ScreenController::CanPause() const {
+  return GameController::isGameRunning && GameController::Instance() && sceneType == T::GAME_PLAY &&
+         world().time().timeScale > 0;
+}
+
+void ScreenController::ActivatePausePanel(bool on) {
+  if (on && !CanPause()) return;
+  SetShown(pausePanel, on);
 }
 
 }  // namespace wopple

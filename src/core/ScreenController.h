@@ -34,6 +34,11 @@ class ScreenController : public Behaviour {
   void ActivateGameContinueDialog(bool on);
   void ActivateGameSplashPanel(bool on);
   void ActivateDiamondsRewardDialog(bool on);
+  // Opens only during a run being played, and never while a video holds the game time; the back
+  // key keeps acting on the run (nothing).
+  void ActivatePausePanel(bool on);
+  // Whether a run is being played now, so that it may pause.
+  bool CanPause() const;
 
   void Awake() override;
 
@@ -49,7 +54,8 @@ class ScreenController : public Behaviour {
         .Add("missionCompleteDialog", &ScreenController::missionCompleteDialog)
         .Add("gameContinueDialog", &ScreenController::gameContinueDialog)
         .Add("gameSplashPanel", &ScreenController::gameSplashPanel)
-        .Add("diamondsRewardDialog", &ScreenController::diamondsRewardDialog);
+        .Add("diamondsRewardDialog", &ScreenController::diamondsRewardDialog)
+        .Add("pausePanel", &ScreenController::pausePanel);
   }
 
  private:
@@ -69,6 +75,7 @@ class ScreenController : public Behaviour {
   ObjectRef gameContinueDialog;
   ObjectRef gameSplashPanel;
   ObjectRef diamondsRewardDialog;
+  ObjectRef pausePanel;
 };
 
 }  // namespace wopple

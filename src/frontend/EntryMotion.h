@@ -11,7 +11,8 @@
 namespace wopple {
 
 // The steps every panel's entry animation is made of. Entries ease OutBack, the slight
-// overshoot the panels arrive with; all run on scaled game time, so a video stops them.
+// overshoot the panels arrive with; all run on scaled game time, so a video stops them (but for
+// the pause panel's, which the caller sets to run on wall-clock time).
 
 // The entry tweens of one panel: started together on activation and stopped together on
 // deactivation, so a panel hidden in the middle of its entry stays where it was put back.

@@ -7,12 +7,17 @@ namespace wopple {
 
 // A dialog that grows from its resting size to full size, with a slight overshoot, each time it
 // opens, and is put straight back to its resting size when it closes. The dialogs differ only
-// in the name content gives their box and in the wait before the growth, which `Dialog` holds.
+// in the name content gives their box, the wait before the growth and whether it grows on
+// wall-clock time (a dialog that stops the game time), which `Dialog` holds.
 template <class Dialog>
 class GrowingDialogAnimation : public Behaviour {
  public:
   void StoreInitialPositions() { initialDialogScale = LocalScaleOf(dialog); }
-  void StartPlayingAnimation() { entry.Add(Grow(dialog, Vec3(1), 0.5f, Dialog::kDelay)); }
+  void StartPlayingAnimation() {
+    Tween growth = Grow(dialog, Vec3(1), 0.5f, Dialog::kDelay);
+    if constexpr (Dialog::kUnscaled) growth.SetUnscaled();
+    entry.Add(growth);
+  }
   void RestoreObjectsPosition() {
     entry.StopAll();
     ScaleTo(dialog, initialDialogScale);
@@ -35,18 +40,28 @@ class GrowingDialogAnimation : public Behaviour {
 struct MissionCompleteDialogGrowth {
   static constexpr const char* kElement = "missionCompleteDialog";
   static constexpr float kDelay = 0;
+  static constexpr bool kUnscaled = false;
 };
 // The reward dialog waits 0.2 s before it grows; the other dialogs grow at once.
 struct DiamondsRewardDialogGrowth {
   static constexpr const char* kElement = "diamondsRewardDialog";
   static constexpr float kDelay = 0.2f;
+  static constexpr bool kUnscaled = false;
 };
 struct QuitDialogGrowth {
   static constexpr const char* kElement = "quitGameDialog";
   static constexpr float kDelay = 0;
+  static constexpr bool kUnscaled = false;
+};
+// The pause panel grows while the game time stands still.
+struct PauseDialogGrowth {
+  static constexpr const char* kElement = "pauseDialog";
+  static constexpr float kDelay = 0;
+  static constexpr bool kUnscaled = true;
 };
 using MissionCompleteAnimation = GrowingDialogAnimation<MissionCompleteDialogGrowth>;
 using DiamondsRewardAnimation = GrowingDialogAnimation<DiamondsRewardDialogGrowth>;
 using QuitAnimation = GrowingDialogAnimation<QuitDialogGrowth>;
+using PauseAnimation = GrowingDialogAnimation<PauseDialogGrowth>;
 
 }  // namespace wopple

@@ -5,7 +5,7 @@ namespace wopple {
 // The rows in table order; content gives each one's element and its light and dark values.
 void HUDLightModeDetector::DeclareFields(FieldList<HUDLightModeDetector>& f) {
   DeclareRows(f, {"diamondsContainerImage", "missionContainerImage", "missionDescText", "diamondsText",
-                   "currentScoreText"});
+                   "currentScoreText", "pauseBtnImage"});
 }
 
 }  // namespace wopple

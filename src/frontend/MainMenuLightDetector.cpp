@@ -9,7 +9,7 @@ void MainMenuLightDetector::DeclareFields(FieldList<MainMenuLightDetector>& f) {
   DeclareRows(f, {"woppleTitleImage", "ballTitleImage", "ballsBtnImage", "settingsBtnImage", "shareBtnImage",
                    "leaderboardBtnImage", "rateBtnImage", "tapToStartContainerImage",
                    "diamondsContainerImage", "instructionsSliderImage", "instructionsHandImage",
-                   "bestScoreLbl", "bestScoreText", "diamondsText", "tapToStartLbl", "mainCameraBackground",
+                   "bestScoreLbl", "bestScoreText", "diamondsText", "tapToStartLbl", "keysHintLbl", "mainCameraBackground",
                    "fog", "warpBigEffectParticle", "groundMat", "wallJumpMat"},
               {"ballTitleImage", "groundMat"});
 }

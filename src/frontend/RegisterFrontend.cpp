@@ -8,6 +8,7 @@
 #include "frontend/HUDLightModeDetector.h"
 #include "frontend/MainMenuAnimations.h"
 #include "frontend/MainMenuLightDetector.h"
+#include "frontend/PauseLightModeDetector.h"
 #include "frontend/QuitLightModeDetector.h"
 #include "frontend/RewardDialogLightDetector.h"
 #include "frontend/SettingsAnimation.h"
@@ -36,6 +37,8 @@ constexpr std::tuple kComponents{
     ComponentName<MissionCompleteAnimation>{"MissionCompleteAnimation"},
     ComponentName<DiamondsRewardAnimation>{"DiamondsRewardAnimation"},
     ComponentName<QuitAnimation>{"QuitAnimation"},
+    ComponentName<PauseLightModeDetector>{"PauseLightModeDetector"},
+    ComponentName<PauseAnimation>{"PauseAnimation"},
 };
 }  // namespace
 

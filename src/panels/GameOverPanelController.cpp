@@ -1,5 +1,7 @@
 #include "panels/GameOverPanelController.h"
 
+#include <cmath>
+
 #include "balls/ThemeManager.h"
 #include "shared/DataStorage.h"
 #include "shared/GameConstants.h"
@@ -12,8 +14,10 @@
 #include "services/GPGController.h"
 #include "services/ScreenshotShare.h"
 #include "shared/PanelWiring.h"
+#include "shared/TapReach.h"
 #include "panels/VideoReward.h"
 #include "platform/engine/World.h"
+#include "platform/input/Input.h"
 #include "platform/ui/UITweens.h"
 #include "services/AdMobAdsController.h"
 
@@ -72,6 +76,7 @@ void GameOverPanelController::Init() {
 void GameOverPanelController::OnDisable() {
   ListenToVideoReward(*this, false, subscribed);
   dialogsOnTheirWay = 0;  // the panel's routines end with it
+  retrySeen = false;
 }
 
 // Equal to the best is not a new best: nothing is stored or posted then.
@@ -122,10 +127,26 @@ Routine GameOverPanelController::ShowMissionCompleteDialog(float time) {
 // with that dialog closed by the back key the retry would stay refused: so once the panel is in
 // front again, it checks as it does after the other actions.
 void GameOverPanelController::Update() {
+  TakeRetryKey();
   const auto* missions = MissionManager::Instance();
   if (missions && missions->CurrentMissionNumber() == MissionManager::FREE_GIFT_MISSION && missions->IsMissionComplete() &&
       dialogsOnTheirWay == 0 && ScreenController::sceneType == ScreenController::SceneType::GAME_OVER_PANEL)
     CheckForMissionCompletion();
+}
+
+// R, Space and Enter stand for the retry button. They act only when a tap on it would (no dialog,
+// flash or video over it), when its retry is not refused, and once the button has come to rest
+// from the panel's entry, so a key pressed at the crash cannot skip the results unseen.
+void GameOverPanelController::TakeRetryKey() {
+  const Input* input = world().GetService<Input>();
+  const GameObject& retry = transform().Find(kButtons[0].path)->gameObject();
+  const Vec2 middle = MiddleOnScreen(world(), *retry.GetComponent<UIRect>());
+  constexpr float kStill = 0.5f;  // pixels: the spin and the pulse leave the middle where it is
+  const bool resting = retrySeen && std::abs(middle.x - retryMiddle.x) < kStill && std::abs(middle.y - retryMiddle.y) < kStill;
+  retryMiddle = middle;
+  retrySeen = true;
+  if (!input || !(input->GetKeyDown(Key::R) || input->GetKeyDown(Key::Space) || input->GetKeyDown(Key::Return))) return;
+  if (resting && RetryAllowed() && TapReaches(world(), retry)) OnRetryButtonClick();
 }
 
 void GameOverPanelController::UpdateCollectedDiamonds() {
@@ -159,11 +180,14 @@ void GameOverPanelController::LoadNewMission() {
 }
 
 // A met mission must have its dialog opened (which pays it) before the next run.
+bool GameOverPanelController::RetryAllowed() const {
+  const auto* missions = MissionManager::Instance();
+  return !(missions && missions->IsMissionComplete() && !missions->GotMissionReward());
+}
+
 void GameOverPanelController::OnRetryButtonClick() {
   PlayButtonClick();
-  if (const auto* missions = MissionManager::Instance();
-      missions && missions->IsMissionComplete() && !missions->GotMissionReward())
-    return;
+  if (!RetryAllowed()) return;
   SetShown(flagImageObj, true);  // the flash covers the switch, and the buttons until it fades
   SendScreenMessage(world(), C::ACTIVATE_GAME_PLAY, false);
   StartCoroutine(LoadNewGamePlay());

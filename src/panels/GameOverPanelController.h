@@ -40,6 +40,8 @@ class GameOverPanelController : public Behaviour {
   void HandleRewardBasedVideoRewarded(RewardBasedVideoAd& sender, const Reward& reward);
 
   void OnRetryButtonClick();
+  // A retry is not refused: no mission met in the run is waiting for its dialog.
+  bool RetryAllowed() const;
   void OnShareButtonClick();
   // The shared screenshot routine: the screen as drawn at the end of this frame.
   Routine TakeSSAndShare() { return wopple::TakeSSAndShare(world()); }
@@ -59,6 +61,7 @@ class GameOverPanelController : public Behaviour {
  private:
   void ShowBadge(int balance);
   void ShowMission();
+  void TakeRetryKey();
 
   Ref<Text> scoreText;
   Ref<Text> bestScoreText;
@@ -71,6 +74,8 @@ class GameOverPanelController : public Behaviour {
   ObjectRef crownObj;
   int dialogsOnTheirWay = 0;  // delay routines started and not yet at their end
   bool subscribed = false;
+  Vec2 retryMiddle{0};  // where the retry button's middle was last frame
+  bool retrySeen = false;
 };
 
 }  // namespace wopple

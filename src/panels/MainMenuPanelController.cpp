@@ -12,6 +12,7 @@
 #include "services/GPGController.h"
 #include "services/ScreenshotShare.h"
 #include "shared/PanelWiring.h"
+#include "shared/TapReach.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UIInput.h"
@@ -71,9 +72,19 @@ bool MainMenuPanelController::IsPointerOverUIObject() const {
 
 // The tap test: a press that lands on no interface element starts a run. Once a start is under
 // way the flash covers the screen and is itself such an element, so a second tap starts nothing.
+//
+// Space and Enter start a run as such a tap does, while a tap on the middle of the screen would
+// reach the menu: not under a dialog, the ball collection, the flash or a video.
 void MainMenuPanelController::Update() {
   const Input* input = world().GetService<Input>();
-  if (input && input->GetMouseButtonDown(0) && !IsPointerOverUIObject()) OnPlayButtonClick();
+  if (!input) return;
+  if (input->GetMouseButtonDown(0) && !IsPointerOverUIObject()) {
+    OnPlayButtonClick();
+    return;
+  }
+  if (!input->GetKeyDown(Key::Space) && !input->GetKeyDown(Key::Return)) return;
+  const GameObject* top = TopmostAt(world(), input->screenSize() * 0.5f);
+  if (!top || IsUnder(*top, gameObject())) OnPlayButtonClick();
 }
 
 void MainMenuPanelController::OnPlayButtonClick() {

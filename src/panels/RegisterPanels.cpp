@@ -6,6 +6,7 @@
 #include "panels/GameOverPanelController.h"
 #include "panels/MainMenuPanelController.h"
 #include "panels/MissionCompleteDialogController.h"
+#include "panels/PausePanelController.h"
 #include "panels/ScreenFlow.h"
 
 namespace wopple {
@@ -24,6 +25,8 @@ constexpr std::tuple kComponents{
     ComponentName<SplashPanelController>{"SplashPanelController"},
     ComponentName<QuitPanelController>{"QuitPanelController"},
     ComponentName<FlashAnimation>{"FlashAnimation"},
+    ComponentName<PausePanelController>{"PausePanelController"},
+    ComponentName<PauseButtonController>{"PauseButtonController"},
 };
 }  // namespace
 

@@ -30,6 +30,8 @@ struct GameConstants {
   static constexpr const char* ACTIVATE_GAME_CONTINUE_DIALOG = "ActivateGameContinueDialog";
   static constexpr const char* ACTIVATE_GAME_SPLASH_PANEL = "ActivateGameSplashPanel";
   static constexpr const char* ACTIVATE_DIAMONDS_REWARD_DIALOG = "ActivateDiamondsRewardDialog";
+  // The pause panel over a run; with true it opens only while a run is being played.
+  static constexpr const char* ACTIVATE_PAUSE_PANEL = "ActivatePausePanel";
 
   // Stored keys. The light-mode key keeps its historical spelling: stored data depends on it.
   static constexpr const char* PLAYER_PREF_BEST_SCORE = "BestScore";

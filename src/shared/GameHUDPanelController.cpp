@@ -1,6 +1,8 @@
 #include "shared/GameHUDPanelController.h"
 
+#include "shared/GameConstants.h"
 #include "shared/GameManager.h"
+#include "shared/ScreenMessage.h"
 #include "shared/Saturating.h"
 #include "shared/MissionManager.h"
 #include "shared/PanelWiring.h"
@@ -11,10 +13,19 @@ void GameHUDPanelController::DeclareFields(FieldList<GameHUDPanelController>& f)
   f.Add("scoreText", &GameHUDPanelController::scoreText)
       .Add("diamondText", &GameHUDPanelController::diamondText)
       .Add("missionNumberText", &GameHUDPanelController::missionNumberText)
-      .Add("missionStatusText", &GameHUDPanelController::missionStatusText);
+      .Add("missionStatusText", &GameHUDPanelController::missionStatusText)
+      .Add("pauseButton", &GameHUDPanelController::pauseButton);
 }
 
-void GameHUDPanelController::Awake() { instance = this; }
+void GameHUDPanelController::Awake() {
+  instance = this;
+  if (pauseButton) pauseButton->onClick = [this] { OnPauseButtonClick(); };
+}
+
+void GameHUDPanelController::OnPauseButtonClick() {
+  PlayButtonClick();
+  SendScreenMessage(world(), GameConstants::ACTIVATE_PAUSE_PANEL, true);
+}
 
 void GameHUDPanelController::OnEnable() { Init(); }
 

@@ -3,6 +3,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace wopple {
@@ -18,6 +19,8 @@ class GameHUDPanelController : public Behaviour {
   void UpdateGameHUDScore();
   // Adds one picked-up diamond to the balance and shows it.
   void UpdateCollectedDiamonds();
+  // The HUD's pause button: the pause panel, if a run is being played.
+  void OnPauseButtonClick();
 
   void Awake() override;
   void OnEnable() override;
@@ -32,6 +35,7 @@ class GameHUDPanelController : public Behaviour {
   Ref<Text> diamondText;
   Ref<Text> missionNumberText;
   Ref<Text> missionStatusText;
+  Ref<Button> pauseButton;  // optional: a HUD without one pauses by key only
 };
 
 }  // namespace wopple

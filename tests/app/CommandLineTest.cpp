@@ -26,6 +26,8 @@ std::string WithDataFolder(std::string arguments, const std::filesystem::path& d
 TEST(CommandLine, ExitCodesAndWhatItSays) {
   const std::vector<Case> cases{
       {"--help", 0, "--check-content"},
+      {"--help", 0, "P                   pause and resume a run"},
+      {"--help", 0, "R                   retry on the results"},
       {"--version", 0, "wopple 0."},
       {"--frobnicate", 2, "Usage: wopple"},
       {"--seed -3", 2, "--seed: expected a whole number from 0 to 18446744073709551615, got -3"},

@@ -49,6 +49,27 @@ TEST(Tween, FluentScaleWithDelayCompletesOnce) {
   EXPECT_EQ(world.tweens().Count(), 0u);
 }
 
+// At time scale 0 (a paused game) a tween of the game stands still and one set to unscaled time
+// (the pause panel's growth) runs on; at time scale 1 both run alike.
+TEST(Tween, AnUnscaledTweenRunsWhileTheGameTimeStandsStill) {
+  World world;
+  GameObject& game = world.CreateObject("mover");
+  GameObject& panel = world.CreateObject("panel");
+  world.time().timeScale = 0;
+  TweenLocalScale(game, Vec3(2), 0.5f).SetEase(Ease::Linear);
+  TweenLocalScale(panel, Vec3(2), 0.5f).SetEase(Ease::Linear).SetUnscaled();
+  StepSeconds(world, 0.25);
+  EXPECT_EQ(game.transform().localScale, Vec3(1));
+  EXPECT_NEAR(panel.transform().localScale.x, 1.5f, 1e-3f);
+  StepSeconds(world, 0.3);
+  EXPECT_EQ(panel.transform().localScale, Vec3(2));
+  EXPECT_EQ(game.transform().localScale, Vec3(1));
+  world.time().timeScale = 1;
+  StepSeconds(world, 0.55);
+  EXPECT_EQ(game.transform().localScale, Vec3(2));
+  EXPECT_EQ(world.tweens().Count(), 0u);
+}
+
 TEST(Tween, YoyoPulseReturnsToItsStartAndNeverEnds) {
   World world;
   GameObject& o = world.CreateObject("retry");

@@ -1,5 +1,5 @@
-// The game drawn offscreen in both looks: the main menu, the results panel and the settings
-// dialog. The pictures are checked for the world's colour and a label's; with
+// The game drawn offscreen in both looks: the main menu, the results panel, the settings dialog,
+// the HUD and the pause panel. The pictures are checked for the world's colour and a label's; with
 // WOPPLE_PICTURES set to a folder they are also written there to be looked at
 // (scripts/front-pictures.sh).
 #include <gtest/gtest.h>
@@ -80,6 +80,7 @@ TEST_P(PictureInLook, TheMainMenuShowsTheStoredLookInTheWorldAndItsLabels) {
   EXPECT_TRUE(Near(menu.At(4, 4), world, 8)) << "the top corner shows the world's background";
   const Color& onWorld = look.light ? Color{0, 0, 0, 1} : Color{1, 1, 1, 1};
   EXPECT_TRUE(ShowsColour(menu, "Canvas/MainMenuPanel/Best/BestLabel", onWorld));
+  EXPECT_TRUE(ShowsColour(menu, "Canvas/MainMenuPanel/KeysHint", onWorld));
 
   Send(GameConstants::ACTIVATE_SETTINGS_DIALOG, true);
   Frames(1);
@@ -93,6 +94,18 @@ TEST_P(PictureInLook, TheMainMenuShowsTheStoredLookInTheWorldAndItsLabels) {
   Frames(3);
   const RgbImage results = Picture(std::string("results-") + look.name);
   EXPECT_TRUE(ShowsColour(results, "Canvas/GameOverPanel/ScoreBox/BestScore", onWorld));
+
+  Send(GameConstants::ACTIVATE_GAME_OVER_PANEL, false);
+  Send(GameConstants::ACTIVATE_GAME_PLAY, true);
+  Send(GameConstants::ACTIVATE_GAME_HUD_PANEL, true);
+  Frames(1);
+  Picture(std::string("hud-") + look.name);
+  harness->input().InjectKey(Key::P, true);
+  harness->input().InjectKey(Key::P, false);
+  Frames(1);
+  const RgbImage pause = Picture(std::string("pause-") + look.name);
+  EXPECT_TRUE(ShowsColour(pause, "Canvas/PausePanel/Box/Title", inBox));
+  EXPECT_TRUE(ShowsColour(pause, "Canvas/PausePanel/Box/MenuButton/Label", inBox));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLooks, PictureInLook, ::testing::Values(LookCase{false, "dark"}, LookCase{true, "light"}),

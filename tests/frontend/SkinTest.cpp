@@ -44,7 +44,8 @@ struct SkinTable {
 const std::vector<SkinTable>& Skins() {
   static const std::vector<SkinTable> skins{
       {"HUDLightModeDetector",
-       {{"diamondsContainerImage", "DiamondContainerSprite"}, {"missionContainerImage", "MissionContainerSprite"}},
+       {{"diamondsContainerImage", "DiamondContainerSprite"}, {"missionContainerImage", "MissionContainerSprite"},
+        {"pauseBtnImage", "PauseBtnSprite"}},
        {{"missionDescText", true}, {"diamondsText", true}, {"currentScoreText", false}},
        false, "GameHUDPanel"},
       {"MainMenuLightDetector",
@@ -53,7 +54,8 @@ const std::vector<SkinTable>& Skins() {
         {"leaderboardBtnImage", "LeaderboardSprite"}, {"rateBtnImage", "RateSprite"},
         {"tapToStartContainerImage", "TapToStartContainerSprite"}, {"diamondsContainerImage", "DiamondContainerSprite"},
         {"instructionsSliderImage", "InstructionsSliderSprite"}, {"instructionsHandImage", "InstructionsHandSprite"}},
-       {{"bestScoreLbl", false}, {"bestScoreText", false}, {"diamondsText", true}, {"tapToStartLbl", true}},
+       {{"bestScoreLbl", false}, {"bestScoreText", false}, {"diamondsText", true}, {"tapToStartLbl", true},
+        {"keysHintLbl", false}},
        true, "MainMenuPanel"},
       {"SettingsLightModeDetector",
        {{"dialogImage", "DialogSprite"}, {"closeBtnImage", "CloseBtnSprite"}, {"soundOnImage", "SoundOnSprite"},
@@ -86,6 +88,11 @@ const std::vector<SkinTable>& Skins() {
        {{"dialogImage", "DialogSprite"}, {"closeBtnImage", "CloseBtnSprite"}, {"quitGameBtnImage", "QuitGameBtnSprite"}},
        {{"quitLbl", true}, {"quitMessageLbl", true}},
        false, "QuitPanel"},
+      {"PauseLightModeDetector",
+       {{"dialogImage", "DialogSprite"}, {"resumeBtnImage", "ResumeBtnSprite"}, {"restartBtnImage", "RestartBtnSprite"},
+        {"menuBtnImage", "MenuBtnSprite"}},
+       {{"pausedLbl", true}, {"restartLbl", true}, {"menuLbl", true}, {"resumeHintLbl", true}},
+       false, "PausePanel"},
   };
   return skins;
 }

@@ -1,6 +1,6 @@
 // The game's own scene drawn offscreen on the screen shapes players have, from a 3:4 tablet to a
 // 9:21 phone and a landscape desktop window: every image and text of the main menu, the HUD, the
-// results panel and the ball panel lies whole inside the screen, compared as rectangles. The screen
+// pause panel, the results panel and the ball panel lies whole inside the screen, compared as rectangles. The screen
 // is the one the window gives (a landscape window letterboxes the portrait game). With
 // WOPPLE_PICTURES naming a folder the game is drawn offscreen and each screen is also written
 // there as PNG, to be looked at.
@@ -100,12 +100,13 @@ class ScreenShapesTest : public GameScene, public ::testing::WithParamInterface<
   std::unique_ptr<Presentation> presentation;
 };
 
-TEST_P(ScreenShapesTest, EveryWidgetOfTheMenuHudResultsAndBallPanelIsWholeOnScreen) {
+TEST_P(ScreenShapesTest, EveryWidgetOfTheMenuHudPauseResultsAndBallPanelIsWholeOnScreen) {
   BootDrawn();
   ToMainMenu();
   harness->StepSeconds(2.6);  // the menu's entry
   Picture("menu");
   ExpectWhole("Canvas/MainMenuPanel");
+  ExpectApart("Canvas/MainMenuPanel/KeysHint", "Canvas/MainMenuPanel/Buttons/ShareButton");
 
   StartRunFromMenu();
   harness->StepSeconds(1);
@@ -113,6 +114,20 @@ TEST_P(ScreenShapesTest, EveryWidgetOfTheMenuHudResultsAndBallPanelIsWholeOnScre
   ExpectWhole("Canvas/GameHUDPanel");
   ExpectApart("Canvas/GameHUDPanel/MissionBox", "Canvas/GameHUDPanel/DiamondsBox");
   ExpectApart("Canvas/GameHUDPanel/MissionNumber", "Canvas/GameHUDPanel/DiamondsBox");
+  for (const char* other : {"Canvas/GameHUDPanel/DiamondsBox", "Canvas/GameHUDPanel/MissionBox", "Canvas/GameHUDPanel/Score"})
+    ExpectApart("Canvas/GameHUDPanel/PauseButton", other);
+
+  harness->input().InjectKey(Key::P, true);
+  harness->input().InjectKey(Key::P, false);
+  harness->StepSeconds(0.7);  // the panel's growth, on wall-clock time
+  ASSERT_TRUE(Shown("Canvas/PausePanel"));
+  Picture("pause");
+  ExpectWhole("Canvas/PausePanel");
+  Tap("Canvas/PausePanel/Box/ResumeButton");
+  harness->StepSeconds(0.2);
+  Picture("count");
+  harness->StepSeconds(3);
+  ASSERT_FALSE(Shown("Canvas/PausePanel"));
 
   CrashIntoAWall();
   harness->StepSeconds(0.6);

@@ -99,10 +99,14 @@ TEST(EventPump, KeysBackKeyFullscreenAndQuit) {
   pump.Handle(Key(SDL_KEYDOWN, SDLK_LEFT));
   pump.Handle(Key(SDL_KEYDOWN, SDLK_d));
   pump.Handle(Key(SDL_KEYDOWN, SDLK_ESCAPE));
+  pump.Handle(Key(SDL_KEYDOWN, SDLK_p));
+  pump.Handle(Key(SDL_KEYDOWN, SDLK_r));
   input.Advance();
   EXPECT_TRUE(input.GetKey(Key::Left));
   EXPECT_TRUE(input.GetKey(Key::D));
   EXPECT_TRUE(input.BackPressed());
+  EXPECT_TRUE(input.GetKeyDown(Key::P)) << "the pause key";
+  EXPECT_TRUE(input.GetKeyDown(Key::R)) << "the retry key";
   input.Advance();
   EXPECT_TRUE(input.GetKey(Key::Left)) << "held until released";
   pump.Handle(Key(SDL_KEYUP, SDLK_LEFT));
@@ -118,6 +122,30 @@ TEST(EventPump, KeysBackKeyFullscreenAndQuit) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   EXPECT_FALSE(pump.Handle(quit));
+}
+
+// Losing the focus, being minimised or hidden is the focus-lost signal for one frame; other
+// window events (a resize, the focus coming back) are not.
+TEST(EventPump, LosingTheFocusOrBeingMinimisedOrHiddenIsSeenForOneFrame) {
+  GameWindow window("test", 540, 960, true);
+  Input input;
+  EventPump pump(window, &input);
+  struct Case {
+    Uint8 event;
+    bool lost;
+  };
+  for (const Case c : {Case{SDL_WINDOWEVENT_FOCUS_LOST, true}, Case{SDL_WINDOWEVENT_MINIMIZED, true},
+                       Case{SDL_WINDOWEVENT_HIDDEN, true}, Case{SDL_WINDOWEVENT_FOCUS_GAINED, false},
+                       Case{SDL_WINDOWEVENT_RESTORED, false}, Case{SDL_WINDOWEVENT_EXPOSED, false}}) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = c.event;
+    EXPECT_TRUE(pump.Handle(e));
+    input.Advance();
+    EXPECT_EQ(input.FocusLost(), c.lost) << static_cast<int>(c.event);
+    input.Advance();
+    EXPECT_FALSE(input.FocusLost()) << "seen for one frame only";
+  }
 }
 
 TEST(Presentation, AddsItsServicesOnceAndKeepsThoseTheWorldHas) {

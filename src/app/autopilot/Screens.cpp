@@ -5,11 +5,11 @@
 #include <string>
 
 #include "core/GameController.h"
+#include "shared/TapReach.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Graphic.h"
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UIRect.h"
 
@@ -24,6 +24,7 @@ struct Panel {
 // Topmost first: a dialog shows over the panel it was opened from.
 constexpr Panel kPanels[] = {
     {Screen::Video, "RewardedVideoOverlay"},
+    {Screen::Paused, "Canvas/PausePanel"},
     {Screen::Quit, "Canvas/QuitPanel"},
     {Screen::DiamondsReward, "Canvas/DiamondsRewardDialog"},
     {Screen::MissionComplete, "Canvas/MissionCompleteDialog"},
@@ -50,12 +51,6 @@ Vec2 ScreenPixels(const World& world) {
   return input ? input->screenSize() : Vec2(540, 960);
 }
 
-bool IsUnder(const GameObject& object, const GameObject& root) {
-  for (const Transform* t = &object.transform(); t; t = t->parent())
-    if (&t->gameObject() == &root) return true;
-  return false;
-}
-
 }  // namespace
 
 const char* ScreenName(Screen screen) {
@@ -65,6 +60,7 @@ const char* ScreenName(Screen screen) {
     case Screen::MainMenu: return "main menu";
     case Screen::Run: return "run";
     case Screen::Video: return "video";
+    case Screen::Paused: return "paused";
     case Screen::ContinueDialog: return "continue dialog";
     case Screen::MissionComplete: return "mission complete";
     case Screen::DiamondsReward: return "diamonds reward";
@@ -98,8 +94,8 @@ std::optional<Vec2> ButtonPoint(const World& world, GameObject& root, std::initi
     const Vec2 middle = rect->ScreenRect(pixels).center();
     // The tap lands on whatever is topmost there: it must be this button or a part of it.
     if (ui) {
-      const std::vector<Graphic*> hits = ui->RaycastAll(middle);
-      if (hits.empty() || !IsUnder(hits.front()->gameObject(), button->gameObject())) continue;
+      const GameObject* top = TopmostAt(world, middle);
+      if (!top || !IsUnder(*top, button->gameObject())) continue;
     }
     return middle;
   }

@@ -18,6 +18,7 @@ enum class Screen {
   MainMenu,
   Run,             // a run in progress
   Video,           // a rewarded video covers everything
+  Paused,          // the pause panel over a run: the autopilot waits with the game
   ContinueDialog,
   MissionComplete,
   DiamondsReward,

@@ -24,6 +24,7 @@ Tween& Tween::SetOwner(const Behaviour& owner) {
   }
   return *this;
 }
+Tween& Tween::SetUnscaled() { if (auto* t = State()) t->unscaled = true; return *this; }
 bool Tween::IsActive() const { return State() != nullptr; }
 void Tween::Kill() { if (runner_) runner_->Kill(id_); }
 
@@ -63,14 +64,14 @@ size_t TweenRunner::Count() const {
   return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return !t->finished; }));
 }
 
-void TweenRunner::Advance(float dt) {
+void TweenRunner::Advance(float scaledDelta, float unscaledDelta) {
   // Walk a snapshot: tweens added by a completion action start with the next advance.
   const size_t n = tweens_.size();
   for (size_t i = 0; i < n; ++i) {
     TweenState& t = *tweens_[i];
     if (t.finished) continue;
     if (!t.target) { t.finished = true; continue; }
-    Step(t, dt);
+    Step(t, t.unscaled ? unscaledDelta : scaledDelta);
   }
   std::erase_if(tweens_, [](const std::unique_ptr<TweenState>& t) { return t->finished; });
 }

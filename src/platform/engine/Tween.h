@@ -19,7 +19,8 @@ enum class LoopType {
   Yoyo,     // every other loop runs back to the start value
 };
 
-// One running tween. Plain data; the runner advances it on scaled game time.
+// One running tween. Plain data; the runner advances it on scaled game time (or, when asked,
+// unscaled time).
 struct TweenState {
   uint64_t id = 0;
   ObjectRef target;  // the tween dies with it
@@ -33,6 +34,7 @@ struct TweenState {
   std::function<void()> begin;        // captures the start value when the first leg begins
   std::function<void(float)> apply;   // sets the value for an eased fraction (may overshoot)
   std::function<void()> onComplete;
+  bool unscaled = false;  // runs on wall-clock time: the interface of a paused game still moves
 
   float clock = 0;  // time in the current leg, its delay included
   int leg = 0;
@@ -57,6 +59,8 @@ class Tween {
   // when the behaviour's object is deactivated or destroyed (at once if it is inactive now). So a
   // panel's slide cannot finish, or close the panel again, after the panel has gone.
   Tween& SetOwner(const Behaviour& owner);
+  // Runs on unscaled time, so it moves while the game time stands still (a paused game's panel).
+  Tween& SetUnscaled();
   bool IsActive() const;
   void Kill();
   uint64_t id() const { return id_; }
@@ -70,7 +74,8 @@ class Tween {
 class TweenRunner {
  public:
   Tween Add(TweenState state);
-  void Advance(float scaledDelta);
+  // Each tween advances by the delta of its own clock.
+  void Advance(float scaledDelta, float unscaledDelta);
   void Kill(uint64_t id);
   void KillTweensOf(const GameObject& target);
   void KillTweensOwnedBy(const Behaviour& owner);

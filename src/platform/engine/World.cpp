@@ -322,7 +322,7 @@ void World::Frame(double unscaledSeconds) {
   RunPendingStarts();
   EachBehaviour([](Behaviour& b) { b.Update(); });
   routines_.ResumeFrame(time_);
-  tweens_.Advance(time_.deltaTime);
+  tweens_.Advance(time_.deltaTime, time_.unscaledDeltaTime);
   EachBehaviour([](Behaviour& b) { b.LateUpdate(); });
   for (auto& s : services_) s->Draw(*this);
   routines_.ResumeEndOfFrame(time_);

@@ -1,6 +1,7 @@
 #include "platform/input/Input.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <spdlog/spdlog.h>
 
@@ -85,6 +86,7 @@ void Input::Advance() {
   // Last frame's edges end; finished touches go; the rest stand still until an event says otherwise.
   for (Button& b : mouse_) b.down = b.up = false;
   for (Button& b : keys_) b.down = b.up = false;
+  focusLost_ = std::exchange(focusLostQueued_, false);
   std::erase_if(touches_, [](const Touch& t) { return IsFinal(t.phase); });
   for (Touch& t : touches_) {
     t.phase = TouchPhase::Stationary;

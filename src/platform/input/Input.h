@@ -55,6 +55,10 @@ class Input : public EngineService {
     return true;
   }
 
+  // The window stopped having the player's attention in this frame: another window took the
+  // keyboard, or it was minimised or hidden.
+  bool FocusLost() const { return focusLost_; }
+
   Vec2 screenSize() const { return screenSize_; }
   int screenWidth() const { return static_cast<int>(screenSize_.x); }
   int screenHeight() const { return static_cast<int>(screenSize_.y); }
@@ -76,6 +80,8 @@ class Input : public EngineService {
   void InjectKey(Key key, bool down);
   // A phone's back button: a press and release of Escape.
   void InjectBack();
+  // The window lost the focus, or was minimised or hidden (seen as FocusLost for one frame).
+  void InjectFocusLost() { focusLostQueued_ = true; }
   // Takes effect at once (the interface lays out against it when drawing). Non-positive sizes
   // are refused with a log line.
   void SetScreenSize(int width, int height);
@@ -114,6 +120,8 @@ class Input : public EngineService {
   Vec2 mousePosition_{0};
   int pointerFinger_ = -1;  // the finger acting as button 0, or -1
   Vec2 screenSize_{540, 960};
+  bool focusLost_ = false;
+  bool focusLostQueued_ = false;
 };
 
 }  // namespace wopple

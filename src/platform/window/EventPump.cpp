@@ -41,6 +41,12 @@ bool EventPump::Pump() {
 bool EventPump::Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT: return false;
+    case SDL_WINDOWEVENT:
+      // The game decides what losing the player's attention means (a run pauses).
+      if (input_ && (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                     e.window.event == SDL_WINDOWEVENT_HIDDEN))
+        input_->InjectFocusLost();
+      return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const bool down = e.type == SDL_KEYDOWN;

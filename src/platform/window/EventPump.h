@@ -9,7 +9,8 @@ class Input;
 
 // Turns SDL's events into the Input service's injections: the left mouse button drags as the
 // first touch, finger events of a touch screen are touches, Escape and a phone's back key are
-// the back key, other keys by name. F11 and Alt+Enter switch full screen. Positions go from the
+// the back key, other keys by name; losing the focus, minimising or hiding is the focus-lost
+// signal. F11 and Alt+Enter switch full screen. Positions go from the
 // window's points to the game screen's pixels (letterbox and high DPI taken off).
 class EventPump {
  public:
