@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds. Usage: scripts/build.sh [--sanitize]
-#   build/       optimised build with debug info (the game, tests, benchmarks)
+# Configures and builds. Usage: scripts/build.sh [--sanitize | --game]
+#   build/       optimised build with debug info (the game, tests, benchmarks; --game: the game alone)
 #   build-asan/  the tests under AddressSanitizer and UndefinedBehaviorSanitizer
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,5 +10,9 @@ if [ "${1:-}" = "--sanitize" ]; then
   cmake --build build-asan -j "$jobs"
 else
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build build -j "$jobs"
+  if [ "${1:-}" = "--game" ]; then
+    cmake --build build -j "$jobs" --target wopple
+  else
+    cmake --build build -j "$jobs"
+  fi
 fi

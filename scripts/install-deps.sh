@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the game need.
-# Safe to run again: apt-get skips what is already there.
+# Safe to run again, and by any user: it only asks for root (itself, or sudo) when something is missing.
 set -euo pipefail
 
 packages=(
@@ -18,15 +18,12 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth
+  # the installed game and its .deb: the icon's PNG sizes (rsvg-convert), cpack's dependency list
+  # (file), and the checks .ci/run makes on what it installs and packages
+  librsvg2-bin file desktop-file-utils appstream lintian man-db
   # scripts/fuzz.sh: clang and its runtimes (libFuzzer and the sanitizers are in libclang-rt-14-dev)
   clang libclang-rt-14-dev
 )
-
-if [ "$(id -u)" -ne 0 ]; then
-  echo "install-deps: installing packages needs root; run it as root (sudo $0)," >&2
-  echo "or install these yourself: ${packages[*]}" >&2
-  exit 1
-fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -35,6 +32,16 @@ done
 if [ ${#missing[@]} -eq 0 ]; then
   echo "install-deps: everything is installed"
   exit 0
+fi
+# Installing needs root: a user goes through sudo when there is one (a fresh Debian has none).
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null; then
+    echo "install-deps: ${#missing[@]} packages are missing; installing them through sudo" >&2
+    exec sudo "$0"
+  fi
+  echo "install-deps: installing packages needs root: run $0 as root," >&2
+  echo "or install these yourself: ${missing[*]}" >&2
+  exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq

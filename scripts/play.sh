@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs what the game needs (when run as root), builds it and plays it in a window.
-# Any options are passed to the game: scripts/play.sh --window 720x1280
+# Installs what is missing (as root, or through sudo), builds the game alone (not the tests and
+# benchmarks) and plays it in a window. Any options go to the game: scripts/play.sh --window 720x1280
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ "$(id -u)" -eq 0 ]; then scripts/install-deps.sh; fi
-scripts/build.sh
+scripts/install-deps.sh
+scripts/build.sh --game
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [[ " $* " != *" --offscreen "* ]] && [[ " $* " != *" --headless "* ]]; then
   echo "play: no display found; playing a one-minute autopilot demo offscreen instead (results panel saved to build/demo-results.png)." >&2
   demo_data=$(mktemp -d)

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every test. Usage: scripts/test.sh [--sanitize]
-# Installs the packages first when run as root (as CI does).
+# Installs what is missing first (as root, or through sudo).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ "$(id -u)" -eq 0 ]; then scripts/install-deps.sh; fi
+scripts/install-deps.sh
 scripts/build.sh "$@"
 dir=build
 [ "${1:-}" = "--sanitize" ] && dir=build-asan

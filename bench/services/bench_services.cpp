@@ -71,7 +71,8 @@ void BM_LeaderboardReportThenScreen(benchmark::State& state) {
   for (int i = 0; i < 1000; ++i) board->Report("board", "p" + std::to_string(i), i * 7 % 5000, i);
   int64_t score = 0;
   for (auto _ : state) {
-    board->Report("board", "me", ++score, score);
+    ++score;
+    board->Report("board", "me", score, score);
     benchmark::DoNotOptimize(board->Top("board", 10));
     benchmark::DoNotOptimize(board->EntryOf("board", "me"));
   }

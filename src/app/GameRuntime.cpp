@@ -33,6 +33,14 @@ namespace wopple {
 std::filesystem::path FindContentDir(const std::filesystem::path& given) {
   if (!given.empty()) return given;
   if (const char* env = std::getenv("WOPPLE_CONTENT"); env && *env) return env;
+  // An installed game keeps its content beside its binary (games/../share/wopple), wherever the
+  // prefix is; a binary in the build tree has none there and reads the source tree's content/.
+  std::error_code error;
+  const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const std::filesystem::path installed = (binary.parent_path() / WOPPLE_CONTENT_FROM_BINARY).lexically_normal();
+    if (std::filesystem::is_directory(installed / "scenes", error)) return installed;
+  }
   return WOPPLE_BUILT_CONTENT_DIR;
 }
 

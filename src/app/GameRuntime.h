@@ -40,7 +40,8 @@ class GameRuntime {
   std::unique_ptr<World> world_;
 };
 
-// --content, else $WOPPLE_CONTENT, else the content folder the program was built from.
+// --content, else $WOPPLE_CONTENT, else the installed content beside the binary (games/../share/wopple),
+// else the content folder the program was built from.
 std::filesystem::path FindContentDir(const std::filesystem::path& given);
 // $XDG_CACHE_HOME/wopple, else ~/.cache/wopple: short-lived files such as shared screenshots.
 std::filesystem::path DefaultCacheDir();

@@ -62,7 +62,7 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
   app.add_option("--data-dir", o.dataDir, "folder of the progress store (default: the per-user data folder)")
       ->check(kNotEmpty);
   app.add_option("--content", o.contentDir, "load content from this folder")->check(CLI::ExistingDirectory);
-  app.add_option("--scene", o.scene, "scene to start with (default: Game, or Demo when there is no Game)")
+  app.add_option("--scene", o.scene, "scene to start with (default: Loading, the splash then the main menu; else Game, else Demo)")
       ->check(kNotEmpty);
   std::string window;
   app.add_option("--window", window, "window size in pixels, WxH (default 540x960)")

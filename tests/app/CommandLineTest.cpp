@@ -50,6 +50,7 @@ TEST(CommandLine, ExitCodesAndWhatItSays) {
       {"--headless --autoplay --results-screenshot a.png", 2, "drawing"},
       {"--fps 0", 2, "Usage: wopple"},
       {"--fps -30", 2, "Usage: wopple"},
+      {"--help", 0, "(default: Loading, the splash then the main menu"},
       {"--fps 1001", 2, "Usage: wopple"},
       {"--fps sixty", 2, "Usage: wopple"},
       {"--fps 59.94", 2, "Usage: wopple"},

@@ -23,7 +23,7 @@ const std::string kContainer = kPanel + "/Container";
 struct Stored {
   int diamonds = 0;
   int selected = -1;
-  std::vector<int> owned;
+  std::vector<int> owned = {};  // spelled out, so a case that leaves it out is not a warning
 };
 
 // The ball collection opened from the main menu, on a store prepared before the game starts.
@@ -304,7 +304,9 @@ TEST_F(BallsPanelTest, ThePreviewMovesWithItsPanelAndGoesWithIt) {
     EXPECT_LE(view.y + view.w, on.max.y + 0.5f) << when;
     EXPECT_GT(view.z, 0.9f * (on.max.x - on.min.x)) << when << ": the window keeps its size";
     const Vec4 drawn = camera.PixelRect(Screen());
-    if (on.min.x >= Screen().x) EXPECT_EQ(drawn.z, 0) << when << ": the frame is off screen, so is the preview";
+    if (on.min.x >= Screen().x) {
+      EXPECT_EQ(drawn.z, 0) << when << ": the frame is off screen, so is the preview";
+    }
     partlyShown += drawn.z > 0 && drawn.z < view.z - 1;
   };
   Tap("Canvas/MainMenuPanel/Buttons/BallsButton");

@@ -132,8 +132,12 @@ TEST_F(ScreenFlowTest, TheBackKeyActsOnTheScreenShowing) {
     ScreenController::sceneType = c.sceneType;
     harness->Back();
     harness->Step(2);
-    if (c.opened) EXPECT_TRUE(Shown(c.opened));
-    if (c.closed) EXPECT_FALSE(Shown(c.closed));
+    if (c.opened) {
+      EXPECT_TRUE(Shown(c.opened));
+    }
+    if (c.closed) {
+      EXPECT_FALSE(Shown(c.closed));
+    }
     if (!c.opened && !c.closed) {
       EXPECT_FALSE(Shown("Canvas/QuitPanel"));
       EXPECT_TRUE(Shown("Canvas/SettingsDialog"));
@@ -167,7 +171,9 @@ TEST_F(ScreenFlowTest, TheSplashGivesWayToTheMenuUnderABlackFlashThatCoversItsFi
       break;
     }
     const float alpha = harness->Find("Canvas/SplashFlash")->GetComponent<Image>()->alpha();
-    if (menuFrames <= 30) EXPECT_EQ(alpha, 1) << "menu frame " << menuFrames << " shows through the flash";
+    if (menuFrames <= 30) {
+      EXPECT_EQ(alpha, 1) << "menu frame " << menuFrames << " shows through the flash";
+    }
     EXPECT_LE(alpha, lastAlpha) << "menu frame " << menuFrames;
     lastAlpha = alpha;
   }
