@@ -71,9 +71,13 @@ bool MainMenuPanelController::IsPointerOverUIObject() const {
 
 // The tap test: a press that lands on no interface element starts a run. Once a start is under
 // way the flash covers the screen and is itself such an element, so a second tap starts nothing.
+// Return or Space (a pad's A) is the same tap, unless a start is already under way.
 void MainMenuPanelController::Update() {
   const Input* input = world().GetService<Input>();
-  if (input && input->GetMouseButtonDown(0) && !IsPointerOverUIObject()) OnPlayButtonClick();
+  if (!input) return;
+  const bool key = input->GetKeyDown(Key::Return) || input->GetKeyDown(Key::Space);
+  if (input->GetMouseButtonDown(0) && !IsPointerOverUIObject()) OnPlayButtonClick();
+  else if (key && !(flagImageObj && flagImageObj->activeInHierarchy())) OnPlayButtonClick();
 }
 
 void MainMenuPanelController::OnPlayButtonClick() {

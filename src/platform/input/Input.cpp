@@ -85,6 +85,8 @@ void Input::Advance() {
   // Last frame's edges end; finished touches go; the rest stand still until an event says otherwise.
   for (Button& b : mouse_) b.down = b.up = false;
   for (Button& b : keys_) b.down = b.up = false;
+  steeringClaimedBefore_ = steeringClaimed_;
+  steeringClaimed_ = false;
   std::erase_if(touches_, [](const Touch& t) { return IsFinal(t.phase); });
   for (Touch& t : touches_) {
     t.phase = TouchPhase::Stationary;

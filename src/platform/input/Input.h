@@ -55,6 +55,16 @@ class Input : public EngineService {
     return true;
   }
 
+  // Takes this frame's press of `key`, so nothing after sees it (the interface's focus takes the
+  // Return that pressed its button, so the game does not also act on it).
+  void UseKeyDown(Key key) { keys_[Index(key)].down = false; }
+
+  // A behaviour that steers with the arrow keys (the ball during a run) claims them in every
+  // frame it does. While they are claimed (this frame or the last) the arrows steer and do not
+  // move the interface's focus, and a window hides the mouse cursor.
+  void ClaimSteering() { steeringClaimed_ = true; }
+  bool SteeringClaimed() const { return steeringClaimed_ || steeringClaimedBefore_; }
+
   Vec2 screenSize() const { return screenSize_; }
   int screenWidth() const { return static_cast<int>(screenSize_.x); }
   int screenHeight() const { return static_cast<int>(screenSize_.y); }
@@ -113,6 +123,8 @@ class Input : public EngineService {
   std::array<Button, static_cast<size_t>(Key::Count)> keys_{};
   Vec2 mousePosition_{0};
   int pointerFinger_ = -1;  // the finger acting as button 0, or -1
+  bool steeringClaimed_ = false;        // in this frame
+  bool steeringClaimedBefore_ = false;  // in the frame before
   Vec2 screenSize_{540, 960};
 };
 

@@ -7,7 +7,7 @@ namespace wopple {
 
 namespace {
 constexpr std::array<const char*, static_cast<size_t>(Key::Count)> kNames{
-    "Left", "Right", "Up", "Down", "A", "D", "W", "S", "Space", "Return", "Escape"};
+    "Left", "Right", "Up", "Down", "A", "D", "W", "S", "Space", "Return", "Escape", "P"};
 }
 
 std::optional<Key> KeyFromName(std::string_view name) {

@@ -4,8 +4,8 @@
 
 namespace wopple {
 
-// The keys the game reads. Escape is also the back key of a phone.
-enum class Key { Left, Right, Up, Down, A, D, W, S, Space, Return, Escape, Count };
+// The keys the game reads. Escape is also the back key of a phone; P pauses (a pad's Start too).
+enum class Key { Left, Right, Up, Down, A, D, W, S, Space, Return, Escape, P, Count };
 
 // The key of a name as SDL_GetKeyName spells it ("Left", "A", "Escape", "Space", "Return"),
 // case-insensitive, so the window can translate events without this library knowing SDL.

@@ -13,6 +13,9 @@ class Selectable : public Component {
   void Click() {
     if (IsInteractable()) OnClick();
   }
+  // A nudge sideways (-1 left, +1 right) while it has the keyboard's or a pad's focus: a slider
+  // moves its value. False when the control takes no nudges (the focus moves on instead).
+  virtual bool Nudge(int /*direction*/) { return false; }
 
  protected:
   virtual void OnClick() = 0;

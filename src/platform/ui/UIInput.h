@@ -30,9 +30,10 @@ class UIInput : public EngineService {
   bool IsPointerOverUIObject(Vec2 screenPoint) const;
   // Topmost first.
   std::vector<Graphic*> RaycastAll(Vec2 screenPoint) const;
+  // The live control a click at the point would press, or null.
+  Selectable* ControlAt(Vec2 screenPoint) const;
 
  private:
-  Selectable* ControlAt(Vec2 screenPoint) const;
   Vec2 ScreenPixels() const;
   World* world_ = nullptr;
   Ref<Selectable> pressed_;

@@ -11,9 +11,11 @@
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/UIFocus.h"
 #include "platform/ui/UIInput.h"
 #include "platform/window/EventPump.h"
 #include "platform/window/FramePacer.h"
+#include "platform/window/Gamepads.h"
 #include "platform/window/GameWindow.h"
 
 namespace wopple {
@@ -89,7 +91,10 @@ std::unique_ptr<Presentation> Presentation::Open(World& world, const Presentatio
     Input* input = world.GetService<Input>();
     if (!input) input = &world.AddService(std::make_unique<Input>());
     if (!world.GetService<UIInput>()) world.AddService(std::make_unique<UIInput>());
+    if (!world.GetService<UIFocus>()) world.AddService(std::make_unique<UIFocus>());
     if (!world.GetService<Audio>()) world.AddService(std::make_unique<Audio>());
+    // Pads play a window; offscreen pictures and runs stay the same whatever is plugged in.
+    if (!options.offscreen && !world.GetService<Gamepads>()) world.AddService(std::make_unique<Gamepads>());
     std::weak_ptr<Vec4> screen = impl->screen;
     world.AddService(std::make_unique<ScreenCapture>([screen] {
       auto s = screen.lock();
@@ -101,7 +106,7 @@ std::unique_ptr<Presentation> Presentation::Open(World& world, const Presentatio
     throw PresentationError(std::string("cannot start the presentation: ") + e.what());
   }
   impl->renderer = renderer;
-  impl->pump = EventPump(impl->window, impl->input);
+  impl->pump = EventPump(impl->window, impl->input, world.GetService<Gamepads>());
   impl->UpdateScreen();
   impl->lastTicks = SDL_GetPerformanceCounter();
   return std::unique_ptr<Presentation>(new Presentation(std::move(impl)));
