@@ -16,6 +16,7 @@
 #include "platform/window/EventPump.h"
 #include "platform/window/FramePacer.h"
 #include "platform/window/Gamepads.h"
+#include "platform/window/WindowState.h"
 #include "platform/window/GameWindow.h"
 
 namespace wopple {
@@ -32,6 +33,16 @@ double DisplayRate(const GameWindow& window) {
 
 // Frames a second the loop is held to: a window at the asked cap, else at the display's rate
 // when the display gives no vsync; offscreen only when a rate is asked for.
+// The remembered place of a window, if any and if it makes sense; a broken file is reported.
+std::optional<WindowState> Remembered(const PresentationOptions& o) {
+  if (o.offscreen || o.stateFile.empty()) return std::nullopt;
+  std::string why;
+  auto state = ReadWindowState(o.stateFile, why);
+  if (!why.empty()) spdlog::warn("the remembered window place is ignored: {}", why);
+  if (state && o.sizeGiven) state->width = o.width, state->height = o.height;
+  return state;
+}
+
 double PacedRate(const GameWindow& window, double asked) {
   if (asked > 0 || window.offscreen()) return asked;
   return window.vsync() ? 0 : DisplayRate(window);
@@ -55,10 +66,10 @@ struct Presentation::Impl {
   std::shared_ptr<Vec4> screen = std::make_shared<Vec4>(0);
   uint64_t lastTicks = 0;
 
-  Impl(World& w, const PresentationOptions& o)
+  Impl(World& w, const PresentationOptions& o, const std::optional<WindowState>& at)
       : world(w),
         options(o),
-        window(o.title, o.width, o.height, o.offscreen),
+        window(o.title, o.width, o.height, o.offscreen, at, o.fullscreen || (at && at->fullscreen)),
         pump(window, nullptr),
         pacer(PacedRate(window, o.fps)),
         unseenPacer(o.fps > 0 ? o.fps : DisplayRate(window)) {
@@ -79,7 +90,7 @@ struct Presentation::Impl {
 };
 
 std::unique_ptr<Presentation> Presentation::Open(World& world, const PresentationOptions& options) {
-  auto impl = std::make_unique<Impl>(world, options);
+  auto impl = std::make_unique<Impl>(world, options, Remembered(options));
   Renderer* renderer = nullptr;
   try {
     renderer = &world.AddService(std::make_unique<Renderer>());
@@ -119,6 +130,10 @@ Presentation::~Presentation() {
   // now, while the context still exists, and draws nothing from then on.
   impl_->renderer->ReleaseGl();
   *impl_->screen = Vec4(0);
+  const PresentationOptions& o = impl_->options;
+  if (o.offscreen || o.stateFile.empty()) return;
+  std::string why;
+  if (!WriteWindowState(o.stateFile, impl_->window.State(), why)) spdlog::warn("the window place is not remembered: {}", why);
 }
 
 bool Presentation::RunFrame() {
@@ -133,6 +148,8 @@ bool Presentation::RunFrame() {
   p.renderer->SetDrawing(p.seen);
   if (p.seen) p.window.ClearAll();
   p.world.Frame(p.window.offscreen() ? p.OffscreenFrame() : elapsed);
+  // The pointer is no use while the game is steered: the cursor shows again on the panels.
+  if (p.input) p.window.ShowCursor(!p.input->SteeringClaimed());
   if (const auto* app = p.world.GetService<Application>())
     p.window.KeepAwake(app->sleepTimeout() == Application::kNeverSleep);
   if (!p.options.screenshotFile.empty() && p.world.time().time + 1e-9 >= p.options.screenshotAt) {
