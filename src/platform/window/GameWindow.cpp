@@ -122,6 +122,10 @@ WindowState GameWindow::State() const {
   if (!fullscreen_) {
     SDL_GetWindowPosition(window_, &s.x, &s.y);
     SDL_GetWindowSize(window_, &s.width, &s.height);
+    // The position is the inside's; a window is placed by its frame (a window manager's title
+    // bar), so without this it would creep down by a title bar at every start.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) s.x -= left, s.y -= top;
   }
   s.fullscreen = fullscreen_;
   return s;
