@@ -6,7 +6,10 @@
 #include <fstream>
 
 #include "../prefs/PrefsTestUtil.h"
+#include <SDL2/SDL.h>
+
 #include "platform/engine/World.h"
+#include "platform/input/Input.h"
 #include "platform/window/Presentation.h"
 #include "platform/window/WindowState.h"
 #include "testing/TempDir.h"
@@ -124,6 +127,23 @@ TEST(WindowState, AWindowOpensWhereItWasLeftAndIgnoresAPlaceOffEveryDisplay) {
     EXPECT_NO_THROW(Presentation::Open(world, o)) << "a broken file never stops the game";
   }
   EXPECT_TRUE(ReadWindowState(file, why)) << "and is replaced by the place at closing";
+}
+
+TEST(WindowState, TheCursorHidesWhileSomethingSteersAndShowsAgainAfter) {
+  World world;
+  PresentationOptions o;  // a window: offscreen surfaces have no cursor to hide
+  o.width = 300;
+  o.height = 500;
+  auto p = Presentation::Open(world, o);
+  Input& input = *world.GetService<Input>();
+  ASSERT_TRUE(p->RunFrame());
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+  input.ClaimSteering();  // as the ball does in every frame of a run
+  ASSERT_TRUE(p->RunFrame());
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+  ASSERT_TRUE(p->RunFrame());
+  ASSERT_TRUE(p->RunFrame());
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE) << "a panel after the run shows it again";
 }
 
 }  // namespace
