@@ -43,6 +43,7 @@ class Game {
     sound = SoundManager::Instance();
   }
   World& world() { return runtime_->world(); }
+  GameRuntime& runtime() { return *runtime_; }
   Input& input() { return *world().GetService<Input>(); }
   void OpenSettings() {
     SendScreenMessage(world(), GameConstants::ACTIVATE_SETTINGS_DIALOG, true);
@@ -74,6 +75,12 @@ TEST(VolumeTest, TheSlidersSetTheMixerAndTheStoredVolumesSurviveARestart) {
     ASSERT_NE(game.sound, nullptr);
     EXPECT_EQ(game.sound->MusicVolume(), 100) << "full volume before the player sets one";
     EXPECT_EQ(game.sound->EffectsVolume(), 100);
+    std::string error;
+    const auto tune = game.runtime().assets().Get<AudioClip>("Music", error);
+    ASSERT_NE(tune, nullptr) << error;
+    EXPECT_EQ(game.audio->GroupOf(tune.get()), SoundGroup::Music) << "the run's tune, which every ball plays, is music";
+    const auto click = game.runtime().assets().Get<AudioClip>("ButtonClick", error);
+    EXPECT_EQ(game.audio->GroupOf(click.get()), SoundGroup::Effects);
     game.OpenSettings();
     EXPECT_FLOAT_EQ(game.SliderAt("MusicSlider").value(), 1.0f);
 
