@@ -32,7 +32,7 @@ void PadKeys::Change(int pad, F&& change) {
   for (size_t k = 0; k < kKeys; ++k) before[k] = Holds(static_cast<Key>(k));
   change(pads_[pad]);
   for (size_t k = 0; k < kKeys; ++k)
-    if (const bool now = Holds(static_cast<Key>(k)); now != before[k]) input_->InjectKey(static_cast<Key>(k), now);
+    if (const bool now = Holds(static_cast<Key>(k)); now != before[k]) input_->InjectKey(static_cast<Key>(k), now, kSource);
 }
 
 void PadKeys::Button(int pad, Control control, bool down) {

@@ -19,6 +19,8 @@ class PadKeys {
   // resting near the line does not chatter).
   static constexpr float kPress = 0.5f;
   static constexpr float kRelease = 0.3f;
+  // The pads' key source in Input: a pad and the keyboard holding the same key hold it apart.
+  static constexpr int kSource = 1;
 
   explicit PadKeys(Input& input) : input_(&input) {}
 
