@@ -13,6 +13,7 @@
 #include "platform/render/RegisterRender.h"
 #include "platform/render/RenderAssets.h"
 #include "platform/ui/RegisterUi.h"
+#include "platform/ui/UIFocus.h"
 #include "platform/ui/UIInput.h"
 #include "core/RegisterCore.h"
 #include "balls/RegisterBalls.h"
@@ -83,6 +84,7 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) {
   // Input comes first: every later service and behaviour reads this frame's state.
   world_->AddService(std::make_unique<Input>());
   world_->AddService(std::make_unique<UIInput>());  // taps are tested against the interface, window or not
+  world_->AddService(std::make_unique<UIFocus>());  // the arrows and a pad's d-pad move between buttons
   world_->AddService(std::make_unique<Application>(
       options.dataDir.empty() ? DefaultCacheDir() : options.dataDir / "cache",
       [this](const std::string& name) { return LoadScene(name); }));

@@ -72,6 +72,7 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
                                                                                        : "expected WxH, e.g. 540x960";
           },
           "WxH"));
+  app.add_flag("--fullscreen", o.fullscreen, "open the window full screen (F11 or Alt+Enter switch it back)");
   app.add_option("--fps", o.fps,
                  "frames a second at most (default: the display's refresh rate, or 60 when unknown; offscreen: "
                  "unpaced 1/60 s frames unless given)")
@@ -116,6 +117,9 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
     o.height = std::stoi(window.substr(window.find('x') + 1));
   }
   o.seedGiven = app.count("--seed") > 0;
+  o.windowGiven = !window.empty();
+  if (o.fullscreen && (o.headless || o.offscreen))
+    return refuse("--fullscreen needs a window; --headless and --offscreen have none");
   if (o.headless && (o.offscreen || !o.screenshotFile.empty()))
     return refuse("--headless draws nothing; use --offscreen for screenshots");
   if (o.headless && o.fps > 0)

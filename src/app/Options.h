@@ -18,6 +18,8 @@ struct AppOptions {
   std::string scene;
   int width = 540;
   int height = 960;
+  bool windowGiven = false;  // --window: the size asked for wins over the remembered one
+  bool fullscreen = false;   // --fullscreen
   int fps = 0;  // --fps: frames a second at most; 0: the display's rate (offscreen: unpaced)
   std::string screenshotFile;
   double screenshotAt = 0;

@@ -87,6 +87,10 @@ int RunPresented(wopple::GameRuntime& game, const wopple::AppOptions& o, const s
   po.screenshotFile = o.screenshotFile;
   po.screenshotAt = o.screenshotAt;
   po.fps = o.fps;
+  po.fullscreen = o.fullscreen;
+  po.sizeGiven = o.windowGiven;
+  // A window opens where it was left: its place is kept beside the progress store.
+  if (!o.offscreen) po.stateFile = (o.dataDir.empty() ? wopple::DefaultDataDir() : std::filesystem::path(o.dataDir)) / "window.json";
   auto presentation = wopple::Presentation::Open(game.world(), po);
   if (!game.LoadScene(scene)) return 1;
   play.drawn = true;

@@ -76,6 +76,12 @@ float BallInputHandler::TakeStepInput() {
   return horizontalInput;
 }
 
-void BallInputHandler::Update() { ReadFrame(); }
+void BallInputHandler::Update() {
+  ReadFrame();
+  // While the ball rolls the arrows are its own: they do not move the interface's focus. With
+  // game time stopped (a pause, a video) they go back to the interface.
+  if (world().time().deltaTime > 0)
+    if (Input* input = world().GetService<Input>()) input->ClaimSteering();
+}
 
 }  // namespace wopple

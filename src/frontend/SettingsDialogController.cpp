@@ -1,5 +1,7 @@
 #include "frontend/SettingsDialogController.h"
 
+#include <cmath>
+
 #include "shared/DataStorage.h"
 #include "shared/GameConstants.h"
 #include "shared/GameManager.h"
@@ -21,6 +23,8 @@ int CurrentMission() {
   return missions ? missions->CurrentMissionNumber() : 0;
 }
 
+int Percent(float value) { return static_cast<int>(std::lround(value * GameConstants::FULL_VOLUME)); }
+
 const std::array<PanelButton<SettingsDialogController>, 3> kButtons{{
     {"Dialog/Close", &SettingsDialogController::OnCloseButtonClick},
     {"Dialog/Like", &SettingsDialogController::OnFacebookLikeButtonClick},
@@ -32,6 +36,8 @@ void SettingsDialogController::DeclareFields(FieldList<SettingsDialogController>
   using C = SettingsDialogController;
   f.Add("soundToggle", &C::soundToggle)
       .Add("lightModeToggle", &C::lightModeToggle)
+      .Add("musicSlider", &C::musicSlider)
+      .Add("effectsSlider", &C::effectsSlider)
       .Add("mainMenuLightDetector", &C::mainMenuLightDetector)
       .Add("gameOverLightDetector", &C::gameOverLightDetector)
       .Add("gameOverPanelController", &C::gameOverPanelController);
@@ -43,6 +49,14 @@ void SettingsDialogController::Awake() {
   // The switches answer the player's own changes only; Init sets them without a report.
   if (Toggle* t = soundToggle.Get()) t->onValueChanged = [this](bool) { OnSoundToggleClick(); };
   if (Toggle* t = lightModeToggle.Get()) t->onValueChanged = [this](bool) { OnLightModeToggleClick(); };
+  if (Slider* s = musicSlider.Get()) {
+    s->onValueChanged = [this](float v) { OnMusicVolumeChanged(v); };
+    s->onValueCommitted = [this](float v) { OnMusicVolumeCommitted(v); };
+  }
+  if (Slider* s = effectsSlider.Get()) {
+    s->onValueChanged = [this](float v) { OnEffectsVolumeChanged(v); };
+    s->onValueCommitted = [this](float v) { OnEffectsVolumeCommitted(v); };
+  }
   BindButtons(*this, kButtons);
 }
 
@@ -51,6 +65,30 @@ void SettingsDialogController::Init() {
   if (SettingsLightModeDetector* skin = settingsLightModeDetector.Get()) skin->ApplyLightModeSettings();
   if (Toggle* t = soundToggle.Get())
     if (const SoundManager* sound = SoundManager::Instance()) t->SetIsOnWithoutNotify(sound->EnableSound());
+  if (const SoundManager* sound = SoundManager::Instance()) {
+    const float full = GameConstants::FULL_VOLUME;
+    if (Slider* s = musicSlider.Get()) s->SetValueWithoutNotify(static_cast<float>(sound->MusicVolume()) / full);
+    if (Slider* s = effectsSlider.Get()) s->SetValueWithoutNotify(static_cast<float>(sound->EffectsVolume()) / full);
+  }
+}
+
+void SettingsDialogController::OnMusicVolumeChanged(float value) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->MusicVolume(Percent(value));
+}
+
+void SettingsDialogController::OnEffectsVolumeChanged(float value) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->EffectsVolume(Percent(value));
+}
+
+void SettingsDialogController::OnMusicVolumeCommitted(float value) {
+  OnMusicVolumeChanged(value);
+  DataStorage::StoreMusicVolume(Percent(value));
+}
+
+void SettingsDialogController::OnEffectsVolumeCommitted(float value) {
+  OnEffectsVolumeChanged(value);
+  DataStorage::StoreEffectsVolume(Percent(value));
+  PlayClick();
 }
 
 void SettingsDialogController::OnSoundToggleClick() {

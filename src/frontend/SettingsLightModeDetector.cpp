@@ -8,7 +8,8 @@ void SettingsLightModeDetector::DeclareFields(FieldList<SettingsLightModeDetecto
   // its theme's colours).
   DeclareRows(f, {"dialogImage", "closeBtnImage", "soundOnImage", "soundOffImage", "darkModeImage",
                    "lightModeImage", "fbLikeImage", "rateGameImage", "settingsLbl", "soundLbl", "lightLbl",
-                   "likeLbl", "rateGameLbl", "mainCameraBackground", "fog", "warpBigEffectParticle",
+                   "likeLbl", "rateGameLbl", "musicLbl", "effectsLbl", "musicTrackImage", "musicFillImage",
+                   "musicKnobImage", "effectsTrackImage", "effectsFillImage", "effectsKnobImage", "mainCameraBackground", "fog", "warpBigEffectParticle",
                    "groundMat", "wallJumpMat"}, {"groundMat"});
 }
 

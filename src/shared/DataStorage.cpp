@@ -6,6 +6,8 @@
 #include "shared/GameConstants.h"
 #include "shared/SealedPrefs.h"
 
+#include <spdlog/spdlog.h>
+
 namespace wopple {
 
 using C = GameConstants;
@@ -24,12 +26,24 @@ constexpr Range kPurchased{C::GAME_OFF, C::GAME_OFF, C::GAME_ON};
 constexpr Range kBallIndex{0, 0, C::BALL_COUNT - 1};
 constexpr Range kMission{1, 1, C::MISSION_COUNT + 1};  // 29 once every mission is done
 constexpr Range kSound{C::GAME_ON, C::GAME_OFF, C::GAME_ON};
+constexpr Range kVolume{C::FULL_VOLUME, 0, C::FULL_VOLUME};
 
 // A value that passes its check but lies outside its range was never written by the game: it
 // reads as the default, as a failed check does.
 int Retrieve(const std::string& key, Range range) {
   const int value = SealedPrefs::GetInt(key, range.defaultValue);
   return value < range.min || value > range.max ? range.defaultValue : value;
+}
+
+// The volumes are newer than the rest of the store: a broken one is worth a line in the log,
+// since the player would otherwise wonder why a set volume came back full.
+int RetrieveReported(const std::string& key, Range range) {
+  if (!SealedPrefs::Has(key)) return range.defaultValue;
+  const int value = SealedPrefs::GetInt(key, range.min - 1);
+  if (value >= range.min && value <= range.max) return value;
+  spdlog::warn("the stored \"{}\" fails its check or lies outside {}..{}; {} is used", key, range.min, range.max,
+               range.defaultValue);
+  return range.defaultValue;
 }
 
 std::string BallKey(int index) { return C::PLAYER_PREF_BALL_PURCHASED + std::to_string(index); }
@@ -56,5 +70,11 @@ int DataStorage::RetrieveCurrentMissionNumber() { return Retrieve(C::PLAYER_PREF
 
 void DataStorage::StoreEnableSound(int v) { SealedPrefs::SetInt(C::PLAYER_PREF_ENABLE_SOUND, v); }
 int DataStorage::RetrieveEnableSound() { return Retrieve(C::PLAYER_PREF_ENABLE_SOUND, kSound); }
+
+void DataStorage::StoreMusicVolume(int p) { SealedPrefs::SetInt(C::PLAYER_PREF_MUSIC_VOLUME, p); }
+int DataStorage::RetrieveMusicVolume() { return RetrieveReported(C::PLAYER_PREF_MUSIC_VOLUME, kVolume); }
+
+void DataStorage::StoreEffectsVolume(int p) { SealedPrefs::SetInt(C::PLAYER_PREF_EFFECTS_VOLUME, p); }
+int DataStorage::RetrieveEffectsVolume() { return RetrieveReported(C::PLAYER_PREF_EFFECTS_VOLUME, kVolume); }
 
 }  // namespace wopple

@@ -29,6 +29,12 @@ struct DataStorage {
   static int RetrieveCurrentMissionNumber();
   static void StoreEnableSound(int value);
   static int RetrieveEnableSound();
+  // Volumes in percent, 0 to 100; full volume until the player sets one. A stored volume that
+  // fails its check or lies outside 0..100 reads as full volume and is reported in a log line.
+  static void StoreMusicVolume(int percent);
+  static int RetrieveMusicVolume();
+  static void StoreEffectsVolume(int percent);
+  static int RetrieveEffectsVolume();
 };
 
 }  // namespace wopple

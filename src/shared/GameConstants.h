@@ -41,6 +41,10 @@ struct GameConstants {
   static constexpr const char* PLAYER_PREF_SELECTED_BALL_INDEX = "SelectedBallIndex";
   static constexpr const char* PLAYER_PREF_CURRENT_MISSION_NUMBER = "CurrentMissionNumber";
   static constexpr const char* PLAYER_PREF_ENABLE_SOUND = "EnableSound";
+  // The two volumes beside the sound switch, in percent.
+  static constexpr const char* PLAYER_PREF_MUSIC_VOLUME = "MusicVolume";
+  static constexpr const char* PLAYER_PREF_EFFECTS_VOLUME = "EffectsVolume";
+  static constexpr int FULL_VOLUME = 100;
 
   static constexpr int GAME_ON = 1;
   static constexpr int GAME_OFF = 0;

@@ -58,6 +58,8 @@ void SealedPrefs::SetInt(const std::string& key, int value) {
   store.SetInt(key + kUsedKeySuffix, used);
 }
 
+bool SealedPrefs::Has(const std::string& key) { return installed && installed->store->HasKey(key); }
+
 int SealedPrefs::GetInt(const std::string& key, int defaultValue) {
   if (!installed) return defaultValue;
   PrefStore& store = *installed->store;

@@ -37,6 +37,8 @@ class SealedPrefs {
   static void Uninstall();
   static void SetInt(const std::string& key, int value);
   static int GetInt(const std::string& key, int defaultValue);
+  // Whether a value is stored under the key, whether its check holds or not.
+  static bool Has(const std::string& key);
 
   // The check text of a value: "int_<private key>_<check key>_<value>".
   static std::string CheckText(std::string_view privateKey, std::string_view checkKey, int value);

@@ -56,6 +56,9 @@ TEST(CommandLine, ExitCodesAndWhatItSays) {
       {"--fps 59.94", 2, "Usage: wopple"},
       {"--fps", 2, "Usage: wopple"},
       {"--headless --fps 30", 2, "--fps paces drawn frames"},
+      {"--help", 0, "--fullscreen"},
+      {"--headless --fullscreen --seconds 0.1 --data-dir DATA", 2, "--fullscreen needs a window"},
+      {"--offscreen --fullscreen --seconds 0.1 --data-dir DATA", 2, "--fullscreen needs a window"},
       {"--headless --scene Nonexistent --seconds 1 --data-dir DATA", 2,
        "--scene: no scene \"Nonexistent\" in " + std::string(WOPPLE_SOURCE_CONTENT) +
            "; the scenes are: Demo, Game, Loading, Run"},

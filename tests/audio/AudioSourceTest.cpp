@@ -127,6 +127,27 @@ TEST_F(MixerTest, ClipsNobodyHoldsLeaveTheCache) {
   EXPECT_EQ(audio->CachedClips(), 0u);
 }
 
+TEST_F(MixerTest, MusicAndEffectsFollowTheirOwnVolumeOnTheMixer) {
+  auto music = SynthesizeTone("tune", 300, 5);
+  auto effect = SynthesizeTone("hum", 500, 5);
+  audio->MarkAsMusic(music);
+  uint64_t id = 0;
+  const int tune = audio->Play(music, 0.5f, true, id);
+  const int hum = audio->Play(effect, 1.0f, true, id);
+  ASSERT_GE(tune, 0);
+  ASSERT_GE(hum, 0);
+  EXPECT_EQ(audio->ChannelMixVolume(tune), 64) << "the source's own volume";
+  audio->SetGroupVolume(SoundGroup::Music, 0.5f);
+  EXPECT_EQ(audio->ChannelMixVolume(tune), 32) << "the playing music follows at once";
+  EXPECT_EQ(audio->ChannelMixVolume(hum), 128) << "the effects do not";
+  audio->SetGroupVolume(SoundGroup::Effects, 0.25f);
+  EXPECT_EQ(audio->ChannelMixVolume(hum), 32);
+  const int later = audio->Play(effect, 1.0f, false, id);
+  EXPECT_EQ(audio->ChannelMixVolume(later), 32) << "a sound started later takes its group's volume";
+  audio->SetGroupVolume(SoundGroup::Music, 7);
+  EXPECT_FLOAT_EQ(audio->groupVolume(SoundGroup::Music), 1) << "volumes stay within 0..1";
+}
+
 TEST(AudioFallbackTest, NoDeviceFallsBackToTheDummyDriver) {
   // A driver that does not exist stands for a machine with no sound device.
   const char* before = std::getenv("SDL_AUDIODRIVER");

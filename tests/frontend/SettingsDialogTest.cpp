@@ -53,7 +53,7 @@ TEST_F(SettingsDialogTest, OpeningShowsTheSwitchesAsTheStateIsWhateverTheyWereLe
     Open();
     EXPECT_EQ(SoundToggle().isOn(), c.sound);
     EXPECT_EQ(LightToggle().isOn(), c.light);
-    EXPECT_EQ(DialogSprite(), c.light ? "DialogBoxLight" : "DialogBoxDark") << "the dialog's look follows";
+    EXPECT_EQ(DialogSprite(), c.light ? "SettingsBoxLight" : "SettingsBoxDark") << "the dialog's look follows";
     SoundToggle().SetIsOnWithoutNotify(!c.sound);  // left otherwise at closing
     LightToggle().SetIsOnWithoutNotify(!c.light);
     Tap("Close");
@@ -102,7 +102,7 @@ TEST_F(SettingsDialogTest, TheLookSwitchStoresRecoloursAtOnceAndMarksMissionTenE
       EXPECT_EQ(game->IsLightMode(), light);
       EXPECT_EQ(DataStorage::RetrieveEnableLightMode(), light ? 1 : 0) << "stored at the switch, not at closing";
       EXPECT_EQ(missions->UseLightModeGame(), c.marks) << "mission " << c.mission << (light ? " to light" : " to dark");
-      EXPECT_EQ(DialogSprite(), light ? "DialogBoxLight" : "DialogBoxDark") << "in the same frame";
+      EXPECT_EQ(DialogSprite(), light ? "SettingsBoxLight" : "SettingsBoxDark") << "in the same frame";
       EXPECT_EQ(SpriteOf("Canvas/MainMenuPanel/Buttons/BallsButton"), light ? "BallsButtonLight" : "BallsButtonDark")
           << "the menu behind the dialog";
       EXPECT_EQ(SpriteOf("Canvas/GameOverPanel/BallsButton"), light ? "BallsPillButtonLight" : "BallsPillBoxDark")

@@ -95,6 +95,29 @@ TEST(KeysTest, PressReleasePressInOneFrameIsNeverLost) {
   EXPECT_TRUE(input.GetKey(Key::A));
 }
 
+TEST(KeysTest, AKeyHeldByTheKeyboardAndAPadIsDownUntilBothLetGo) {
+  Input input;
+  constexpr int kKeyboard = 0, kPad = 1;
+  input.InjectKey(Key::Left, true, kKeyboard);
+  input.Advance();
+  input.InjectKey(Key::Left, true, kPad);
+  input.Advance();
+  EXPECT_FALSE(input.GetKeyDown(Key::Left)) << "the pad's press is no new press";
+  input.InjectKey(Key::Left, false, kPad);
+  input.Advance();
+  EXPECT_TRUE(input.GetKey(Key::Left)) << "the keyboard still holds it";
+  EXPECT_FALSE(input.GetKeyUp(Key::Left));
+  input.InjectKey(Key::Left, false, kKeyboard);
+  input.Advance();
+  EXPECT_TRUE(input.GetKeyUp(Key::Left));
+  EXPECT_FALSE(input.GetKey(Key::Left));
+  input.InjectKey(Key::Left, false, kPad);  // a release of nothing
+  input.InjectKey(Key::Right, true, 7);     // no such source
+  input.Advance();
+  EXPECT_FALSE(input.GetKeyUp(Key::Left));
+  EXPECT_FALSE(input.GetKey(Key::Right));
+}
+
 TEST(KeysTest, NamesAsSdlSpellsThem) {
   struct Case {
     const char* name;

@@ -14,6 +14,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/UIInput.h"
 #include "platform/window/EventPump.h"
+#include "platform/window/Gamepads.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/Letterbox.h"
 #include "platform/window/Presentation.h"
@@ -146,6 +147,33 @@ TEST(EventPump, LosingTheFocusOrBeingMinimisedOrHiddenIsSeenForOneFrame) {
     input.Advance();
     EXPECT_FALSE(input.FocusLost()) << "seen for one frame only";
   }
+}
+
+TEST(EventPump, AWindowsPumpHandsAPadsEventsToTheGamepadsAtOnce) {
+  // SDL drops a pad's events while none of the program's windows has the keyboard focus, and
+  // a hidden test window never has it.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  GameWindow window("test", 540, 960, true);
+  Input input;
+  Gamepads pads;
+  ASSERT_TRUE(pads.available());
+  EventPump pump(window, &input, &pads);
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                              SDL_CONTROLLER_BUTTON_MAX, 0);
+  SDL_Joystick* pad = SDL_JoystickOpen(index);
+  ASSERT_NE(pad, nullptr);
+  EXPECT_TRUE(pump.Pump());
+  EXPECT_EQ(pads.count(), 1) << "the pump's own events announce the pad";
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
+  pump.Pump();
+  input.Advance();
+  EXPECT_TRUE(input.GetKeyDown(Key::Return)) << "in the frame the pump ran before, with no frame of delay";
+  SDL_JoystickClose(pad);
+  SDL_JoystickDetachVirtual(index);
+  pump.Pump();
+  input.Advance();
+  EXPECT_EQ(pads.count(), 0);
+  EXPECT_FALSE(input.GetKey(Key::Return)) << "the unplugged pad lets go of A";
 }
 
 TEST(Presentation, AddsItsServicesOnceAndKeepsThoseTheWorldHas) {

@@ -19,6 +19,7 @@ Audio::Audio() {
   const int n = Mix_AllocateChannels(kStartChannels);
   channelPlay_.assign(static_cast<size_t>(n), 0);
   channelVolume_.assign(static_cast<size_t>(n), 1.0f);
+  channelGroup_.assign(static_cast<size_t>(n), SoundGroup::Effects);
 }
 
 Audio::~Audio() {
@@ -32,9 +33,35 @@ const char* Audio::driver() const { return open_ ? detail::MixerDriver() : ""; }
 
 void Audio::SetMasterVolume(float volume) {
   masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  ApplyVolumes();
+}
+
+void Audio::SetGroupVolume(SoundGroup group, float volume) {
+  groupVolume_[static_cast<size_t>(group)] = std::clamp(volume, 0.0f, 1.0f);
+  ApplyVolumes();
+}
+
+void Audio::MarkAsMusic(const std::shared_ptr<AudioClip>& clip) {
+  if (clip && GroupOf(clip.get()) != SoundGroup::Music) music_.push_back(clip);
+}
+
+SoundGroup Audio::GroupOf(const AudioClip* clip) const {
+  for (const auto& m : music_)
+    if (!m.expired() && m.lock().get() == clip) return SoundGroup::Music;
+  return SoundGroup::Effects;
+}
+
+int Audio::ChannelMixVolume(int channel) const {
+  if (!open_ || channel < 0 || static_cast<size_t>(channel) >= channelPlay_.size()) return -1;
+  return Mix_Volume(channel, -1);
+}
+
+void Audio::ApplyVolumes() {
   if (!open_) return;
   for (size_t ch = 0; ch < channelPlay_.size(); ++ch)
-    if (channelPlay_[ch]) Mix_Volume(static_cast<int>(ch), MixVolume(channelVolume_[ch] * masterVolume_));
+    if (channelPlay_[ch])
+      Mix_Volume(static_cast<int>(ch),
+                 MixVolume(channelVolume_[ch] * masterVolume_ * groupVolume(channelGroup_[ch])));
 }
 
 Mix_Chunk* Audio::ChunkOf(const std::shared_ptr<AudioClip>& clip) {
@@ -57,12 +84,14 @@ int Audio::Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop,
     const int n = Mix_AllocateChannels(static_cast<int>(channelPlay_.size()) * 2);
     channelPlay_.resize(static_cast<size_t>(n), 0);
     channelVolume_.resize(static_cast<size_t>(n), 1.0f);
+    channelGroup_.resize(static_cast<size_t>(n), SoundGroup::Effects);
     ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (ch < 0) return -1;
   }
   const auto c = static_cast<size_t>(ch);
   channelVolume_[c] = std::clamp(volume, 0.0f, 1.0f);
-  Mix_Volume(ch, MixVolume(channelVolume_[c] * masterVolume_));
+  channelGroup_[c] = GroupOf(clip.get());
+  Mix_Volume(ch, MixVolume(channelVolume_[c] * masterVolume_ * groupVolume(channelGroup_[c])));
   playId = channelPlay_[c] = nextPlayId_++;
   return ch;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -12,6 +13,9 @@ struct Mix_Chunk;
 namespace wopple {
 
 class AudioSource;
+
+// Sounds are music or effects, each with a volume of its own the player sets.
+enum class SoundGroup { Effects, Music };
 
 // Sound output through SDL_mixer. On creation it opens the audio device; when there is none it
 // falls back to SDL's dummy driver, so playing works silently. If even that fails, available()
@@ -31,6 +35,14 @@ class Audio : public EngineService {
   // Scales every sound, 0..1.
   void SetMasterVolume(float volume);
   float masterVolume() const { return masterVolume_; }
+  // Scales every sound of the group, 0..1, the ones playing too.
+  void SetGroupVolume(SoundGroup group, float volume);
+  float groupVolume(SoundGroup group) const { return groupVolume_[static_cast<size_t>(group)]; }
+  // Every play of this clip from now on is music; all others are effects.
+  void MarkAsMusic(const std::shared_ptr<AudioClip>& clip);
+  SoundGroup GroupOf(const AudioClip* clip) const;
+  // The mixer's volume of a channel now, 0..128 (-1 for no such channel).
+  int ChannelMixVolume(int channel) const;
 
   // Starts `clip` on a free channel; returns the channel and fills the play id, or -1.
   int Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop, uint64_t& playId);
@@ -46,8 +58,12 @@ class Audio : public EngineService {
 
  private:
   Mix_Chunk* ChunkOf(const std::shared_ptr<AudioClip>& clip);
+  void ApplyVolumes();
   bool open_ = false;
   float masterVolume_ = 1;
+  std::array<float, 2> groupVolume_{1, 1};
+  std::vector<std::weak_ptr<AudioClip>> music_;
+  std::vector<SoundGroup> channelGroup_;
   uint64_t nextPlayId_ = 1;
   std::vector<uint64_t> channelPlay_;  // play id owning each channel
   std::vector<float> channelVolume_;

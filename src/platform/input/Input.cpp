@@ -62,9 +62,9 @@ void Input::InjectMouse(PointerAction action, Vec2 position, int button) {
   }
 }
 
-void Input::InjectKey(Key key, bool down) {
-  if (key == Key::Count) return;
-  queue_.push_back({EventKind::Key, TouchPhase::Began, PointerAction::Move, Vec2{0}, static_cast<int>(key), down});
+void Input::InjectKey(Key key, bool down, int source) {
+  if (key == Key::Count || source < 0 || source >= kKeySources) return;
+  queue_.push_back({EventKind::Key, TouchPhase::Began, PointerAction::Move, Vec2{0}, static_cast<int>(key), down, false, source});
 }
 
 void Input::InjectBack() {
@@ -87,6 +87,8 @@ void Input::Advance() {
   for (Button& b : mouse_) b.down = b.up = false;
   for (Button& b : keys_) b.down = b.up = false;
   focusLost_ = std::exchange(focusLostQueued_, false);
+  steeringClaimedBefore_ = steeringClaimed_;
+  steeringClaimed_ = false;
   std::erase_if(touches_, [](const Touch& t) { return IsFinal(t.phase); });
   for (Touch& t : touches_) {
     t.phase = TouchPhase::Stationary;
@@ -111,7 +113,7 @@ bool Input::Apply(const Event& e) {
         return false;
       mousePosition_ = e.position;
       return true;
-    case EventKind::Key: return ApplyButton(keys_[static_cast<size_t>(e.id)], e.down);
+    case EventKind::Key: return ApplyKey(e);
   }
   return true;
 }
@@ -127,6 +129,15 @@ bool Input::ApplyButton(Button& b, bool down) {
   if (b.down) return false;  // pressed this frame: it is seen held for this frame at least
   b.held = false;
   b.up = true;
+  return true;
+}
+
+bool Input::ApplyKey(const Event& e) {
+  unsigned& holders = keyHolders_[static_cast<size_t>(e.id)];
+  const unsigned next = e.down ? holders | (1u << e.source) : holders & ~(1u << e.source);
+  // Only the first holder presses the key and only the last one releases it.
+  if ((holders != 0) != (next != 0) && !ApplyButton(keys_[static_cast<size_t>(e.id)], e.down)) return false;
+  holders = next;
   return true;
 }
 

@@ -59,6 +59,16 @@ class Input : public EngineService {
   // keyboard, or it was minimised or hidden.
   bool FocusLost() const { return focusLost_; }
 
+  // Takes this frame's press of `key`, so nothing after sees it (the interface's focus takes the
+  // Return that pressed its button, so the game does not also act on it).
+  void UseKeyDown(Key key) { keys_[Index(key)].down = false; }
+
+  // A behaviour that steers with the arrow keys (the ball during a run) claims them in every
+  // frame it does. While they are claimed (this frame or the last) the arrows steer and do not
+  // move the interface's focus, and a window hides the mouse cursor.
+  void ClaimSteering() { steeringClaimed_ = true; }
+  bool SteeringClaimed() const { return steeringClaimed_ || steeringClaimedBefore_; }
+
   Vec2 screenSize() const { return screenSize_; }
   int screenWidth() const { return static_cast<int>(screenSize_.x); }
   int screenHeight() const { return static_cast<int>(screenSize_.y); }
@@ -77,7 +87,10 @@ class Input : public EngineService {
   // From SDL, feed either the mouse events or the finger events of a touch screen, not both
   // (SDL makes mouse events out of touches: skip those with which == SDL_TOUCH_MOUSEID).
   void InjectMouse(PointerAction action, Vec2 position, int button = 0);
-  void InjectKey(Key key, bool down);
+  // `source` tells apart what holds a key (0 the keyboard, 1 the game pads): the key is held while
+  // any source holds it, so a pad letting go of Left does not release the keyboard's Left.
+  static constexpr int kKeySources = 2;
+  void InjectKey(Key key, bool down, int source = 0);
   // A phone's back button: a press and release of Escape.
   void InjectBack();
   // The window lost the focus, or was minimised or hidden (seen as FocusLost for one frame).
@@ -101,6 +114,7 @@ class Input : public EngineService {
     int id = 0;  // finger, button or key
     bool down = false;
     bool drivesPointer = false;  // a real finger, which may be the primary pointer
+    int source = 0;              // of a key: who holds it
   };
   struct Button {
     bool held = false, down = false, up = false;
@@ -109,6 +123,7 @@ class Input : public EngineService {
   // Applies one event; false when it must wait for the next frame.
   bool Apply(const Event& e);
   bool ApplyTouch(const Event& e);
+  bool ApplyKey(const Event& e);
   static bool ApplyButton(Button& b, bool down);
   Touch* FindTouch(int fingerId);
   void PushTouch(TouchPhase phase, Vec2 position, int fingerId, bool drivesPointer);
@@ -117,8 +132,11 @@ class Input : public EngineService {
   std::vector<Touch> touches_;
   std::array<Button, kMouseButtons> mouse_{};
   std::array<Button, static_cast<size_t>(Key::Count)> keys_{};
+  std::array<unsigned, static_cast<size_t>(Key::Count)> keyHolders_{};  // a bit per source
   Vec2 mousePosition_{0};
   int pointerFinger_ = -1;  // the finger acting as button 0, or -1
+  bool steeringClaimed_ = false;        // in this frame
+  bool steeringClaimedBefore_ = false;  // in the frame before
   Vec2 screenSize_{540, 960};
   bool focusLost_ = false;
   bool focusLostQueued_ = false;

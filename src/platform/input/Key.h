@@ -4,7 +4,7 @@
 
 namespace wopple {
 
-// The keys the game reads. Escape is also the back key of a phone; P pauses, R, Space and Return
+// The keys the game reads. Escape is also the back key of a phone; P pauses (a pad's Start too), R, Space and Return
 // start the next run (any other device may feed these to reach the same actions).
 enum class Key { Left, Right, Up, Down, A, D, W, S, Space, Return, Escape, P, R, Count };
 

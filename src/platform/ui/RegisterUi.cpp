@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIRect.h"
@@ -20,6 +21,7 @@ constexpr std::tuple kComponents{
     ComponentName<Text>{"Text"},
     ComponentName<Button>{"Button"},
     ComponentName<Toggle>{"Toggle"},
+    ComponentName<Slider>{"Slider"},
 };
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UILayout.h"
+#include "platform/ui/UIRect.h"
 
 namespace wopple {
 
@@ -32,15 +33,34 @@ std::vector<Graphic*> HitTestAll(const World& world, Vec2 screenPoint, Vec2 scre
   return hits;
 }
 
+Vec2 UIInput::PointIn(const Selectable& control, Vec2 screenPoint) const {
+  const UIRect* rect = control.gameObject().GetComponent<UIRect>();
+  const auto placed = rect ? rect->Place(ScreenPixels()) : std::nullopt;
+  if (!placed || std::abs(glm::determinant(placed->toScreen)) < 1e-12f) return Vec2{0.5f};
+  const Vec2 local = TransformPoint(glm::inverse(placed->toScreen), screenPoint);
+  const Vec2 size = glm::max(placed->local.size(), Vec2{1e-6f});
+  return (local - placed->local.min) / size;
+}
+
 void UIInput::BeginFrame(World& world) {
   world_ = &world;
   const Input* input = world.GetService<Input>();
   if (!input) return;
-  if (input->GetMouseButtonDown(0)) pressed_ = ControlAt(input->mousePosition());
+  const Vec2 at = input->mousePosition();
+  if (input->GetMouseButtonDown(0)) {
+    pressed_ = ControlAt(at);
+    if (Selectable* s = pressed_.Get(); s && s->IsInteractable()) s->OnPointerDown(PointIn(*s, at));
+  } else if (input->GetMouseButton(0)) {
+    if (Selectable* s = pressed_.Get(); s && s->IsInteractable()) s->OnPointerDrag(PointIn(*s, at));
+  }
   if (input->GetMouseButtonUp(0)) {
     Selectable* pressed = pressed_.Get();
     pressed_ = {};
-    if (pressed && ControlAt(input->mousePosition()) == pressed) pressed->Click();
+    if (pressed && pressed->IsInteractable()) {
+      pressed->OnPointerDrag(PointIn(*pressed, at));  // where it was let go counts
+      pressed->OnPointerUp();
+    }
+    if (pressed && ControlAt(at) == pressed) pressed->Click();
   }
 }
 

@@ -18,7 +18,8 @@ std::vector<Graphic*> HitTestAll(const World& world, Vec2 screenPoint, Vec2 scre
 // The pointer's side of the interface: hit-testing and clicks.
 // Add it after Input (services run in the order they are added), so in stage 1 of each frame it
 // sees that frame's pointer: a press of button 0 over a control remembers it, and the release
-// over the same control clicks it (Button::onClick, or a Toggle flips and notifies). Clicks are
+// over the same control clicks it (Button::onClick, or a Toggle flips and notifies); the pressed
+// control also hears the press, each move while held and the release (a slider's drag). Clicks are
 // thus delivered before any Update of the frame. Without an Input service it does nothing.
 class UIInput : public EngineService {
  public:
@@ -30,10 +31,13 @@ class UIInput : public EngineService {
   bool IsPointerOverUIObject(Vec2 screenPoint) const;
   // Topmost first.
   std::vector<Graphic*> RaycastAll(Vec2 screenPoint) const;
+  // The live control a click at the point would press, or null.
+  Selectable* ControlAt(Vec2 screenPoint) const;
 
  private:
-  Selectable* ControlAt(Vec2 screenPoint) const;
   Vec2 ScreenPixels() const;
+  // A screen point in 0..1 of the control's own rectangle.
+  Vec2 PointIn(const Selectable& control, Vec2 screenPoint) const;
   World* world_ = nullptr;
   Ref<Selectable> pressed_;
 };

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/input/Input.h"
+#include "platform/window/Gamepads.h"
 #include "platform/window/GameWindow.h"
 
 namespace wopple {
@@ -39,6 +40,7 @@ bool EventPump::Pump() {
 }
 
 bool EventPump::Handle(const SDL_Event& e) {
+  if (gamepads_ && input_ && gamepads_->Handle(e, *input_)) return true;
   switch (e.type) {
     case SDL_QUIT: return false;
     case SDL_WINDOWEVENT:

@@ -4,6 +4,7 @@ union SDL_Event;
 
 namespace wopple {
 
+class Gamepads;
 class GameWindow;
 class Input;
 
@@ -14,7 +15,8 @@ class Input;
 // window's points to the game screen's pixels (letterbox and high DPI taken off).
 class EventPump {
  public:
-  EventPump(GameWindow& window, Input* input) : window_(&window), input_(input) {}
+  EventPump(GameWindow& window, Input* input, Gamepads* gamepads = nullptr)
+      : window_(&window), input_(input), gamepads_(gamepads) {}
   // Handles every pending event; false once the player asked to quit.
   bool Pump();
   // One event (tests feed synthetic ones); false for a quit request.
@@ -28,6 +30,7 @@ class EventPump {
   Point ToScreen(float windowX, float windowY) const;
   GameWindow* window_;
   Input* input_;
+  Gamepads* gamepads_;
 };
 
 }  // namespace wopple

@@ -19,7 +19,22 @@ namespace {
 
 }  // namespace
 
-GameWindow::GameWindow(const std::string& title, int width, int height, bool offscreen) : offscreen_(offscreen) {
+namespace {
+
+std::vector<ScreenRect> Displays() {
+  std::vector<ScreenRect> displays;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect r{};
+    if (SDL_GetDisplayBounds(i, &r) == 0) displays.push_back({r.x, r.y, r.w, r.h});
+  }
+  return displays;
+}
+
+}  // namespace
+
+GameWindow::GameWindow(const std::string& title, int width, int height, bool offscreen,
+                       const std::optional<WindowState>& at, bool fullscreen)
+    : offscreen_(offscreen) {
   if (width <= 0 || height <= 0) throw PresentationError("the window size must be positive");
   if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
@@ -42,7 +57,26 @@ GameWindow::GameWindow(const std::string& title, int width, int height, bool off
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
   if (offscreen) flags |= SDL_WINDOW_HIDDEN;
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (at && !offscreen) {
+    if (OnADisplay(*at, Displays())) {
+      x = at->x, y = at->y, width = at->width, height = at->height;
+    } else {
+      spdlog::warn("the remembered window place {}x{} at ({}, {}) is off every display; the window opens centred",
+                   at->width, at->height, at->x, at->y);
+    }
+  }
+  windowed_ = {x, y, width, height, false};
+  if (x == SDL_WINDOWPOS_CENTERED) {
+    // Where a centred window goes, should it open full screen and be left so at the end.
+    const auto displays = Displays();
+    const ScreenRect d = displays.empty() ? ScreenRect{0, 0, width, height} : displays.front();
+    windowed_.x = d.x + (d.width - width) / 2;
+    windowed_.y = d.y + (d.height - height) / 2;
+  }
+  fullscreen_ = fullscreen && !offscreen;
+  if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
   if (!window_) Fail(std::string("cannot open a window: ") + SDL_GetError());
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
@@ -83,8 +117,29 @@ void GameWindow::KeepAwake(bool awake) {
   else SDL_EnableScreenSaver();
 }
 
+WindowState GameWindow::State() const {
+  WindowState s = windowed_;
+  if (!fullscreen_) {
+    SDL_GetWindowPosition(window_, &s.x, &s.y);
+    SDL_GetWindowSize(window_, &s.width, &s.height);
+    // The position is the inside's; a window is placed by its frame (a window manager's title
+    // bar), so without this it would creep down by a title bar at every start.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) s.x -= left, s.y -= top;
+  }
+  s.fullscreen = fullscreen_;
+  return s;
+}
+
+void GameWindow::ShowCursor(bool shown) {
+  if (offscreen_ || shown == cursor_) return;
+  cursor_ = shown;
+  SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
 void GameWindow::ToggleFullscreen() {
   if (offscreen_) return;
+  if (!fullscreen_) windowed_ = State();
   fullscreen_ = !fullscreen_;
   if (SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     spdlog::warn("cannot switch full screen: {}", SDL_GetError());

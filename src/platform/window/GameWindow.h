@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/window/Letterbox.h"
+#include "platform/window/WindowState.h"
 
 struct SDL_Window;
 typedef void* SDL_GLContext;
@@ -13,8 +15,11 @@ namespace wopple {
 // driver (EGL on Mesa), which needs no display.
 class GameWindow {
  public:
-  // Throws PresentationError.
-  GameWindow(const std::string& title, int width, int height, bool offscreen);
+  // Throws PresentationError. A window (not offscreen) opens at `at`'s position and size when
+  // enough of it lies on a display (else centred at width x height, with a log line), and full
+  // screen when `fullscreen` is set.
+  GameWindow(const std::string& title, int width, int height, bool offscreen,
+             const std::optional<WindowState>& at = std::nullopt, bool fullscreen = false);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
@@ -28,6 +33,12 @@ class GameWindow {
   // The refresh rate of the display the window is on, in Hz; 0 when the display does not say.
   int RefreshRate() const;
   void ToggleFullscreen();
+  bool fullscreen() const { return fullscreen_; }
+  // Where the window is and how big in points, and whether it is full screen; while full screen,
+  // the place it had before, where leaving full screen puts it back.
+  WindowState State() const;
+  // The mouse cursor over the window: hidden while the game is played with keys or a finger.
+  void ShowCursor(bool shown);
   // Keeps the screen from dimming or sleeping (the screen saver off) while the game runs.
   void KeepAwake(bool awake);
   // Sizes in pixels of the drawable and in points of the window (they differ on high-DPI screens).
@@ -46,6 +57,8 @@ class GameWindow {
   bool vsync_ = false;
   bool fullscreen_ = false;
   bool awake_ = true;
+  bool cursor_ = true;
+  WindowState windowed_;  // the place before full screen
 };
 
 }  // namespace wopple

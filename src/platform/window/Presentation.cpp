@@ -11,9 +11,12 @@
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/UIFocus.h"
 #include "platform/ui/UIInput.h"
 #include "platform/window/EventPump.h"
 #include "platform/window/FramePacer.h"
+#include "platform/window/Gamepads.h"
+#include "platform/window/WindowState.h"
 #include "platform/window/GameWindow.h"
 
 namespace wopple {
@@ -30,6 +33,16 @@ double DisplayRate(const GameWindow& window) {
 
 // Frames a second the loop is held to: a window at the asked cap, else at the display's rate
 // when the display gives no vsync; offscreen only when a rate is asked for.
+// The remembered place of a window, if any and if it makes sense; a broken file is reported.
+std::optional<WindowState> Remembered(const PresentationOptions& o) {
+  if (o.offscreen || o.stateFile.empty()) return std::nullopt;
+  std::string why;
+  auto state = ReadWindowState(o.stateFile, why);
+  if (!why.empty()) spdlog::warn("the remembered window place is ignored: {}", why);
+  if (state && o.sizeGiven) state->width = o.width, state->height = o.height;
+  return state;
+}
+
 double PacedRate(const GameWindow& window, double asked) {
   if (asked > 0 || window.offscreen()) return asked;
   return window.vsync() ? 0 : DisplayRate(window);
@@ -53,10 +66,10 @@ struct Presentation::Impl {
   std::shared_ptr<Vec4> screen = std::make_shared<Vec4>(0);
   uint64_t lastTicks = 0;
 
-  Impl(World& w, const PresentationOptions& o)
+  Impl(World& w, const PresentationOptions& o, const std::optional<WindowState>& at)
       : world(w),
         options(o),
-        window(o.title, o.width, o.height, o.offscreen),
+        window(o.title, o.width, o.height, o.offscreen, at, o.fullscreen || (at && at->fullscreen)),
         pump(window, nullptr),
         pacer(PacedRate(window, o.fps)),
         unseenPacer(o.fps > 0 ? o.fps : DisplayRate(window)) {
@@ -77,7 +90,7 @@ struct Presentation::Impl {
 };
 
 std::unique_ptr<Presentation> Presentation::Open(World& world, const PresentationOptions& options) {
-  auto impl = std::make_unique<Impl>(world, options);
+  auto impl = std::make_unique<Impl>(world, options, Remembered(options));
   Renderer* renderer = nullptr;
   try {
     renderer = &world.AddService(std::make_unique<Renderer>());
@@ -89,7 +102,10 @@ std::unique_ptr<Presentation> Presentation::Open(World& world, const Presentatio
     Input* input = world.GetService<Input>();
     if (!input) input = &world.AddService(std::make_unique<Input>());
     if (!world.GetService<UIInput>()) world.AddService(std::make_unique<UIInput>());
+    if (!world.GetService<UIFocus>()) world.AddService(std::make_unique<UIFocus>());
     if (!world.GetService<Audio>()) world.AddService(std::make_unique<Audio>());
+    // Pads play a window; offscreen pictures and runs stay the same whatever is plugged in.
+    if (!options.offscreen && !world.GetService<Gamepads>()) world.AddService(std::make_unique<Gamepads>());
     std::weak_ptr<Vec4> screen = impl->screen;
     world.AddService(std::make_unique<ScreenCapture>([screen] {
       auto s = screen.lock();
@@ -101,7 +117,7 @@ std::unique_ptr<Presentation> Presentation::Open(World& world, const Presentatio
     throw PresentationError(std::string("cannot start the presentation: ") + e.what());
   }
   impl->renderer = renderer;
-  impl->pump = EventPump(impl->window, impl->input);
+  impl->pump = EventPump(impl->window, impl->input, world.GetService<Gamepads>());
   impl->UpdateScreen();
   impl->lastTicks = SDL_GetPerformanceCounter();
   return std::unique_ptr<Presentation>(new Presentation(std::move(impl)));
@@ -114,6 +130,10 @@ Presentation::~Presentation() {
   // now, while the context still exists, and draws nothing from then on.
   impl_->renderer->ReleaseGl();
   *impl_->screen = Vec4(0);
+  const PresentationOptions& o = impl_->options;
+  if (o.offscreen || o.stateFile.empty()) return;
+  std::string why;
+  if (!WriteWindowState(o.stateFile, impl_->window.State(), why)) spdlog::warn("the window place is not remembered: {}", why);
 }
 
 bool Presentation::RunFrame() {
@@ -128,6 +148,8 @@ bool Presentation::RunFrame() {
   p.renderer->SetDrawing(p.seen);
   if (p.seen) p.window.ClearAll();
   p.world.Frame(p.window.offscreen() ? p.OffscreenFrame() : elapsed);
+  // The pointer is no use while the game is steered: the cursor shows again on the panels.
+  if (p.input) p.window.ShowCursor(!p.input->SteeringClaimed());
   if (const auto* app = p.world.GetService<Application>())
     p.window.KeepAwake(app->sleepTimeout() == Application::kNeverSleep);
   if (!p.options.screenshotFile.empty() && p.world.time().time + 1e-9 >= p.options.screenshotAt) {

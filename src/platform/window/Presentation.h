@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,11 @@ struct PresentationOptions {
   // Offscreen with a rate, every frame advances 1/N s and the frames keep to N a second.
   double fps = 0;
   std::string title = "Wopple";
+  bool fullscreen = false;  // --fullscreen: open full screen, whatever was remembered
+  // A window's remembered place (WindowState): read when it opens, written when it closes; the
+  // remembered size is used unless `sizeGiven` (--window). Empty: nothing is remembered.
+  std::filesystem::path stateFile;
+  bool sizeGiven = false;
 };
 
 // Why the game cannot be shown (no display, no OpenGL 3.3), in words for the player.
@@ -36,7 +42,8 @@ class PresentationError : public std::runtime_error {
 class Presentation {
  public:
   // Opens the window or offscreen surface and adds the presentation services (Input, UIInput,
-  // Audio, Renderer, ScreenCapture; those already in the world are kept) to the world.
+  // UIFocus, Audio, Renderer, ScreenCapture, and Gamepads for a window; those already in the
+  // world are kept) to the world.
   // Throws PresentationError with a message fit for the player.
   static std::unique_ptr<Presentation> Open(World& world, const PresentationOptions& options);
   ~Presentation();
