@@ -67,9 +67,9 @@ GameObject& World::Build(const Prototype& p, Transform* parent, std::vector<Buil
   o.layer_ = p.layer;
   o.active_ = p.active;
   o.activeInHierarchy_ = p.active && (!parent || parent->gameObject().activeInHierarchy());
-  o.transform_.localPosition = p.position;
-  o.transform_.localRotation = p.rotation;
-  o.transform_.localScale = p.scale;
+  o.transform_.SetLocalPosition(p.position);
+  o.transform_.SetLocalRotation(p.rotation);
+  o.transform_.SetLocalScale(p.scale);
   for (const ComponentPrototype& cp : p.components) {
     Component& c = o.AddComponent(cp.create());
     built.push_back({&c, &cp});
