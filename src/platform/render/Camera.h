@@ -23,6 +23,7 @@ struct EnumNames<CameraClear> {
 // screen over the main view.
 class Camera : public Component {
  public:
+  Camera() { ListAs<Camera>(); }
   float fieldOfView = 60;  // vertical, degrees
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
