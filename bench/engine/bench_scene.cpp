@@ -7,9 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
 #include "app/GameRuntime.h"
 #include "app/autopilot/Autopilot.h"
@@ -23,20 +20,12 @@
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UILayout.h"
+#include "testing/TempDir.h"
 
 using namespace wopple;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-struct DataDir {
-  std::filesystem::path path;
-  DataDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wopple-bench-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~DataDir() { std::filesystem::remove_all(path); }
-};
 
 // What one frame's drawing needs; the sums keep the compiler from dropping the work.
 struct Found {
@@ -103,9 +92,9 @@ Found ByLists(const World& world) {
 
 template <Found (*Find)(const World&)>
 void SceneQueries(benchmark::State& state) {
-  DataDir dir;
+  const testing::TempDir dir;  // the store's folder
   RuntimeOptions options;
-  options.dataDir = dir.path;
+  options.dataDir = dir.path();
   options.seed = 5;
   GameRuntime game(options);
   game.LoadScene("Game");
