@@ -245,3 +245,30 @@ TEST(RigidbodyPose, FrozenRotationAndBallsNeverTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+Mat4 ChainMatrix(const Transform& t) { return t.parent() ? ChainMatrix(*t.parent()) * t.LocalMatrix() : t.LocalMatrix(); }
+
+// Physics writes the pose of a body it moves: the kept world matrices of the body and of what it
+// carries follow every step, falling and tumbling off the end of the track.
+TEST(Rolling, WhatABodyCarriesFollowsItsPoseEveryStep) {
+  PhysicsScene s;
+  s.Track(1, 2);
+  GameObject& box = s.world.CreateObject("box");
+  box.transform().SetLocalPosition({0.3f, 2, 1.5f});
+  box.AddComponent<BoxCollider>();
+  box.AddComponent<Rigidbody>();  // not a ball: it turns as it falls off the edge
+  GameObject& mark = s.world.CreateObject("mark", &box.transform());
+  mark.transform().SetLocalPosition({0, 0, 3});
+  const Vec3 start = mark.transform().position();
+  for (int step = 0; step < 120; ++step) {
+    s.Steps(1);
+    ASSERT_EQ(mark.transform().LocalToWorld(), ChainMatrix(mark.transform())) << "step " << step;
+    ASSERT_EQ(mark.transform().rotation(), box.transform().rotation() * mark.transform().localRotation());
+  }
+  EXPECT_LT(mark.transform().position().y, start.y - 1) << "the box fell";
+  EXPECT_NE(box.transform().rotation(), Quat(1, 0, 0, 0)) << "and turned";
+}
+
+}  // namespace
