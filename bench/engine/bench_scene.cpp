@@ -20,9 +20,11 @@
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UILayout.h"
+#include "testing/ChainMatrix.h"
 #include "testing/TempDir.h"
 
 using namespace wopple;
+using wopple::testing::ChainMatrix;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -33,7 +35,6 @@ struct Found {
   float sum = 0;
 };
 
-Mat4 ChainMatrix(const Transform& t) { return t.parent() ? ChainMatrix(*t.parent()) * t.LocalMatrix() : t.LocalMatrix(); }
 
 template <class T>
 void Walk(const World& world, Found& f) {

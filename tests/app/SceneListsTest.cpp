@@ -17,6 +17,7 @@
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "testing/Harness.h"
+#include "testing/ChainMatrix.h"
 
 using namespace wopple;
 using namespace wopple::testing;
@@ -39,7 +40,6 @@ std::set<const T*> Listed(const World& world) {
   return {list.begin(), list.end()};
 }
 
-Mat4 ChainMatrix(const Transform& t) { return t.parent() ? ChainMatrix(*t.parent()) * t.LocalMatrix() : t.LocalMatrix(); }
 
 // Returns what differs, or an empty text.
 std::string Check(const World& world) {

@@ -8,6 +8,7 @@
 #include "platform/engine/Prototype.h"
 #include "platform/engine/Tween.h"
 #include "testing/Frames.h"
+#include "testing/ChainMatrix.h"
 
 using namespace wopple;
 using namespace wopple::testing;
@@ -178,8 +179,7 @@ TEST(Lists, SceneOrderFollowsRootsChildrenAndSiblings) {
   EXPECT_EQ(World::FirstInHierarchy(s.world.Listed<Shown>())->gameObject().name(), "P");
 }
 
-// The world matrix, rotation and scale as the parent chain gives them, worked out afresh.
-Mat4 ChainMatrix(const Transform& t) { return t.parent() ? ChainMatrix(*t.parent()) * t.LocalMatrix() : t.LocalMatrix(); }
+// The rotation and scale as the parent chain gives them, worked out afresh.
 Quat ChainRotation(const Transform& t) {
   return t.parent() ? ChainRotation(*t.parent()) * t.localRotation() : t.localRotation();
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsScene.h"
+#include "testing/ChainMatrix.h"
 
 using namespace wopple;
 using namespace wopple::testing;
@@ -247,8 +248,6 @@ TEST(RigidbodyPose, FrozenRotationAndBallsNeverTurn) {
 }  // namespace
 
 namespace {
-
-Mat4 ChainMatrix(const Transform& t) { return t.parent() ? ChainMatrix(*t.parent()) * t.LocalMatrix() : t.LocalMatrix(); }
 
 // Physics writes the pose of a body it moves: the kept world matrices of the body and of what it
 // carries follow every step, falling and tumbling off the end of the track.
