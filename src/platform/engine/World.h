@@ -80,10 +80,10 @@ class World {
       if (!first || c->gameObject().world().HierarchyBefore(c->gameObject(), first->gameObject())) first = c;
     return first;
   }
-  // Sorts `list` by `key` (lowest first), ties in the walk's order.
+  // Sorts `list` by `key` (lowest first), ties in the walk's order (on one object, as listed).
   template <class T, class Key>
   void SortInHierarchy(std::vector<T*>& list, Key&& key) const {
-    std::sort(list.begin(), list.end(), [&](const T* a, const T* b) {
+    std::stable_sort(list.begin(), list.end(), [&](const T* a, const T* b) {
       const auto ka = key(*a), kb = key(*b);
       if (ka != kb) return ka < kb;
       return HierarchyBefore(a->gameObject(), b->gameObject());
