@@ -33,7 +33,7 @@ class Roller : public Behaviour {
 
 GameObject& Piece(World& world, Transform& parent, Vec3 at, Vec3 size, bool trigger) {
   GameObject& o = world.CreateObject("piece", &parent);
-  o.transform().localPosition = at;
+  o.transform().SetLocalPosition(at);
   BoxCollider& b = o.AddComponent<BoxCollider>();
   b.size = size;
   b.isTrigger = trigger;
@@ -44,7 +44,7 @@ GameObject& Piece(World& world, Transform& parent, Vec3 at, Vec3 size, bool trig
 // sliding back and forth on tweens, 10 triggers across the track.
 GameObject& Segment(World& world, float z) {
   GameObject& root = world.CreateObject("segment");
-  root.transform().localPosition = {0, 0, z};
+  root.transform().SetLocalPosition({0, 0, z});
   Transform& r = root.transform();
   for (int i = 0; i < 30; ++i) Piece(world, r, {0, -0.5f, 10.0f * static_cast<float>(i) + 5}, {12, 1, 10}, false);
   for (int i = 0; i < 70; ++i) {
@@ -53,7 +53,7 @@ GameObject& Segment(World& world, float z) {
   }
   for (int i = 0; i < 13; ++i) {
     GameObject& m = Piece(world, r, {i % 2 ? 9.0f : -9.0f, 1, 23.0f * static_cast<float>(i) + 5}, {1, 2, 1}, false);
-    TweenLocalPosition(m, m.transform().localPosition + Vec3(i % 2 ? 1.5f : -1.5f, 0, 0), 1.0f)
+    TweenLocalPosition(m, m.transform().localPosition() + Vec3(i % 2 ? 1.5f : -1.5f, 0, 0), 1.0f)
         .SetLoops(-1, LoopType::Yoyo);
   }
   for (int i = 0; i < 10; ++i) Piece(world, r, {0, 1, 30.0f * static_cast<float>(i) + 15}, {12, 2, 1}, true);
@@ -71,7 +71,7 @@ struct RunScene {
     for (int i = 0; i < 3; ++i) Append();
     for (int i = 0; i < 5; ++i) {
       GameObject& b = world.CreateObject("ball");
-      b.transform().localPosition = {2.0f * static_cast<float>(i) - 4, 0.5f, 1};
+      b.transform().SetLocalPosition({2.0f * static_cast<float>(i) - 4, 0.5f, 1});
       b.AddComponent<SphereCollider>();
       Rigidbody& rb = b.AddComponent<Rigidbody>();
       rb.freezeRotation = rb.frictionless = rb.smoothContacts = true;  // as the game's balls

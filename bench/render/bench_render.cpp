@@ -30,7 +30,7 @@ constexpr const char* kSprite = R"(<svg xmlns="http://www.w3.org/2000/svg" width
 void BuildBusyScene(World& world) {
   GameObject& camera = world.CreateObject("Main Camera");
   camera.SetTag("MainCamera");
-  camera.transform().localPosition = {0, 6, -12};
+  camera.transform().SetLocalPosition({0, 6, -12});
   camera.transform().SetLocalEulerAngles({20, 0, 0});
   camera.AddComponent<Camera>();
   auto& settings = world.CreateObject("Settings").AddComponent<RenderSettings>();
@@ -48,7 +48,7 @@ void BuildBusyScene(World& world) {
   const char* meshes[] = {"box", "sphere", "octahedron", "cylinder"};
   for (int i = 0; i < 400; ++i) {
     GameObject& o = world.CreateObject("Mesh");
-    o.transform().localPosition = {static_cast<float>(i % 8) - 3.5f, (i % 3) * 0.5f, 2.0f + static_cast<float>(i / 8) * 2};
+    o.transform().SetLocalPosition({static_cast<float>(i % 8) - 3.5f, (i % 3) * 0.5f, 2.0f + static_cast<float>(i / 8) * 2});
     o.transform().SetLocalEulerAngles({0, static_cast<float>(i * 17 % 360), 0});
     auto& r = o.AddComponent<MeshRenderer>();
     r.mesh = meshes[i % 4];
@@ -63,7 +63,7 @@ void BuildBusyScene(World& world) {
     ps->prewarm = true;
     ps->simulationSpace = ParticleSpace::World;
     GameObject& o = world.CreateObject("Particles");
-    o.transform().localPosition = {i ? 2.0f : -2.0f, 1, 10};
+    o.transform().SetLocalPosition({i ? 2.0f : -2.0f, 1, 10});
     o.AddComponent(std::move(ps));
   }
 

@@ -73,7 +73,7 @@ GameObject& ThemeManager::PlaceCopyOfPreviewMesh(const UIBalls& look, GameObject
   GameObject& copy = world().Instantiate(*look.ballPref);
   copy.SetLayer(layer);
   copy.transform().SetParent(&parent.transform(), true);
-  copy.transform().localPosition = {0, copy.transform().localPosition.y, 0};
+  copy.transform().SetLocalPosition({0, copy.transform().localPosition().y, 0});
   return copy;
 }
 

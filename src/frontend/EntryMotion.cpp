@@ -17,7 +17,7 @@ Vec2 AnchoredPositionOf(const Ref<UIRect>& element) {
 
 Vec3 LocalScaleOf(const ObjectRef& element) {
   const GameObject* o = element.Get();
-  return o ? o->transform().localScale : Vec3(1);
+  return o ? o->transform().localScale() : Vec3(1);
 }
 
 void PlaceAt(const Ref<UIRect>& element, Vec2 anchoredPosition) {
@@ -25,7 +25,7 @@ void PlaceAt(const Ref<UIRect>& element, Vec2 anchoredPosition) {
 }
 
 void ScaleTo(const ObjectRef& element, Vec3 localScale) {
-  if (GameObject* o = element.Get()) o->transform().localScale = localScale;
+  if (GameObject* o = element.Get()) o->transform().SetLocalScale(localScale);
 }
 
 Tween SlideX(const Ref<UIRect>& element, float end, float duration, float delay) {

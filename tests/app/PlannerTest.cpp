@@ -29,7 +29,7 @@ struct Case {
 // Track, its top at height 0, from forward position `from` to `to`.
 void Floor(World& world, float from, float to) {
   GameObject& floor = world.CreateObject("floor");
-  floor.transform().localPosition = {0, -0.5f, (from + to) / 2};
+  floor.transform().SetLocalPosition({0, -0.5f, (from + to) / 2});
   floor.AddComponent<BoxCollider>().size = {10, 1, to - from};
 }
 
@@ -42,7 +42,7 @@ SteerPlan PlanFor(const std::vector<Piece>& pieces) {
   for (const Piece& p : pieces) {
     GameObject& o = world.CreateObject(p.tag);
     o.SetTag(p.tag);
-    o.transform().localPosition = p.position;
+    o.transform().SetLocalPosition(p.position);
     auto& box = o.AddComponent<BoxCollider>();
     box.size = p.size;
     box.isTrigger = std::string(p.tag) == "Jumper";
@@ -87,7 +87,7 @@ TEST(Planner, AMovingBlockIsMetWhereItWillBe) {
   Floor(world, -50, 250);
   GameObject& block = world.CreateObject("slider");
   block.SetTag("Obstacle");
-  block.transform().localPosition = {-3, 1, 30};
+  block.transform().SetLocalPosition({-3, 1, 30});
   block.AddComponent<BoxCollider>().size = {2, 2, 1.5f};
   BallState ball;
   ball.position = {-3, 0.5f, 0};
@@ -96,7 +96,7 @@ TEST(Planner, AMovingBlockIsMetWhereItWillBe) {
   seen.Scan(physics, ball.position, ball.halfRange, 1.0f / 60);
   // It slides toward the middle at 3 units a second: in the second it takes the ball to get
   // there it will have left the left edge.
-  block.transform().localPosition = {-3 + 3.0f / 60, 1, 30};
+  block.transform().SetLocalPosition({-3 + 3.0f / 60, 1, 30});
   seen.Scan(physics, ball.position, ball.halfRange, 1.0f / 60);
   ASSERT_EQ(seen.obstacles().size(), 1u);
   EXPECT_NEAR(seen.obstacles()[0].velocity.x, 3, 1e-3f);
@@ -113,7 +113,7 @@ TEST(Planner, AGapInTheTrackIsJumpedFromAPadAndNotRolledInto) {
   Floor(world, 36, 250);
   GameObject& pad = world.CreateObject("pad");
   pad.SetTag("Jumper");
-  pad.transform().localPosition = {0, 0.05f, 27};
+  pad.transform().SetLocalPosition({0, 0.05f, 27});
   auto& box = pad.AddComponent<BoxCollider>();
   box.size = {10, 0.1f, 3};
   box.isTrigger = true;

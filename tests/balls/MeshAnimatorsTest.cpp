@@ -21,7 +21,7 @@ struct Rig {
     Step(world, 1);  // Start: the first frame turns by nothing
   }
   void MoveBy(Vec3 d) {
-    body.transform().localPosition += d;
+    body.transform().SetLocalPosition(body.transform().localPosition() + d);
     Step(world, 1);
   }
   // The mesh's turn from where it started, as an angle about an axis.

@@ -86,8 +86,8 @@ TEST_F(ThemeManagerTest, PreviewCopiesGoOnTheirLayers) {
     for (Transform* c : menu->transform().children()) EXPECT_EQ(c->gameObject().layer(), 0) << c->gameObject().name();
     // Centred on the preview ball, at the height the template gives.
     EXPECT_EQ(BallsMesh()->transform().parent(), &BallsBall()->transform());
-    EXPECT_FLOAT_EQ(BallsMesh()->transform().localPosition.x, 0);
-    EXPECT_FLOAT_EQ(BallsMesh()->transform().localPosition.z, 0);
+    EXPECT_FLOAT_EQ(BallsMesh()->transform().localPosition().x, 0);
+    EXPECT_FLOAT_EQ(BallsMesh()->transform().localPosition().z, 0);
   }
 }
 

@@ -58,16 +58,16 @@ TEST_F(AnimatorTest, TriggerBoolAndClipEndDriveTheStates) {
   Step(world, 1);
   EXPECT_EQ(animator->CurrentState(), "Open");
   StepSeconds(world, 0.5);
-  EXPECT_NEAR(lid->localPosition.y, 2.0f, 0.1f);
+  EXPECT_NEAR(lid->localPosition().y, 2.0f, 0.1f);
   StepSeconds(world, 1.0);
   EXPECT_EQ(animator->CurrentState(), "Open") << "held open";
-  EXPECT_EQ(lid->localPosition.y, 4.0f);
+  EXPECT_EQ(lid->localPosition().y, 4.0f);
   animator->SetBool("held", false);
   Step(world, 1);
   EXPECT_EQ(animator->CurrentState(), "Close");
   StepSeconds(world, 0.6);
   EXPECT_EQ(animator->CurrentState(), "Rest") << "the clip's end leads on";
-  EXPECT_EQ(lid->localPosition.y, 0.0f);
+  EXPECT_EQ(lid->localPosition().y, 0.0f);
 }
 
 TEST_F(AnimatorTest, PlaybackSpeedScalesAndTimeScaleZeroFreezes) {
@@ -76,11 +76,11 @@ TEST_F(AnimatorTest, PlaybackSpeedScalesAndTimeScaleZeroFreezes) {
   animator->SetTrigger("Start");
   Step(world, 1);
   StepSeconds(world, 0.25);
-  EXPECT_NEAR(lid->localPosition.y, 2.0f, 0.15f);
+  EXPECT_NEAR(lid->localPosition().y, 2.0f, 0.15f);
   world.time().timeScale = 0;
-  const float y = lid->localPosition.y;
+  const float y = lid->localPosition().y;
   StepSeconds(world, 2);
-  EXPECT_EQ(lid->localPosition.y, y);
+  EXPECT_EQ(lid->localPosition().y, y);
 }
 
 TEST_F(AnimatorTest, UnknownParametersAreRefusedWithoutEffect) {

@@ -177,7 +177,7 @@ TEST_F(ContentTest, TemplateFieldsOfEveryKindReachTheCopyBeforeAwake) {
   EXPECT_EQ(b.GetComponent<Everything>()->target.Get(), cubeB);
   EXPECT_NE(e->target.Get(), cubeB);
   EXPECT_EQ(b.transform().position(), Vec3(0, 0, 600));
-  EXPECT_EQ(cubeB->transform().localScale, Vec3(2));
+  EXPECT_EQ(cubeB->transform().localScale(), Vec3(2));
 }
 
 struct BadCase {

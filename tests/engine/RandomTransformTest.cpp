@@ -40,20 +40,20 @@ TEST(Random, SameSeedSameDraws) {
 TEST(Transform, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
   World world;
   GameObject& parent = world.CreateObject("segment");
-  parent.transform().localPosition = Vec3(0, 0, 300);
-  parent.transform().localRotation = EulerDegrees(Vec3(0, 90, 0));
-  parent.transform().localScale = Vec3(2);
+  parent.transform().SetLocalPosition(Vec3(0, 0, 300));
+  parent.transform().SetLocalRotation(EulerDegrees(Vec3(0, 90, 0)));
+  parent.transform().SetLocalScale(Vec3(2));
   GameObject& o = world.CreateObject("effect");
-  o.transform().localPosition = Vec3(1, 2, 3);
+  o.transform().SetLocalPosition(Vec3(1, 2, 3));
 
   o.transform().SetParent(&parent.transform(), true);
   EXPECT_NEAR(glm::distance(o.transform().position(), Vec3(1, 2, 3)), 0.0f, 1e-4f);
   EXPECT_NEAR(glm::distance(o.transform().lossyScale(), Vec3(1)), 0.0f, 1e-5f);
 
   o.transform().SetParent(nullptr, true);
-  o.transform().localPosition = Vec3(1, 0, 0);
+  o.transform().SetLocalPosition(Vec3(1, 0, 0));
   o.transform().SetParent(&parent.transform(), false);
-  EXPECT_EQ(o.transform().localPosition, Vec3(1, 0, 0));
+  EXPECT_EQ(o.transform().localPosition(), Vec3(1, 0, 0));
   // Local +X of a parent turned 90 degrees about Y and scaled 2 is world -Z * 2.
   EXPECT_NEAR(glm::distance(o.transform().position(), Vec3(0, 0, 298)), 0.0f, 1e-4f);
 }

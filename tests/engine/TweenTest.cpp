@@ -36,15 +36,15 @@ TEST(Ease, NamesInEitherStyle) {
 TEST(Tween, FluentScaleWithDelayCompletesOnce) {
   World world;
   GameObject& o = world.CreateObject("dialog");
-  o.transform().localScale = Vec3(0);
+  o.transform().SetLocalScale(Vec3(0));
   int completed = 0;
   TweenLocalScale(o, Vec3(1), 0.5f).SetDelay(0.2f).SetEase(Ease::Linear).SetOnComplete([&] { ++completed; });
   StepSeconds(world, 0.2);
-  EXPECT_NEAR(o.transform().localScale.x, 0.0f, 1e-4f) << "nothing moves during the delay";
+  EXPECT_NEAR(o.transform().localScale().x, 0.0f, 1e-4f) << "nothing moves during the delay";
   StepSeconds(world, 0.25);
-  EXPECT_NEAR(o.transform().localScale.x, 0.5f, 1e-3f);
+  EXPECT_NEAR(o.transform().localScale().x, 0.5f, 1e-3f);
   StepSeconds(world, 0.5);
-  EXPECT_EQ(o.transform().localScale, Vec3(1));
+  EXPECT_EQ(o.transform().localScale(), Vec3(1));
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(world.tweens().Count(), 0u);
 }
@@ -75,11 +75,11 @@ TEST(Tween, YoyoPulseReturnsToItsStartAndNeverEnds) {
   GameObject& o = world.CreateObject("retry");
   TweenUniformScale(o, 1.1f, 0.5f).SetLoops(-1, LoopType::Yoyo);
   StepSeconds(world, 0.5);
-  EXPECT_NEAR(o.transform().localScale.x, 1.1f, 1e-3f);
+  EXPECT_NEAR(o.transform().localScale().x, 1.1f, 1e-3f);
   StepSeconds(world, 0.5);
-  EXPECT_NEAR(o.transform().localScale.x, 1.0f, 1e-3f);
+  EXPECT_NEAR(o.transform().localScale().x, 1.0f, 1e-3f);
   StepSeconds(world, 10.25);
-  EXPECT_GT(o.transform().localScale.x, 1.0f);
+  EXPECT_GT(o.transform().localScale().x, 1.0f);
   EXPECT_EQ(world.tweens().Count(), 1u);
 }
 
@@ -88,9 +88,9 @@ TEST(Tween, AddedRotationRestartsEachLoopFromTheStart) {
   GameObject& o = world.CreateObject("spin");
   TweenLocalRotateAdd(o, Vec3(0, 0, 359), 1.0f).SetEase(Ease::Linear).SetLoops(-1);
   StepSeconds(world, 0.5);
-  EXPECT_NEAR(ToEulerDegrees(o.transform().localRotation).z, 179.5f, 0.1f);
+  EXPECT_NEAR(ToEulerDegrees(o.transform().localRotation()).z, 179.5f, 0.1f);
   StepSeconds(world, 1.0);
-  EXPECT_NEAR(ToEulerDegrees(o.transform().localRotation).z, 179.5f, 0.1f);
+  EXPECT_NEAR(ToEulerDegrees(o.transform().localRotation()).z, 179.5f, 0.1f);
 }
 
 TEST(Tween, StandsStillAtTimeScaleZeroAndDiesWithItsTarget) {
@@ -98,10 +98,10 @@ TEST(Tween, StandsStillAtTimeScaleZeroAndDiesWithItsTarget) {
   GameObject& o = world.CreateObject("heart");
   TweenUniformScale(o, 2.0f, 1.0f).SetEase(Ease::Linear);
   StepSeconds(world, 0.5);
-  const float half = o.transform().localScale.x;
+  const float half = o.transform().localScale().x;
   world.time().timeScale = 0;
   StepSeconds(world, 3);
-  EXPECT_EQ(o.transform().localScale.x, half);
+  EXPECT_EQ(o.transform().localScale().x, half);
   world.time().timeScale = 1;
   world.Destroy(o);
   Step(world, 2);
@@ -125,10 +125,10 @@ TEST(Tween, AnOwnedTweenEndsWhenItsOwnerIsSwitchedOffOrGoes) {
   panelObject.SetActive(false);
   EXPECT_FALSE(owned.IsActive());
   EXPECT_TRUE(free.IsActive());
-  const Vec3 where = box.transform().localPosition;
+  const Vec3 where = box.transform().localPosition();
   panelObject.SetActive(true);
   StepSeconds(world, 1);
-  EXPECT_EQ(box.transform().localPosition, where) << "a showing again does not bring it back";
+  EXPECT_EQ(box.transform().localPosition(), where) << "a showing again does not bring it back";
   EXPECT_EQ(completed, 10);
 
   panelObject.SetActive(false);
@@ -144,7 +144,7 @@ TEST(Tween, AnOwnedTweenEndsWhenItsOwnerIsSwitchedOffOrGoes) {
 TEST(NamedTween, MoveByDefaultsToOutExpoAlongOwnAxes) {
   World world;
   GameObject& diamond = world.CreateObject("diamond");
-  diamond.transform().localRotation = EulerDegrees(Vec3(0, 0, 90));  // own up is world -X
+  diamond.transform().SetLocalRotation(EulerDegrees(Vec3(0, 0, 90)));  // own up is world -X
   MoveBy(diamond, {{"y", 1.5f}, {"time", 0.25f}});
   StepSeconds(world, 0.125);
   EXPECT_NEAR(diamond.transform().position().x, -1.5f * Evaluate(Ease::OutExpo, 0.5f), 1e-2f);
@@ -175,7 +175,7 @@ TEST(NamedTween, PingPongWaitsTheDelayBeforeEveryLeg) {
 TEST(NamedTween, MoveToChangesOnlyTheNamedWorldAxis) {
   World world;
   GameObject& t = world.CreateObject("triangle");
-  t.transform().localPosition = Vec3(3, 8, 40);
+  t.transform().SetLocalPosition(Vec3(3, 8, 40));
   MoveTo(t, {{"y", 5.0f}, {"time", 1.0f}, {"easetype", "linear"}});
   StepSeconds(world, 0.5);
   EXPECT_NEAR(t.transform().position().y, 6.5f, 0.05f);

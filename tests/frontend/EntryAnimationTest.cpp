@@ -69,13 +69,13 @@ class EntryAnimationTest : public FrontendScene {
     switch (r.prop) {
       case Prop::X: return at.x;
       case Prop::Y: return at.y;
-      case Prop::Scale: return o.transform().localScale.x;
+      case Prop::Scale: return o.transform().localScale().x;
     }
     return 0;
   }
   static float Rest(const EntryRow& r) { return r.prop == Prop::X ? kRestX : r.prop == Prop::Y ? kRestY : kRestScale; }
   static std::string Name(const EntryRow& r) { return std::string(r.type) + "." + r.element; }
-  Vec3 ScaleOf(const char* type, const char* element) { return Element(type, element).transform().localScale; }
+  Vec3 ScaleOf(const char* type, const char* element) { return Element(type, element).transform().localScale(); }
   float SpinOf(const char* type, const char* element) {
     return Element(type, element).transform().localEulerAngles().z;
   }

@@ -85,7 +85,7 @@ TEST(CollisionBegin, NothingBetweenCollidersWithoutBodies) {
   EventLog& log = mover.AddComponent<EventLog>();
   s.Box("block", {0, 0, 2}, {1, 1, 1});
   for (int i = 0; i < 20; ++i) {
-    mover.transform().localPosition.z += 0.2f;
+    mover.transform().SetLocalPosition(mover.transform().localPosition() + Vec3(0, 0, 0.2f));
     s.Steps(1);
   }
   EXPECT_TRUE(log.events.empty());
@@ -118,7 +118,11 @@ TEST(KinematicMover, AMoverThatLeavesStopsTouching) {
   GameObject& ball = s.Ball("ball", {0, 0.5f, 0});
   s.Steps(20);
   EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.01f);
-  piece.transform().localPosition.z = 400;
+  {
+    Vec3 v = piece.transform().localPosition();
+    v.z = 400;
+    piece.transform().SetLocalPosition(v);
+  }
   s.Steps(20);
   EXPECT_LT(ball.transform().position().y, 0.0f);
   EXPECT_NEAR(s.physics.Raycast({0, 10, 400}, -kUp, 20)->distance, 10, 1e-3f) << "the piece is where it went";

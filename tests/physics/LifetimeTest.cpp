@@ -13,10 +13,10 @@ namespace {
 // A segment: a floor piece, walls (a few moving), a remover trigger and a pad trigger.
 GameObject& Segment(PhysicsScene& s, float z) {
   GameObject& root = s.world.CreateObject("segment");
-  root.transform().localPosition = {0, 0, z};
+  root.transform().SetLocalPosition({0, 0, z});
   auto piece = [&](const char* name, Vec3 at, Vec3 size, bool trigger) -> GameObject& {
     GameObject& o = s.world.CreateObject(name, &root.transform());
-    o.transform().localPosition = at;
+    o.transform().SetLocalPosition(at);
     BoxCollider& b = o.AddComponent<BoxCollider>();
     b.size = size;
     b.isTrigger = trigger;
@@ -158,8 +158,12 @@ TEST(Lifetime, NotANumberFromGameCodeIsRefusedAndLogged) {
   rb.SetPosition({0, 0, nan});
   GameObject& lost = s.Box("lost", {0, 0, 0}, {1, 1, 1});
   s.Steps(2);
-  lost.transform().localPosition = {nan, 0, 0};
-  ball.transform().localPosition.y = std::numeric_limits<float>::infinity();
+  lost.transform().SetLocalPosition({nan, 0, 0});
+  {
+    Vec3 v = ball.transform().localPosition();
+    v.y = std::numeric_limits<float>::infinity();
+    ball.transform().SetLocalPosition(v);
+  }
   s.Steps(5);
   EXPECT_NEAR(rb.position().y, 0.5f, 0.01f);
   EXPECT_NEAR(rb.position().z, 5, 1e-4f);

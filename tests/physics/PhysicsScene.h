@@ -41,7 +41,7 @@ struct PhysicsScene {
 
   GameObject& Box(const std::string& name, Vec3 position, Vec3 size, bool trigger = false) {
     GameObject& o = world.CreateObject(name);
-    o.transform().localPosition = position;
+    o.transform().SetLocalPosition(position);
     BoxCollider& b = o.AddComponent<BoxCollider>();
     b.size = size;
     b.isTrigger = trigger;
@@ -50,7 +50,7 @@ struct PhysicsScene {
   // A ball of radius 0.5 with a Rigidbody set up as the game's balls are.
   GameObject& Ball(const std::string& name, Vec3 position, float mass = 1) {
     GameObject& o = world.CreateObject(name);
-    o.transform().localPosition = position;
+    o.transform().SetLocalPosition(position);
     o.AddComponent<SphereCollider>();
     Rigidbody& rb = o.AddComponent<Rigidbody>();
     rb.mass = mass;

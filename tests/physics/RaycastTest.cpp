@@ -68,7 +68,7 @@ TEST(Raycast, EveryPointOfALongFloorIsFoundFromAbove) {
   for (bool scaled : {false, true}) {
     PhysicsScene s;
     GameObject& floor = s.Box("floor", {0, -0.5f, 150}, scaled ? Vec3(1) : Vec3(10, 1, 300));
-    if (scaled) floor.transform().localScale = Vec3(10, 1, 300);
+    if (scaled) floor.transform().SetLocalScale(Vec3(10, 1, 300));
     s.Steps(1);
     int missed = 0;
     for (float z = 0.5f; z < 300; z += 0.5f)
@@ -122,13 +122,13 @@ TEST(Raycast, BodyChildrenAreToldApartByLayer) {
   PhysicsScene s;
   s.physics.SetGravity({0, 0, 0});
   GameObject& body = s.world.CreateObject("body");
-  body.transform().localPosition = {0, 0, 5};
+  body.transform().SetLocalPosition({0, 0, 5});
   body.AddComponent<Rigidbody>();
   GameObject& front = s.world.CreateObject("front", &body.transform());
   front.AddComponent<BoxCollider>();
   front.SetLayer(2);
   GameObject& back = s.world.CreateObject("back", &body.transform());
-  back.transform().localPosition = {0, 0, 2};
+  back.transform().SetLocalPosition({0, 0, 2});
   back.AddComponent<BoxCollider>();
   back.SetLayer(4);
   auto first = s.physics.Raycast({0, 0, 0}, kForward, 100);
@@ -160,7 +160,7 @@ TEST_P(ShapeSize, FollowsFieldsCentreAndScale) {
   const ShapeCase& c = GetParam();
   PhysicsScene s;
   GameObject& o = s.world.CreateObject(c.name);
-  o.transform().localScale = c.scale;
+  o.transform().SetLocalScale(c.scale);
   c.build(o);
   auto h = s.physics.Raycast({0, 50, 0}, -kUp, 100);
   ASSERT_TRUE(h);
@@ -208,7 +208,7 @@ TEST(ShapeChanges, ScaleTweensAndFieldChangesReshapeTheCollider) {
   GameObject& o = s.Box("pulse", {0, 0, 0}, {2, 2, 2});
   auto top = [&] { return s.physics.Raycast({0, 50, 0}, -kUp, 100)->point.y; };
   EXPECT_NEAR(top(), 1, 1e-3f);
-  o.transform().localScale = {1, 2, 1};
+  o.transform().SetLocalScale({1, 2, 1});
   s.Steps(1);
   EXPECT_NEAR(top(), 2, 1e-3f);
   o.GetComponent<BoxCollider>()->size = {2, 1, 2};

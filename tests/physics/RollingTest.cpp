@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsScene.h"
+#include "testing/ChainMatrix.h"
 
 using namespace wopple;
 using namespace wopple::testing;
@@ -96,7 +97,7 @@ TEST_P(Slide, FrictionAndTurningFollowTheFieldsNotTheShape) {
   PhysicsScene s;
   s.Box("floor", {0, -0.5f, 0}, {10, 1, 40});
   GameObject& body = s.world.CreateObject("body");
-  body.transform().localPosition = {0, 0.5f, -10};
+  body.transform().SetLocalPosition({0, 0.5f, -10});
   if (c.sphere) body.AddComponent<SphereCollider>();
   else body.AddComponent<BoxCollider>();
   Rigidbody& rb = body.AddComponent<Rigidbody>();
@@ -127,7 +128,7 @@ TEST(Rolling, SmoothContactsCarryACapsuleOverSeamsAndItHopsWithout) {
     PhysicsScene s;
     s.Track(150, 1.5f);
     GameObject& body = s.world.CreateObject("capsule");
-    body.transform().localPosition = {0, 1, 0.5f};
+    body.transform().SetLocalPosition({0, 1, 0.5f});
     CapsuleCollider& shape = body.AddComponent<CapsuleCollider>();
     shape.radius = 0.5f;
     shape.height = 2;
@@ -205,7 +206,7 @@ TEST(RigidbodyPose, TeleportIsWhereTheNextStepStarts) {
   EXPECT_NEAR(rb.velocity().z, 10, 1e-4f) << "a teleport keeps the velocity";
 
   // Moving the transform is a teleport too.
-  ball.transform().localPosition = {-2, 0, 0};
+  ball.transform().SetLocalPosition({-2, 0, 0});
   s.Steps(1);
   EXPECT_NEAR(rb.position().x, -2, 1e-5f);
   EXPECT_NEAR(ball.transform().position().z, 0.2f, 1e-5f);
@@ -215,7 +216,7 @@ TEST(RigidbodyPose, BodyUnderAMovedParentFollowsWorldPoses) {
   PhysicsScene s;
   s.physics.SetGravity({0, 0, 0});
   GameObject& holder = s.world.CreateObject("holder");
-  holder.transform().localPosition = {100, 0, 0};
+  holder.transform().SetLocalPosition({100, 0, 0});
   holder.transform().SetLocalEulerAngles({0, 90, 0});
   GameObject& ball = s.world.CreateObject("ball", &holder.transform());
   ball.AddComponent<SphereCollider>();
@@ -230,11 +231,11 @@ TEST(RigidbodyPose, FrozenRotationAndBallsNeverTurn) {
   PhysicsScene s;
   s.Box("ramp", {0, 0, 0}, {10, 1, 10}).transform().SetLocalEulerAngles({20, 0, 0});
   GameObject& cube = s.world.CreateObject("cube");
-  cube.transform().localPosition = {2, 2, 0};
+  cube.transform().SetLocalPosition({2, 2, 0});
   cube.AddComponent<BoxCollider>();
   cube.AddComponent<Rigidbody>().freezeRotation = true;
   GameObject& free = s.world.CreateObject("free");
-  free.transform().localPosition = {-2, 2, 0};
+  free.transform().SetLocalPosition({-2, 2, 0});
   free.AddComponent<BoxCollider>();
   free.AddComponent<Rigidbody>();
   GameObject& ball = s.Ball("ball", {0, 2, 0});
@@ -242,6 +243,31 @@ TEST(RigidbodyPose, FrozenRotationAndBallsNeverTurn) {
   EXPECT_EQ(cube.transform().rotation(), Quat(1, 0, 0, 0));
   EXPECT_EQ(ball.transform().rotation(), Quat(1, 0, 0, 0));
   EXPECT_GT(glm::angle(free.transform().rotation()), 0.1f) << "a free box settles onto the slope";
+}
+
+}  // namespace
+
+namespace {
+
+// Physics writes the pose of a body it moves: the kept world matrices of the body and of what it
+// carries follow every step, falling and tumbling off the end of the track.
+TEST(Rolling, WhatABodyCarriesFollowsItsPoseEveryStep) {
+  PhysicsScene s;
+  s.Track(1, 2);
+  GameObject& box = s.world.CreateObject("box");
+  box.transform().SetLocalPosition({0.3f, 2, 1.5f});
+  box.AddComponent<BoxCollider>();
+  box.AddComponent<Rigidbody>();  // not a ball: it turns as it falls off the edge
+  GameObject& mark = s.world.CreateObject("mark", &box.transform());
+  mark.transform().SetLocalPosition({0, 0, 3});
+  const Vec3 start = mark.transform().position();
+  for (int step = 0; step < 120; ++step) {
+    s.Steps(1);
+    ASSERT_EQ(mark.transform().LocalToWorld(), ChainMatrix(mark.transform())) << "step " << step;
+    ASSERT_EQ(mark.transform().rotation(), box.transform().rotation() * mark.transform().localRotation());
+  }
+  EXPECT_LT(mark.transform().position().y, start.y - 1) << "the box fell";
+  EXPECT_NE(box.transform().rotation(), Quat(1, 0, 0, 0)) << "and turned";
 }
 
 }  // namespace

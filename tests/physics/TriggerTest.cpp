@@ -121,7 +121,7 @@ TEST(Trigger, AFastOffsetSphereSweepsFromItsOwnCentre) {
   PhysicsScene s;
   s.physics.SetGravity({0, 0, 0});
   GameObject& body = s.world.CreateObject("body");
-  body.transform().localPosition = {-3, 0, 0};
+  body.transform().SetLocalPosition({-3, 0, 0});
   body.AddComponent<SphereCollider>().center = {3, 0, 0};
   body.AddComponent<Rigidbody>().SetVelocity({0, 0, 80});
   EventLog& gateLog = s.Box("gate", {0, 0, 10.4f}, {2, 4, 0.02f}, true).AddComponent<EventLog>();
@@ -136,7 +136,7 @@ TEST(Trigger, NeedsABodyOnOneSide) {
   EventLog& moverLog = mover.AddComponent<EventLog>();
   EventLog& gateLog = s.Box("gate", {0, 0, 3}, {2, 2, 2}, true).AddComponent<EventLog>();
   for (int i = 0; i < 30; ++i) {
-    mover.transform().localPosition.z += 0.2f;
+    mover.transform().SetLocalPosition(mover.transform().localPosition() + Vec3(0, 0, 0.2f));
     s.Steps(1);
   }
   EXPECT_TRUE(moverLog.events.empty());
@@ -163,7 +163,7 @@ TEST(Trigger, KinematicBodyAndTriggerOnABodyCount) {
   EXPECT_EQ(sensorShape.attachedRigidbody(), ball.GetComponent<Rigidbody>());
 
   for (int i = 0; i < 30; ++i) {
-    carrier.transform().localPosition.z += 0.2f;
+    carrier.transform().SetLocalPosition(carrier.transform().localPosition() + Vec3(0, 0, 0.2f));
     s.Steps(1);
   }
   EXPECT_EQ(gateLog.events, (Events{"enter:carrier", "exit:carrier"}));
@@ -183,7 +183,7 @@ TEST(Trigger, EachColliderPairAtMostOncePerStep) {
   body.AddComponent<Rigidbody>();
   for (float x : {-0.6f, 0.6f}) {
     GameObject& part = s.world.CreateObject(x < 0 ? "left" : "right", &body.transform());
-    part.transform().localPosition = {x, 0, 0};
+    part.transform().SetLocalPosition({x, 0, 0});
     part.AddComponent<SphereCollider>();
   }
   body.GetComponent<Rigidbody>()->SetVelocity({0, 0, 5});

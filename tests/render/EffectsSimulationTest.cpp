@@ -95,9 +95,9 @@ TEST(Particles, WorldSpaceParticlesStayBehindWhileLocalOnesMoveWithTheObject) {
     ps.simulationSpace = space;
     ps.startSpeed = 0;
     ps.shape = ParticleShape::Point;
-    ps.gameObject().transform().localPosition = {5, 0, 0};
+    ps.gameObject().transform().SetLocalPosition({5, 0, 0});
     ps.Emit(1);
-    ps.gameObject().transform().localPosition = {50, 0, 0};
+    ps.gameObject().transform().SetLocalPosition({50, 0, 0});
     Step(world);
     const Vec3 p = ps.particles()[0].position;
     const Vec3 onScreen = ps.worldSpace() ? p : ps.transform().TransformPoint(p);
@@ -112,7 +112,7 @@ TEST(Trails, RecordTheMovingObjectAndForgetPointsOlderThanTheirTime) {
   trail.time = 0.5f;
   trail.minVertexDistance = 0.1f;
   for (int i = 0; i < 30; ++i) {  // half a second at 12 units a second
-    ball.transform().localPosition.z += 0.2f;
+    ball.transform().SetLocalPosition(ball.transform().localPosition() + Vec3(0, 0, 0.2f));
     Step(world);
   }
   EXPECT_NEAR(static_cast<int>(trail.points().size()), 30, 1);
@@ -124,13 +124,13 @@ TEST(Trails, RecordTheMovingObjectAndForgetPointsOlderThanTheirTime) {
 
   // Movements shorter than minVertexDistance do not add points.
   for (int i = 0; i < 5; ++i) {
-    ball.transform().localPosition.x += 0.01f;
+    ball.transform().SetLocalPosition(ball.transform().localPosition() + Vec3(0.01f, 0, 0));
     Step(world);
   }
   EXPECT_EQ(trail.points().size(), 1u);
 
   trail.emitting = false;
-  ball.transform().localPosition.z += 5;
+  ball.transform().SetLocalPosition(ball.transform().localPosition() + Vec3(0, 0, 5));
   StepSeconds(world, 0.6);
   EXPECT_TRUE(trail.points().empty());
 }

@@ -68,9 +68,9 @@ TEST(CameraMaths, ProjectsAlongPlusZAndMapsViewports) {
   EXPECT_NEAR(camera.WorldToScreenPoint({0, std::tan(glm::radians(30.0f)) * 10, 10}, screen).y, 960, 0.05f);
 
   // Turned and moved: the camera's pose counts, not its scale.
-  o.transform().localPosition = {5, 0, 0};
+  o.transform().SetLocalPosition({5, 0, 0});
   o.transform().SetLocalEulerAngles({0, 90, 0});  // now looking along +X
-  o.transform().localScale = {3, 3, 3};
+  o.transform().SetLocalScale({3, 3, 3});
   p = camera.WorldToScreenPoint({15, 0, 0}, screen);
   EXPECT_NEAR(p.x, 270, 0.01f);
   EXPECT_NEAR(p.z, 10, 1e-3f);

@@ -33,7 +33,7 @@ Camera& AddCamera(World& world, const char* name, Color background) {
 
 MeshRenderer& AddBox(World& world, Vec3 position, std::shared_ptr<Material> material, int layer = 0) {
   GameObject& o = world.CreateObject("Box");
-  o.transform().localPosition = position;
+  o.transform().SetLocalPosition(position);
   o.SetLayer(layer);
   auto& r = o.AddComponent<MeshRenderer>();
   r.mesh = "box";
@@ -84,8 +84,8 @@ TEST(Picture, BackgroundFoggedBoxLitBoxImagesAndFill) {
   light.color = {0.5f, 0.5f, 0.5f, 1};
 
   const Color red{1, 0, 0, 1}, yellow{1, 1, 0, 1};
-  AddBox(world, {0, 0, 10}, Plain(red, true)).transform().localScale = Vec3(2);
-  AddBox(world, {-3, 0, 10}, Plain(yellow, false)).transform().localScale = Vec3(2);
+  AddBox(world, {0, 0, 10}, Plain(red, true)).transform().SetLocalScale(Vec3(2));
+  AddBox(world, {-3, 0, 10}, Plain(yellow, false)).transform().SetLocalScale(Vec3(2));
 
   Transform& canvas = AddCanvas(world);
   AddImage(world, canvas, {10, 10}, {40, 40}, {0, 1, 0, 1});
@@ -128,7 +128,7 @@ TEST(Picture, SecondCameraDrawsOnlyItsLayerIntoItsViewport) {
   preview.viewportSize = {0.5f, 0.5f};
   const Color green{0, 1, 0, 1}, red{1, 0, 0, 1};
   AddBox(world, {0, 0, 5}, Plain(green, true), 12);
-  AddBox(world, {0, -10, 5}, Plain(red, true), 0).transform().localScale = {20, 1, 20};  // floor far below
+  AddBox(world, {0, -10, 5}, Plain(red, true), 0).transform().SetLocalScale({20, 1, 20});  // floor far below
 
   const RgbImage picture = view.Frame();
   EXPECT_TRUE(PixelIs(picture, 90, 110, kSky)) << "the main camera does not see layer 12";

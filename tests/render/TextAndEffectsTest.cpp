@@ -112,7 +112,7 @@ TEST(Effects, ParticlesTrailsAndWorldTextShowWhereTheyAre) {
   world.CreateObject("Camera").AddComponent<Camera>().backgroundColor = kSky;
 
   GameObject& sparks = world.CreateObject("Sparks");
-  sparks.transform().localPosition = {-2, 1.5f, 8};
+  sparks.transform().SetLocalPosition({-2, 1.5f, 8});
   auto& ps = sparks.AddComponent<ParticleSystem>();
   ps.rateOverTime = 0;
   ps.startSpeed = 0;
@@ -123,19 +123,19 @@ TEST(Effects, ParticlesTrailsAndWorldTextShowWhereTheyAre) {
   ps.Emit(5);
 
   GameObject& marker = world.CreateObject("Marker");
-  marker.transform().localPosition = {0, -1.5f, 8};
+  marker.transform().SetLocalPosition({0, -1.5f, 8});
   auto& label = marker.AddComponent<TextMesh>();
   label.text = "HELLO";
   label.color = {1, 0, 1, 1};
 
   GameObject& ball = world.CreateObject("Ball");
-  ball.transform().localPosition = {1, 1.5f, 8};
+  ball.transform().SetLocalPosition({1, 1.5f, 8});
   auto& trail = ball.AddComponent<TrailRenderer>();
   trail.startColor = trail.endColor = {0, 1, 0, 1};
   trail.startWidth = trail.endWidth = 0.4f;
   trail.time = 10;
   for (int i = 0; i < 10; ++i) {
-    ball.transform().localPosition.x += 0.2f;
+    ball.transform().SetLocalPosition(ball.transform().localPosition() + Vec3(0.2f, 0, 0));
     view.Frame();
   }
 

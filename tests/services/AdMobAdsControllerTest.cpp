@@ -35,7 +35,7 @@ class TimeProbe : public Behaviour {
     TweenLocalPosition(gameObject(), {10, 0, 0}, 10);
   }
   void FixedUpdate() override { ++fixedSteps; }
-  float x() const { return gameObject().transform().localPosition.x; }
+  float x() const { return gameObject().transform().localPosition().x; }
 
  private:
   Routine Tick() {

@@ -80,12 +80,12 @@ TEST(WallCube, HeightFiveToTwelveAndAmplitudeTwoForTheLowWalls) {
   for (uint64_t seed = 1; seed <= 60; ++seed) {
     World world(seed);
     GameObject& o = world.CreateObject("cube");
-    o.transform().localScale = {3, 1, 0.5f};
+    o.transform().SetLocalScale({3, 1, 0.5f});
     WallCube& w = o.AddComponent<WallCube>();
     SCOPED_TRACE(seed);
     ASSERT_GE(w.maximumHeight, 5);
     ASSERT_LE(w.maximumHeight, 12);
-    EXPECT_EQ(o.transform().localScale, Vec3(3, static_cast<float>(w.maximumHeight), 0.5f));
+    EXPECT_EQ(o.transform().localScale(), Vec3(3, static_cast<float>(w.maximumHeight), 0.5f));
     if (w.maximumHeight <= 7) {
       EXPECT_EQ(w.movement, 2);
     }

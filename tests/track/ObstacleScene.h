@@ -21,7 +21,7 @@ struct ObstacleScene {
 
   GameObject& Object(const std::string& name, Vec3 position = {0, 0, 0}) {
     GameObject& o = world.CreateObject(name);
-    o.transform().localPosition = position;
+    o.transform().SetLocalPosition(position);
     return o;
   }
   // A trigger volume of 4 x 4 x 1 at z = 5 for the behaviour to be added to.

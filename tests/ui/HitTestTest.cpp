@@ -29,10 +29,10 @@ TEST(HitTestTest, TopmostHitTestableElementWins) {
   turned.transform().SetLocalEulerAngles({0, 0, 90});  // now 20 wide, 200 tall
   GameObject& shrunk = s.Add("Shrunk", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {700, 1500}, {200, 200}});
   shrunk.AddComponent<Image>();
-  shrunk.transform().localScale = Vec3(0.5f, 0.5f, 1);  // 100 x 100 about its centre
+  shrunk.transform().SetLocalScale(Vec3(0.5f, 0.5f, 1));  // 100 x 100 about its centre
   GameObject& flat = s.Add("Flat", At({900, 1500}, {100, 100}));
   flat.AddComponent<Image>();
-  flat.transform().localScale = Vec3(0, 1, 1);
+  flat.transform().SetLocalScale(Vec3(0, 1, 1));
 
   struct Case {
     Vec2 at;

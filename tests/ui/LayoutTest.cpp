@@ -93,11 +93,11 @@ TEST(UIRectTest, ScaleAndRotationTurnAboutThePivotAndCarryToChildren) {
   GameObject& dialog = s.Add("Dialog", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}});
   GameObject& button = s.Add("Button", {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {20, 20}}, &dialog);
   const Vec2 screen = s.input.screenSize();
-  dialog.transform().localScale = Vec3(2, 2, 1);
+  dialog.transform().SetLocalScale(Vec3(2, 2, 1));
   ExpectRect(dialog.GetComponent<UIRect>()->ScreenRect(screen), {{340, 860}, {740, 1060}}, "grown about its centre");
   ExpectRect(button.GetComponent<UIRect>()->ScreenRect(screen), {{700, 1020}, {740, 1060}}, "child grows along");
 
-  dialog.transform().localScale = Vec3(1);
+  dialog.transform().SetLocalScale(Vec3(1));
   dialog.transform().SetLocalEulerAngles({0, 0, 90});
   ExpectRect(dialog.GetComponent<UIRect>()->ScreenRect(screen), {{490, 860}, {590, 1060}}, "turned a quarter");
   // Counter-clockwise: the top-right corner of the dialog goes to the top-left.

@@ -79,9 +79,9 @@ void Animator::Apply(const AnimationState& s) const {
     if (!target) continue;
     const Vec3 v = track.Sample(t);
     switch (track.property) {
-      case AnimationTrack::Property::LocalPosition: target->localPosition = v; break;
+      case AnimationTrack::Property::LocalPosition: target->SetLocalPosition(v); break;
       case AnimationTrack::Property::LocalEulerAngles: target->SetLocalEulerAngles(v); break;
-      case AnimationTrack::Property::LocalScale: target->localScale = v; break;
+      case AnimationTrack::Property::LocalScale: target->SetLocalScale(v); break;
     }
   }
 }

@@ -12,6 +12,10 @@ namespace wopple {
 // Game logic attached to a scene object, driven by the frame loop.
 class Behaviour : public Component {
  public:
+  Behaviour() { behaviour_ = true; }
+  // The component as a behaviour, or null; cheaper than a dynamic_cast on every call.
+  static Behaviour* Of(Component& c) { return c.behaviour_ ? static_cast<Behaviour*>(&c) : nullptr; }
+
   virtual void Start() {}
   virtual void Update() {}
   virtual void LateUpdate() {}

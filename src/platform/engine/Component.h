@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <typeinfo>
 
 namespace wopple {
 
@@ -33,14 +34,25 @@ class Component {
 
  protected:
   Component() = default;
+  // Called by a kind's constructor: while a component of it is enabled on an active object, the
+  // world keeps it in that kind's list (World::Listed), so drawing finds cameras, lights and
+  // renderers without walking the scene.
+  template <class T>
+  void ListAs() {
+    listKind_ = &typeid(T);
+  }
 
  private:
   friend class GameObject;
   friend class World;
+  friend class Behaviour;
   GameObject* owner_ = nullptr;
+  const std::type_info* listKind_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool enableCalled_ = false;  // OnEnable delivered and OnDisable not yet
+  bool listed_ = false;        // in its kind's list in the world
+  bool behaviour_ = false;     // a Behaviour: the world reaches it without a cast per call
 };
 
 }  // namespace wopple

@@ -46,7 +46,7 @@ bool GameObject::SendMessage(std::string_view message, bool value) {
   bool answered = false;
   const size_t n = components_.size();
   for (size_t i = 0; i < n && i < components_.size(); ++i)
-    if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) answered |= b->ReceiveMessage(message, value);
+    if (auto* b = Behaviour::Of(*components_[i])) answered |= b->ReceiveMessage(message, value);
   if (!answered) spdlog::debug("message '{}' to '{}' had no receiver", message, name_);
   return answered;
 }

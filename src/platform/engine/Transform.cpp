@@ -10,33 +10,67 @@
 namespace wopple {
 
 Mat4 Transform::LocalMatrix() const {
-  Mat4 m = glm::translate(Mat4(1), localPosition);
-  m *= glm::mat4_cast(localRotation);
-  return glm::scale(m, localScale);
+  Mat4 m = glm::translate(Mat4(1), localPosition_);
+  m *= glm::mat4_cast(localRotation_);
+  return glm::scale(m, localScale_);
 }
 
-Mat4 Transform::LocalToWorld() const {
-  return parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+void Transform::MarkChanged() {
+  if (stale_ == kAll) return;  // the whole subtree is marked already
+  stale_ = kAll;
+  for (Transform* c : children_) c->MarkChanged();
+}
+
+void Transform::SetLocalPosition(const Vec3& p) {
+  localPosition_ = p;
+  MarkChanged();
+}
+
+void Transform::SetLocalRotation(const Quat& q) {
+  localRotation_ = q;
+  MarkChanged();
+}
+
+void Transform::SetLocalScale(const Vec3& s) {
+  localScale_ = s;
+  MarkChanged();
+}
+
+// Each is worked out from the parent's as before, so the figures are the same to the bit.
+const Mat4& Transform::LocalToWorld() const {
+  if (stale_ & kMatrix) {
+    world_ = parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+    stale_ &= ~kMatrix;
+  }
+  return world_;
 }
 
 Vec3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(const Vec3& world) {
-  localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quat Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation : localRotation;
+  if (stale_ & kRotation) {
+    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    stale_ &= ~kRotation;
+  }
+  return worldRotation_;
 }
 
 void Transform::SetRotation(const Quat& world) {
-  localRotation = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+  SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 Vec3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale : localScale;
+  if (stale_ & kScale) {
+    worldScale_ = parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    stale_ &= ~kScale;
+  }
+  return worldScale_;
 }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
@@ -52,7 +86,7 @@ void Transform::Translate(const Vec3& offset, bool ownAxes) {
 }
 
 void Transform::Rotate(const Vec3& eulerDegrees) {
-  localRotation = localRotation * EulerDegrees(eulerDegrees);
+  SetLocalRotation(localRotation_ * EulerDegrees(eulerDegrees));
 }
 
 bool Transform::IsChildOf(const Transform& other) const {
@@ -74,11 +108,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  MarkChanged();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1);
-    localScale = worldScale / ps;
+    SetLocalScale(worldScale / ps);
   }
   owner_.HierarchyChanged(wasActive);
 }

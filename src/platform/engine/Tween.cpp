@@ -136,7 +136,7 @@ Tween TweenVec2(GameObject& target, std::function<Vec2()> get, std::function<voi
 
 Tween TweenLocalScale(GameObject& target, Vec3 end, float duration) {
   Transform* tr = &target.transform();
-  return TweenValue<Vec3>(target, [tr] { return tr->localScale; }, [tr](Vec3 v) { tr->localScale = v; }, end,
+  return TweenValue<Vec3>(target, [tr] { return tr->localScale(); }, [tr](Vec3 v) { tr->SetLocalScale(v); }, end,
                           duration);
 }
 
@@ -152,7 +152,7 @@ Tween TweenPosition(GameObject& target, Vec3 end, float duration) {
 
 Tween TweenLocalPosition(GameObject& target, Vec3 end, float duration) {
   Transform* tr = &target.transform();
-  return TweenValue<Vec3>(target, [tr] { return tr->localPosition; }, [tr](Vec3 v) { tr->localPosition = v; },
+  return TweenValue<Vec3>(target, [tr] { return tr->localPosition(); }, [tr](Vec3 v) { tr->SetLocalPosition(v); },
                           end, duration);
 }
 
@@ -163,8 +163,8 @@ Tween TweenLocalRotateAdd(GameObject& target, Vec3 addDegrees, float duration) {
   s.target = target.ref();
   s.duration = duration;
   s.ease = kDefaultEase;
-  s.begin = [start, tr] { *start = tr->localRotation; };
-  s.apply = [start, tr, addDegrees](float e) { tr->localRotation = *start * EulerDegrees(addDegrees * e); };
+  s.begin = [start, tr] { *start = tr->localRotation(); };
+  s.apply = [start, tr, addDegrees](float e) { tr->SetLocalRotation(*start * EulerDegrees(addDegrees * e)); };
   return RunnerOf(target).Add(std::move(s));
 }
 

@@ -67,9 +67,9 @@ GameObject& World::Build(const Prototype& p, Transform* parent, std::vector<Buil
   o.layer_ = p.layer;
   o.active_ = p.active;
   o.activeInHierarchy_ = p.active && (!parent || parent->gameObject().activeInHierarchy());
-  o.transform_.localPosition = p.position;
-  o.transform_.localRotation = p.rotation;
-  o.transform_.localScale = p.scale;
+  o.transform_.SetLocalPosition(p.position);
+  o.transform_.SetLocalRotation(p.rotation);
+  o.transform_.SetLocalScale(p.scale);
   for (const ComponentPrototype& cp : p.components) {
     Component& c = o.AddComponent(cp.create());
     built.push_back({&c, &cp});
@@ -121,7 +121,7 @@ void World::FinishConstruction(GameObject& root) {
 }
 
 void World::ComponentAttached(Component& c) {
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+  if (auto* b = Behaviour::Of(c)) behaviours_.push_back(b);
   GameObject& o = *c.owner_;
   if (o.constructing_ || !o.activeInHierarchy_ || o.destroying_) return;
   c.awoken_ = true;
@@ -166,7 +166,7 @@ void World::Deactivate(GameObject& o) {
   for (size_t i = 0; i < n && i < o.components_.size(); ++i) {
     Component& c = *o.components_[i];
     DisableComponent(c);
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (auto* b = Behaviour::Of(c)) {
       routines_.StopAll(*b);
       tweens_.KillTweensOwnedBy(*b);
     }
@@ -176,14 +176,46 @@ void World::Deactivate(GameObject& o) {
 void World::EnableComponent(Component& c) {
   if (c.enableCalled_) return;
   c.enableCalled_ = true;
+  Enlist(c);  // before OnEnable, which may switch it off again
   c.OnEnable();
-  if (auto* b = dynamic_cast<Behaviour*>(&c); b && !b->started_) pendingStart_.push_back(b);
+  if (auto* b = Behaviour::Of(c); b && !b->started_) pendingStart_.push_back(b);
 }
 
 void World::DisableComponent(Component& c) {
   if (!c.enableCalled_) return;
   c.enableCalled_ = false;
+  Delist(c);
   c.OnDisable();
+}
+
+void World::Enlist(Component& c) {
+  if (!c.listKind_ || c.listed_) return;
+  c.listed_ = true;
+  lists_[*c.listKind_].push_back(&c);
+}
+
+void World::Delist(Component& c) {
+  if (!c.listed_) return;
+  c.listed_ = false;
+  std::erase(lists_[*c.listKind_], &c);
+}
+
+bool World::HierarchyBefore(const GameObject& a, const GameObject& b) const {
+  if (&a == &b) return false;
+  // Both chains from the root down; the first place they part decides.
+  auto chain = [](const GameObject& o) {
+    std::vector<const Transform*> c;
+    for (const Transform* t = &o.transform(); t; t = t->parent()) c.push_back(t);
+    std::reverse(c.begin(), c.end());
+    return c;
+  };
+  const auto ca = chain(a), cb = chain(b);
+  if (ca[0] != cb[0]) return ca[0]->gameObject().index_ < cb[0]->gameObject().index_;
+  size_t i = 1;
+  while (i < ca.size() && i < cb.size() && ca[i] == cb[i]) ++i;
+  if (i == ca.size()) return true;  // a holds b
+  if (i == cb.size()) return false;
+  return ca[i]->GetSiblingIndex() < cb[i]->GetSiblingIndex();
 }
 
 void World::Destroy(GameObject& o, float delaySeconds) {
@@ -199,7 +231,7 @@ void World::MarkDestroyed(GameObject& root) {
   PreOrder(root, [this](GameObject& o) {
     o.destroying_ = true;
     for (auto& c : o.components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      if (auto* b = Behaviour::Of(*c)) {
         routines_.StopAll(*b);
         tweens_.KillTweensOwnedBy(*b);
       }
@@ -229,9 +261,11 @@ void World::Remove(GameObject& root) {
     if (o.activeInHierarchy_)
       for (auto& c : o.components_) DisableComponent(*c);
   });
-  PreOrder(root, [](GameObject& o) {
-    for (auto& c : o.components_)
+  PreOrder(root, [this](GameObject& o) {
+    for (auto& c : o.components_) {
       if (c->awoken_) c->OnDestroy();
+      Delist(*c);  // one switched off while on its way out never had its OnDisable
+    }
   });
   // Forget the behaviours before their memory goes.
   std::unordered_set<const Behaviour*> gone;
@@ -239,7 +273,7 @@ void World::Remove(GameObject& root) {
   PreOrder(root, [&](GameObject& o) {
     objects.push_back(&o);
     for (auto& c : o.components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) gone.insert(b);
+      if (auto* b = Behaviour::Of(*c)) gone.insert(b);
   });
   if (!gone.empty()) {
     std::erase_if(behaviours_, [&](Behaviour* b) { return gone.count(b) > 0; });
@@ -338,7 +372,7 @@ void ToBehaviours(GameObject& o, F&& f) {
   const auto& cs = o.components();
   const size_t n = cs.size();
   for (size_t i = 0; i < n && i < cs.size(); ++i)
-    if (auto* b = dynamic_cast<Behaviour*>(cs[i].get()); b && b->isActiveAndEnabled()) f(*b);
+    if (auto* b = Behaviour::Of(*cs[i]); b && b->isActiveAndEnabled()) f(*b);
 }
 }  // namespace
 

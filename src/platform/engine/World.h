@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +56,40 @@ class World {
   std::vector<GameObject*> Roots() const;
   size_t ObjectCount() const { return liveCount_; }
 
+  // The components of a listed kind (Camera, MeshRenderer, Canvas, ...; see Component::ListAs)
+  // that are enabled on active objects, in the order they were enabled. A copy: a callback may
+  // change the list while the caller walks it.
+  template <class T>
+  std::vector<T*> Listed() const {
+    std::vector<T*> out;
+    if (auto it = lists_.find(typeid(T)); it != lists_.end()) {
+      out.reserve(it->second.size());
+      for (Component* c : it->second)  // one switched off on its way out stays listed until it goes
+        if (c->gameObject().activeInHierarchy()) out.push_back(static_cast<T*>(c));
+    }
+    return out;
+  }
+  // Whether `a` comes before `b` in a walk of the scene: roots in order of making, each object
+  // before its children, earlier siblings first.
+  bool HierarchyBefore(const GameObject& a, const GameObject& b) const;
+  // The first of `list` in that walk's order.
+  template <class T>
+  static T* FirstInHierarchy(const std::vector<T*>& list) {
+    T* first = nullptr;
+    for (T* c : list)
+      if (!first || c->gameObject().world().HierarchyBefore(c->gameObject(), first->gameObject())) first = c;
+    return first;
+  }
+  // Sorts `list` by `key` (lowest first), ties in the walk's order (on one object, as listed).
+  template <class T, class Key>
+  void SortInHierarchy(std::vector<T*>& list, Key&& key) const {
+    std::stable_sort(list.begin(), list.end(), [&](const T* a, const T* b) {
+      const auto ka = key(*a), kb = key(*b);
+      if (ka != kb) return ka < kb;
+      return HierarchyBefore(a->gameObject(), b->gameObject());
+    });
+  }
+
   // Runs one frame of `unscaledSeconds` of wall time (scaled by time().timeScale for game time).
   void Frame(double unscaledSeconds);
 
@@ -100,6 +135,8 @@ class World {
   void Deactivate(GameObject& object);  // stopped being active in the hierarchy
   void EnableComponent(Component& c);
   void DisableComponent(Component& c);
+  void Enlist(Component& c);
+  void Delist(Component& c);
   void RunPendingStarts();
   template <class F>
   void EachBehaviour(F&& call);
@@ -121,6 +158,7 @@ class World {
   std::vector<Slot> slots_;
   std::vector<uint32_t> freeSlots_;
   size_t liveCount_ = 0;
+  std::unordered_map<std::type_index, std::vector<Component*>> lists_;  // see Listed
   std::vector<Behaviour*> behaviours_;  // in order of creation; walked as snapshots
   std::vector<Behaviour*> pendingStart_;
   std::vector<ObjectRef> destroyQueue_;

@@ -7,8 +7,8 @@
 namespace wopple {
 
 Camera* Camera::Main(const World& world) {
-  for (GameObject* o : world.FindGameObjectsWithTag("MainCamera"))
-    if (auto* c = o->GetComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
+  for (Camera* c : world.Listed<Camera>())
+    if (c->gameObject().CompareTag("MainCamera") && !c->gameObject().IsDestroying()) return c;
   return nullptr;
 }
 

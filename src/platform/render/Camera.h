@@ -23,6 +23,7 @@ struct EnumNames<CameraClear> {
 // screen over the main view.
 class Camera : public Component {
  public:
+  Camera() { ListAs<Camera>(); }
   float fieldOfView = 60;  // vertical, degrees
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
@@ -48,7 +49,7 @@ class Camera : public Component {
         .Add("overInterface", &Camera::overInterface);
   }
 
-  // The active camera tagged "MainCamera" (the first one found), or nullptr.
+  // The enabled camera tagged "MainCamera" on an active object (the first enabled of several), or nullptr.
   static Camera* Main(const World& world);
 
   bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1); }

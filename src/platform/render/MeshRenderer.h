@@ -12,6 +12,7 @@ namespace wopple {
 // Draws one of the built-in meshes (see MeshData.h) with a material, through the object's transform.
 class MeshRenderer : public Component {
  public:
+  MeshRenderer() { ListAs<MeshRenderer>(); }
   std::string mesh = "box";
   std::shared_ptr<Material> material;  // shared: changing it changes every renderer holding it
 

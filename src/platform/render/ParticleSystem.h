@@ -34,6 +34,7 @@ struct EnumNames<ParticleShape> {
 // move with it.
 class ParticleSystem : public Behaviour {
  public:
+  ParticleSystem() { ListAs<ParticleSystem>(); }
   struct Particle {
     Vec3 position{0};  // world or local, as the system's space says
     Vec3 velocity{0};

@@ -5,9 +5,7 @@
 namespace wopple {
 
 RenderSettings* RenderSettings::Find(const World& world) {
-  for (GameObject* root : world.Roots())
-    if (auto* s = root->GetComponentInChildren<RenderSettings>(); s && s->enabled()) return s;
-  return nullptr;
+  return World::FirstInHierarchy(world.Listed<RenderSettings>());
 }
 
 float RenderSettings::FogAmount(float distance) const {

@@ -11,6 +11,7 @@ class World;
 // One per scene; game code changes it at run time (the fog colour follows the light/dark look).
 class RenderSettings : public Component {
  public:
+  RenderSettings() { ListAs<RenderSettings>(); }
   Color ambientLight{0.4f, 0.4f, 0.45f, 1};
   bool fog = false;
   Color fogColor{0.5f, 0.5f, 0.5f, 1};

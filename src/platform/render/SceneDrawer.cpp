@@ -80,6 +80,14 @@ Color Mix(const Color& a, const Color& b, float t) {
 
 Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+// The enabled components of a kind in the scene's order.
+template <class T>
+std::vector<const T*> InSceneOrder(const World& world) {
+  std::vector<T*> list = world.Listed<T>();
+  world.SortInHierarchy(list, [](const T&) { return 0; });
+  return {list.begin(), list.end()};
+}
+
 }  // namespace
 
 SceneDrawer::SceneDrawer(GlResources& gl, TextRaster& text)
@@ -91,24 +99,18 @@ SceneDrawer::SceneDrawer(GlResources& gl, TextRaster& text)
 }
 
 void SceneDrawer::Collect(const World& world, Scene& s) const {
-  for (GameObject* root : world.Roots()) {
-    if (!root->activeInHierarchy()) continue;
-    for (const Camera* c : root->GetComponentsInChildren<Camera>())
-      if (c->enabled()) s.cameras.push_back(c);
-    for (const MeshRenderer* m : root->GetComponentsInChildren<MeshRenderer>())
-      if (m->enabled()) s.meshes.push_back(m);
-    for (const ParticleSystem* p : root->GetComponentsInChildren<ParticleSystem>())
-      if (p->enabled()) s.particles.push_back(p);
-    for (const TrailRenderer* t : root->GetComponentsInChildren<TrailRenderer>())
-      if (t->enabled()) s.trails.push_back(t);
-    for (const TextMesh* t : root->GetComponentsInChildren<TextMesh>())
-      if (t->enabled()) s.texts.push_back(t);
-    if (!s.light)
-      if (const Light* l = root->GetComponentInChildren<Light>(); l && l->enabled()) s.light = l;
-  }
+  // The world keeps what is enabled in lists, so nothing here walks the scene. What blends over
+  // what keeps the scene's order: cameras of one depth, particles, trails and texts.
+  auto cameras = world.Listed<Camera>();
+  world.SortInHierarchy(cameras, [](const Camera& c) { return c.depth; });
+  s.cameras.assign(cameras.begin(), cameras.end());
+  const auto meshes = world.Listed<MeshRenderer>();
+  s.meshes.assign(meshes.begin(), meshes.end());
+  s.particles = InSceneOrder<ParticleSystem>(world);
+  s.trails = InSceneOrder<TrailRenderer>(world);
+  s.texts = InSceneOrder<TextMesh>(world);
+  s.light = World::FirstInHierarchy(world.Listed<Light>());
   s.settings = RenderSettings::Find(world);
-  std::stable_sort(s.cameras.begin(), s.cameras.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
 void SceneDrawer::Draw(const World& world, Vec4 screen) {

@@ -22,6 +22,7 @@ struct EnumNames<TextAnchor> {
 // text, font size or boldness.
 class TextMesh : public Component {
  public:
+  TextMesh() { ListAs<TextMesh>(); }
   std::string text;
   float characterSize = 1;
   int fontSize = 64;  // pixels of the rasterised glyphs: sharpness, not size in the world

@@ -14,6 +14,7 @@ namespace wopple {
 // `endColor` (times the material's colour and texture).
 class TrailRenderer : public Behaviour {
  public:
+  TrailRenderer() { ListAs<TrailRenderer>(); }
   struct Point {
     Vec3 position;
     double born;

@@ -25,6 +25,7 @@ struct EnumNames<ScreenMatchMode> {
 // A canvas inside another canvas's objects is laid out as part of the outer one.
 class Canvas : public Component {
  public:
+  Canvas() { ListAs<Canvas>(); }
   Vec2 referenceResolution{1080, 1920};
   ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   float matchWidthOrHeight = 0;  // clamped to 0..1 when used

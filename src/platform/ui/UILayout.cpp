@@ -54,11 +54,9 @@ void Walk(const UIElement& parent, const std::function<void(const UIElement&)>& 
 }  // namespace
 
 std::vector<Canvas*> CanvasesInDrawOrder(const World& world) {
-  std::vector<Canvas*> out;
-  for (GameObject* root : world.Roots())
-    for (Canvas* c : root->GetComponentsInChildren<Canvas>())
-      if (c->isActiveAndEnabled() && !InsideAnotherCanvas(*c)) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  std::vector<Canvas*> out = world.Listed<Canvas>();
+  std::erase_if(out, [](const Canvas* c) { return InsideAnotherCanvas(*c); });
+  world.SortInHierarchy(out, [](const Canvas& c) { return c.sortOrder; });
   return out;
 }
 

@@ -20,8 +20,8 @@ Mat3 UIRect::LocalToParent(const Rect& parent) const {
   const Vec2 anchorHigh = parent.min + parent.size() * anchorMax;
   const Vec2 at = anchorLow + (anchorHigh - anchorLow) * pivot + anchoredPosition;
   // The rotation seen from the front: its x and y columns projected onto the screen plane.
-  const glm::mat3 r = glm::mat3_cast(transform().localRotation);
-  const Vec3 s = transform().localScale;
+  const glm::mat3 r = glm::mat3_cast(transform().localRotation());
+  const Vec3 s = transform().localScale();
   Mat3 m(1.0f);
   m[0] = glm::vec3(r[0].x * s.x, r[0].y * s.x, 0);
   m[1] = glm::vec3(r[1].x * s.y, r[1].y * s.y, 0);

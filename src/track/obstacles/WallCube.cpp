@@ -9,7 +9,8 @@ namespace wopple {
 void WallCube::Init() {
   Random& random = world().random();
   maximumHeight = random.Range(5, 13);
-  transform().localScale.y = static_cast<float>(maximumHeight);
+  const Vec3 s = transform().localScale();
+  transform().SetLocalScale({s.x, static_cast<float>(maximumHeight), s.z});
   movement = static_cast<float>(random.Range(2, maximumHeight / 2));
   targetY = movement;
   Vec3 p = transform().position();
