@@ -59,14 +59,14 @@ TEST(Tween, AnUnscaledTweenRunsWhileTheGameTimeStandsStill) {
   TweenLocalScale(game, Vec3(2), 0.5f).SetEase(Ease::Linear);
   TweenLocalScale(panel, Vec3(2), 0.5f).SetEase(Ease::Linear).SetUnscaled();
   StepSeconds(world, 0.25);
-  EXPECT_EQ(game.transform().localScale, Vec3(1));
-  EXPECT_NEAR(panel.transform().localScale.x, 1.5f, 1e-3f);
+  EXPECT_EQ(game.transform().localScale(), Vec3(1));
+  EXPECT_NEAR(panel.transform().localScale().x, 1.5f, 1e-3f);
   StepSeconds(world, 0.3);
-  EXPECT_EQ(panel.transform().localScale, Vec3(2));
-  EXPECT_EQ(game.transform().localScale, Vec3(1));
+  EXPECT_EQ(panel.transform().localScale(), Vec3(2));
+  EXPECT_EQ(game.transform().localScale(), Vec3(1));
   world.time().timeScale = 1;
   StepSeconds(world, 0.55);
-  EXPECT_EQ(game.transform().localScale, Vec3(2));
+  EXPECT_EQ(game.transform().localScale(), Vec3(2));
   EXPECT_EQ(world.tweens().Count(), 0u);
 }
 

@@ -81,7 +81,7 @@ class PauseTest : public GameScene {
     m.score = Game().Score();
     m.time = world().time().time;
     for (const auto& p : harness->Find("Warp")->GetComponent<ParticleSystem>()->particles()) m.sparks.push_back(p.position);
-    m.tweened = probe->transform().localScale.x;
+    m.tweened = probe->transform().localScale().x;
     m.ticks = ticker->ticks;
     return m;
   }
@@ -128,7 +128,7 @@ TEST_F(PauseTest, NothingMovesWhilePausedAndTheCountRunsBeforeTheBallRolls) {
   harness->StepSeconds(2);
   EXPECT_EQ(Now(), at) << "the ball, its body, the score, the clock, the sparks, a tween and a routine stand still";
   EXPECT_GT(world().time().unscaledTime, wall + 1.9);
-  EXPECT_NEAR(harness->Find("Canvas/PausePanel/Box")->transform().localScale.x, 1, 1e-3f)
+  EXPECT_NEAR(harness->Find("Canvas/PausePanel/Box")->transform().localScale().x, 1, 1e-3f)
       << "the panel's own growth runs on wall-clock time";
   EXPECT_TRUE(Shown("Canvas/GameHUDPanel"));
 
@@ -147,7 +147,7 @@ TEST_F(PauseTest, NothingMovesWhilePausedAndTheCountRunsBeforeTheBallRolls) {
   harness->StepSeconds(0.5);
   EXPECT_GT(Ball()->transform().position().z, at.ball.z + 1) << "the ball rolls on";
   EXPECT_GT(ticker->ticks, at.ticks);
-  EXPECT_GT(probe->transform().localScale.x, at.tweened);
+  EXPECT_GT(probe->transform().localScale().x, at.tweened);
 }
 
 struct FocusCase {
