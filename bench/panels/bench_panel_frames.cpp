@@ -4,8 +4,10 @@
 // in three times (it scales up from nothing in 0.5 s). For each stretch: frames,
 // median and longest frame, the longest over the median, draw calls and texture uploads a frame.
 // Every frame is timed whole (events, behaviours, drawing) up to glFinish.
-//   taskset -c 0,1 env LP_NUM_THREADS=2 build/bench/panels/panel_frames_bench [PICTURE_FOLDER]
+// The peak resident memory of the whole process comes last.
+//   taskset -c 0,1 env LP_NUM_THREADS=2 build/bench/panels/panel_frames_bench [PICTURE_FOLDER|-] [WxH]
 #include <epoxy/gl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,15 +37,15 @@ struct Stretch {
 
 class Bench {
  public:
-  explicit Bench(std::filesystem::path dir) : dir_(std::move(dir)) {
+  Bench(std::filesystem::path dir, int width, int height) : dir_(std::move(dir)) {
     RuntimeOptions o;
     o.dataDir = dir_;
     o.seed = 1;
     game_ = std::make_unique<GameRuntime>(o);
     PresentationOptions p;
     p.offscreen = true;
-    p.width = 540;
-    p.height = 960;
+    p.width = width;
+    p.height = height;
     presentation_ = Presentation::Open(game_->world(), p);
     game_->LoadScene("Game");
   }
@@ -91,11 +93,16 @@ void Print(const Stretch& s) {
 
 int main(int argc, char** argv) {
   using namespace wopple;
-  const char* pictures = argc > 1 ? argv[1] : nullptr;
+  const char* pictures = argc > 1 && std::string(argv[1]) != "-" ? argv[1] : nullptr;
+  int width = 540, height = 960;
+  if (argc > 2 && std::sscanf(argv[2], "%dx%d", &width, &height) != 2) {
+    std::fprintf(stderr, "usage: %s [PICTURE_FOLDER|-] [WxH]\n", argv[0]);
+    return 2;
+  }
   const auto dir = std::filesystem::temp_directory_path() / ("wopple-panel-frames-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   {
-    Bench b(dir);
+    Bench b(dir, width, height);
     b.Run("boot", 492);  // the splash, the flash and the main menu's first entry
     std::vector<Stretch> stretches;
     stretches.push_back(b.Run("main menu at rest", 120));
@@ -121,9 +128,13 @@ int main(int argc, char** argv) {
       SendScreenMessage(b.world(), GameConstants::ACTIVATE_QUIT_PANEL, false);
       b.Run("quit dialog closed", 180);
     }
-    std::printf("%-26s %6s %9s %9s %7s %9s %9s %9s\n", "540x960 offscreen", "frames", "p50 ms", "max ms", "max/p50",
+    const std::string size = std::to_string(width) + "x" + std::to_string(height) + " offscreen";
+    std::printf("%-26s %6s %9s %9s %7s %9s %9s %9s\n", size.c_str(), "frames", "p50 ms", "max ms", "max/p50",
                 "draws/f", "most", "uploads/f");
     for (const Stretch& s : stretches) Print(s);
   }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("peak resident memory %.1f MiB\n", static_cast<double>(usage.ru_maxrss) / 1024);
   std::filesystem::remove_all(dir);
 }

@@ -54,7 +54,6 @@ TEST_F(InterfaceDraws, TheBallPanelTakesFewDrawCalls) {
 struct Entry {
   const char* name;
   const char* message;
-  bool closesMenu;  // the main menu is closed while the panel is shown and gone
 };
 
 class EntryAgain : public InterfaceDraws, public ::testing::WithParamInterface<Entry> {};
@@ -63,9 +62,8 @@ class EntryAgain : public InterfaceDraws, public ::testing::WithParamInterface<E
 // long after the first (the drawing caches' keep time is two seconds), nothing is uploaded.
 TEST_P(EntryAgain, UploadsNothingTheSecondTime) {
   const Entry entry = GetParam();
-  const bool menu = std::string(entry.message) == GameConstants::ACTIVATE_MAIN_MENU_PANEL;
-  auto open = [&](bool on) { Send(entry.message, menu ? on : on); };
-  if (!menu) {
+  auto open = [&](bool on) { Send(entry.message, on); };
+  if (std::string(entry.message) != GameConstants::ACTIVATE_MAIN_MENU_PANEL) {  // the menu is open already
     open(true);
     EXPECT_GT(Frames(2.5).uploads, 0u) << "the first growth makes its sizes";
   }
@@ -80,8 +78,8 @@ TEST_P(EntryAgain, UploadsNothingTheSecondTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, EntryAgain,
-                         ::testing::Values(Entry{"MainMenu", GameConstants::ACTIVATE_MAIN_MENU_PANEL, false},
-                                           Entry{"QuitDialog", GameConstants::ACTIVATE_QUIT_PANEL, false}),
+                         ::testing::Values(Entry{"MainMenu", GameConstants::ACTIVATE_MAIN_MENU_PANEL},
+                                           Entry{"QuitDialog", GameConstants::ACTIVATE_QUIT_PANEL}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -31,13 +31,13 @@ int PixelSide(float units, float scale) {
   return std::clamp(static_cast<int>(std::ceil(units * scale - 0.01f)), 0, kMaxRasterSide);
 }
 
-// A size rounded up to a quarter octave (1, 1.25, 1.5 or 1.75 times a power of two): what a
-// moving element is rasterised at, so its motion passes through a few sizes.
+// A size rounded up to a half octave (1 or 1.5 times a power of two): what a moving element is
+// rasterised at, so its motion passes through a few sizes and they fit the atlas together.
 int Bucket(int n) {
   if (n <= 8) return n;
   int p = 8;
   while (p * 2 <= n) p *= 2;
-  for (int q = 4; q <= 8; ++q)
+  for (int q = 4; q <= 8; q += 2)
     if (p * q / 4 >= n) return std::min(p * q / 4, kMaxRasterSide);
   return std::min(p * 2, kMaxRasterSide);
 }

@@ -23,7 +23,7 @@ struct UIElement;
 // live in one atlas, and the whole interface goes to the GPU as one vertex stream a frame, drawn
 // in one call per run of elements that share an atlas page. An element whose size on screen
 // changes from frame to frame (an entry motion) is rasterised at its size rounded up to a
-// quarter octave and drawn scaled, so the motion makes a few rasters once, not one a frame;
+// half octave and drawn scaled, so the motion makes a few rasters once, not one a frame;
 // at rest it gets its exact size again.
 class InterfaceDrawer {
  public:
