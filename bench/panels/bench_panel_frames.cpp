@@ -1,5 +1,5 @@
 // What the interface costs while panels move, in the game's own scene drawn offscreen: the
-// main menu at rest, the ball panel sliding in, at rest and sliding out, the main menu closed and
+// main menu at rest, the ball panel sliding in, at rest and sliding out (twice), the main menu closed and
 // opened again twice (its rows slide in, its start button pulses), and the quit dialog growing
 // in three times (it scales up from nothing in 0.5 s). For each stretch: frames,
 // median and longest frame, the longest over the median, draw calls and texture uploads a frame.
@@ -113,6 +113,11 @@ int main(int argc, char** argv) {
     b.Picture(pictures, "ball-panel");
     if (auto* panel = b.world().FindObjectOfType<BallsPanelController>()) panel->PlaySlideOutScreenAnimation();
     stretches.push_back(b.Run("ball panel slides out", 66));
+    b.Run("main menu", 180);
+    SendScreenMessage(b.world(), GameConstants::ACTIVATE_BALLS_SHOP_PANEL, true);
+    stretches.push_back(b.Run("ball panel slides in, 2nd", 66));
+    if (auto* panel = b.world().FindObjectOfType<BallsPanelController>()) panel->PlaySlideOutScreenAnimation();
+    stretches.push_back(b.Run("ball panel slides out, 2nd", 66));
     // Each opening comes 3 s after the last closing, longer than the drawing caches keep
     // what is out of view.
     for (const char* name : {"main menu entry, 2nd", "main menu entry, 3rd"}) {
