@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/Camera.h"
+#include "platform/render/GlObjects.h"
 #include "platform/render/InterfaceDrawer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
@@ -59,21 +60,29 @@ TEST_F(InterfaceScene, TextIsDrawnInItsColourAndRasterisedOnlyWhenItChanges) {
   text.SetText("Score 42");
   text.SetFontSize(32);
   text.SetColor({1, 1, 1, 1});
-  const RasterCache& cache = renderer().interface().texts();
+  const InterfaceDrawer& drawer = renderer().interface();
 
   RgbImage picture = view.Frame(5);
-  EXPECT_EQ(cache.rasterisations(), 1u) << "five frames of the same text rasterise it once";
+  const uint64_t glyphs = drawer.glyphRasterisations();
+  EXPECT_EQ(glyphs, 7u) << "five frames of the same text rasterise each of its glyphs once";
   EXPECT_GT(CountNear(picture, 10, 20, 190, 80, {1, 1, 1, 1}), 50) << "white glyphs inside the text's rectangle";
   EXPECT_EQ(CountNear(picture, 10, 100, 190, 190, {1, 1, 1, 1}), 0) << "and nothing outside it";
 
   text.SetColor({1, 0, 0, 1});
   picture = view.Frame();
-  EXPECT_EQ(cache.rasterisations(), 1u) << "a new colour is a tint, not new glyphs";
+  EXPECT_EQ(drawer.glyphRasterisations(), glyphs) << "a new colour is a tint, not new glyphs";
   EXPECT_GT(CountNear(picture, 10, 20, 190, 80, {1, 0, 0, 1}), 50);
+
+  // The same glyphs in another order: no new raster and no upload, only new quads.
+  const uint64_t uploads = gl::Counted().textureUploads;
+  text.SetText("Score 24");
+  view.Frame(3);
+  EXPECT_EQ(drawer.glyphRasterisations(), glyphs);
+  EXPECT_EQ(gl::Counted().textureUploads, uploads) << "a text made of glyphs already there uploads nothing";
 
   text.SetText("Score 43");
   view.Frame(3);
-  EXPECT_EQ(cache.rasterisations(), 2u);
+  EXPECT_EQ(drawer.glyphRasterisations(), glyphs + 1) << "only the new digit";
 }
 
 TEST_F(InterfaceScene, SpritesAreRasterisedAtTheSizeTheyAreDrawn) {
@@ -86,11 +95,11 @@ TEST_F(InterfaceScene, SpritesAreRasterisedAtTheSizeTheyAreDrawn) {
   Image& image = o.AddComponent<Image>();
   image.sprite = sprite;
   image.SetColor({1, 1, 1, 1});
-  const RasterCache& cache = renderer().interface().sprites();
+  const InterfaceDrawer& drawer = renderer().interface();
 
   RgbImage picture = view.Frame(3);
   EXPECT_TRUE(PixelIs(picture, 45, 200 - 45, {0, 1, 0, 1}));
-  EXPECT_EQ(cache.rasterisations(), 1u);
+  EXPECT_EQ(drawer.spriteRasterisations(), 1u);
 
   image.SetColor({1, 1, 1, 0.5f});  // half see-through over the sky
   picture = view.Frame();
@@ -98,7 +107,7 @@ TEST_F(InterfaceScene, SpritesAreRasterisedAtTheSizeTheyAreDrawn) {
 
   o.GetComponent<UIRect>()->sizeDelta = {100, 100};
   picture = view.Frame();
-  EXPECT_EQ(cache.rasterisations(), 2u) << "a bigger rectangle gets a sharper raster";
+  EXPECT_EQ(drawer.spriteRasterisations(), 2u) << "a bigger rectangle gets a sharper raster";
   EXPECT_TRUE(PixelIs(picture, 110, 200 - 110, {0.1f, 0.7f, 0.3f, 1}));
 
   // A disabled graphic (a toggle's check mark while off) is not drawn.

@@ -270,9 +270,9 @@ TEST(Presentation, ARendererThatDoesNotDrawLeavesTheScreenAloneAndKeepsItsTexts)
   ASSERT_TRUE(demo.runtime().LoadScene("Demo"));
   ASSERT_TRUE(p->RunFrame());
   Renderer& renderer = *world.GetService<Renderer>();
-  const uint64_t rasterised = renderer.interface().texts().rasterisations();
-  const size_t texts = renderer.interface().texts().size();
-  ASSERT_GT(texts, 0u);
+  const uint64_t rasterised = renderer.interface().glyphRasterisations();
+  const size_t entries = renderer.interface().atlas().size();
+  ASSERT_GT(rasterised, 0u);
 
   renderer.SetDrawing(false);
   glClearColor(1, 0, 1, 1);
@@ -283,11 +283,11 @@ TEST(Presentation, ARendererThatDoesNotDrawLeavesTheScreenAloneAndKeepsItsTexts)
   EXPECT_EQ(centre[0], 255);
   EXPECT_EQ(centre[1], 0);
   EXPECT_EQ(centre[2], 255) << "nothing was drawn over the cleared screen";
-  EXPECT_EQ(renderer.interface().texts().size(), texts);
+  EXPECT_EQ(renderer.interface().atlas().size(), entries);
 
   ASSERT_TRUE(p->RunFrame());  // shown again
   EXPECT_TRUE(renderer.drawing());
-  EXPECT_EQ(renderer.interface().texts().rasterisations(), rasterised) << "no text had to be made again";
+  EXPECT_EQ(renderer.interface().glyphRasterisations(), rasterised) << "no glyph had to be made again";
 }
 
 }  // namespace

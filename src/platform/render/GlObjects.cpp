@@ -4,9 +4,13 @@ namespace wopple::gl {
 
 namespace {
 LiveObjects live;
+Counters counted;
 }  // namespace
 
 const LiveObjects& Live() { return live; }
+const Counters& Counted() { return counted; }
+void CountDraw() { ++counted.drawCalls; }
+void CountUpload() { ++counted.textureUploads; }
 
 GLuint NewTexture() {
   GLuint id = 0;

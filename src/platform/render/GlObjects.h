@@ -14,6 +14,16 @@ struct LiveObjects {
 };
 const LiveObjects& Live();
 
+// Draw calls and texture uploads (whole images or parts of one) since the process began, so a
+// test or a benchmark can count what one frame cost.
+struct Counters {
+  uint64_t drawCalls = 0;
+  uint64_t textureUploads = 0;
+};
+const Counters& Counted();
+void CountDraw();
+void CountUpload();
+
 GLuint NewTexture();
 GLuint NewBuffer();
 GLuint NewVertexArray();

@@ -43,6 +43,7 @@ GLuint GlResources::Upload(int width, int height, const uint8_t* rgba, bool repe
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  gl::CountUpload();
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -121,19 +122,30 @@ void GlResources::DrawInstances(const GlMesh& mesh, const MeshInstance* instance
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances);
   glBindVertexArray(mesh.vao);
   glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+  gl::CountDraw();
   glBindVertexArray(0);
 }
 
 void GlResources::DrawStream(const std::vector<StreamVertex>& vertices) {
+  FillStream(vertices);
+  DrawStreamPart(0, vertices.size());
+}
+
+void GlResources::FillStream(const std::vector<StreamVertex>& vertices) {
   if (vertices.empty()) return;
-  glBindVertexArray(streamVao_);
   glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
   const size_t bytes = vertices.size() * sizeof(StreamVertex);
   if (bytes > streamCapacity_) streamCapacity_ = std::max(bytes, streamCapacity_ * 2);
-  // Fresh storage every draw, so the driver need not wait for earlier draws still reading it.
+  // Fresh storage every fill, so the driver need not wait for earlier draws still reading it.
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(streamCapacity_), nullptr, GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+void GlResources::DrawStreamPart(size_t first, size_t count) {
+  if (count == 0) return;
+  glBindVertexArray(streamVao_);
+  glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+  gl::CountDraw();
   glBindVertexArray(0);
 }
 

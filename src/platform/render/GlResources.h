@@ -48,6 +48,10 @@ class GlResources {
   void DrawInstances(const GlMesh& mesh, const MeshInstance* instances, size_t count);
   // Draws `vertices` as triangles from the streaming buffer (the program is already bound).
   void DrawStream(const std::vector<StreamVertex>& vertices);
+  // The same in parts: one upload of a frame's vertices, then a draw of each run of them that
+  // shares a texture (vertices [first, first + count)).
+  void FillStream(const std::vector<StreamVertex>& vertices);
+  void DrawStreamPart(size_t first, size_t count);
   // Frees textures whose Texture no longer exists (call once a frame).
   void Collect();
 

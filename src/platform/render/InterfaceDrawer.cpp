@@ -1,13 +1,13 @@
 #include "platform/render/InterfaceDrawer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <spdlog/fmt/fmt.h>
 #include <spdlog/spdlog.h>
 
 #include "platform/engine/GameObject.h"
-#include "platform/render/GlResources.h"
+#include "platform/render/ExpireUnused.h"
 #include "platform/render/Shaders.h"
-#include "platform/render/TextRaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageMesh.h"
 #include "platform/ui/Text.h"
@@ -18,12 +18,32 @@ namespace wopple {
 namespace {
 
 constexpr int kMaxRasterSide = 4096;
+constexpr int kKeepFrames = 120;
+constexpr int kKeepSizesFrames = 60 * 60;  // what elements were drawn at: a few bytes each
+// A page out of view stays half a minute, so a panel that shows again (after a run, a dialog
+// opened anew) finds its sprites and glyphs where they were.
+constexpr int kKeepPageFrames = 30 * 60;
 
 // Pixels per own unit along the element's x and y on screen.
 Vec2 PixelScale(const Mat3& toScreen) { return {glm::length(Vec2(toScreen[0])), glm::length(Vec2(toScreen[1]))}; }
 
 int PixelSide(float units, float scale) {
   return std::clamp(static_cast<int>(std::ceil(units * scale - 0.01f)), 0, kMaxRasterSide);
+}
+
+// A size rounded up to a half octave (1 or 1.5 times a power of two): what a moving element is
+// rasterised at, so its motion passes through a few sizes and they fit the atlas together.
+int Bucket(int n) {
+  if (n <= 8) return n;
+  int p = 8;
+  while (p * 2 <= n) p *= 2;
+  for (int q = 4; q <= 8; q += 2)
+    if (p * q / 4 >= n) return std::min(p * q / 4, kMaxRasterSide);
+  return std::min(p * 2, kMaxRasterSide);
+}
+
+std::string LayoutKey(const std::string& text, int pixelSize, TextRaster::Align align, int wrap) {
+  return fmt::format("{}|{}|{}|{}", pixelSize, static_cast<int>(align), wrap, text);
 }
 
 StreamVertex ScreenVertex(const Mat3& toScreen, Vec2 own, Vec2 uv, const Color& c) {
@@ -35,7 +55,28 @@ StreamVertex ScreenVertex(const Mat3& toScreen, Vec2 own, Vec2 uv, const Color& 
 InterfaceDrawer::InterfaceDrawer(GlResources& gl, TextRaster& text)
     : gl_(gl), textRaster_(text), program_("interface", shaders::kInterfaceVertex, shaders::kInterfaceFragment) {}
 
+std::vector<StreamVertex>& InterfaceDrawer::Into(GLuint texture) {
+  if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, vertices_.size(), 0});
+  return vertices_;
+}
+
 void InterfaceDrawer::Draw(const World& world, Vec2 screenPixels) {
+  vertices_.clear();
+  batches_.clear();
+  // A page holds two screens' width of sprites, so a panel's sprites and texts usually share one.
+  const int side = std::max(screenPixels.x, screenPixels.y) <= 1024 ? 1024 : 2048;
+  atlas_.SetPageSize(2048, side);
+  ForEachUIElement(world, screenPixels, [&](const UIElement& e) {
+    for (const auto& c : e.object->components()) {
+      if (!c->enabled()) continue;
+      if (auto* image = dynamic_cast<const Image*>(c.get())) DrawImage(*image, e);
+      else if (auto* text = dynamic_cast<const Text*>(c.get())) DrawText(*text, e);
+    }
+  });
+  for (Batch& b : batches_)
+    b.count = (&b == &batches_.back() ? vertices_.size() : (&b + 1)->first) - b.first;
+  std::erase_if(batches_, [](const Batch& b) { return b.count == 0; });
+  if (batches_.empty()) return;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -44,61 +85,96 @@ void InterfaceDrawer::Draw(const World& world, Vec2 screenPixels) {
   program_.Set("uScreen", screenPixels);
   program_.Set("uTexture", 0);
   glActiveTexture(GL_TEXTURE0);
-  ForEachUIElement(world, screenPixels, [&](const UIElement& e) {
-    for (const auto& c : e.object->components()) {
-      if (!c->enabled()) continue;
-      if (auto* image = dynamic_cast<const Image*>(c.get())) DrawImage(*image, e);
-      else if (auto* text = dynamic_cast<const Text*>(c.get())) DrawText(*text, e);
-    }
-  });
+  gl_.FillStream(vertices_);
+  for (const Batch& b : batches_) {
+    glBindTexture(GL_TEXTURE_2D, b.texture);
+    gl_.DrawStreamPart(b.first, b.count);
+  }
+}
+
+bool InterfaceDrawer::Moving(const void* element, Vec2 size) {
+  auto [it, added] = seen_.try_emplace(element, Seen{size, frame_});
+  Seen& s = it->second;
+  // Against the last time it was drawn, however long ago: a pulse that shows again mid-swing
+  // is still moving, a panel that shows again as it was is at rest.
+  const bool moving = !added && glm::any(glm::greaterThan(glm::abs(s.size - size), Vec2(1e-3f)));
+  s.size = size;
+  s.lastUsed = frame_;
+  return moving;
 }
 
 void InterfaceDrawer::DrawImage(const Image& image, const UIElement& e) {
   const std::vector<UIVertex> mesh = BuildImageMesh(image, e.local);
   if (mesh.empty() || image.color().a <= 0) return;
-  GLuint texture = gl_.white();
+  const GLuint previous = batches_.empty() ? 0 : batches_.back().texture;
+  AtlasRegion region;
   if (image.sprite) {
-    // Rasterise at the size the whole sprite covers on screen, so a changing fill reuses it.
+    // Rasterised at the size the whole sprite covers on screen, so a changing fill reuses it.
     Vec2 units = e.local.size();
     const Vec2 natural = image.sprite->naturalSize;
     if (image.preserveAspect && natural.x > 0 && natural.y > 0)
       units = natural * std::min(units.x / natural.x, units.y / natural.y);
-    const Vec2 scale = PixelScale(e.toScreen);
-    const int w = PixelSide(units.x, scale.x), h = PixelSide(units.y, scale.y);
+    const Vec2 onScreen = units * PixelScale(e.toScreen);
+    int w = PixelSide(onScreen.x, 1), h = PixelSide(onScreen.y, 1);
     if (w == 0 || h == 0) return;
     const Sprite& sprite = *image.sprite;
-    const RasterTexture& t =
-        sprites_.Get(fmt::format("{}|{}x{}", static_cast<const void*>(&sprite), w, h), image.sprite, [&] {
-          std::string error;
-          TextPixels p{w, h, RasterizeSprite(sprite, w, h, error)};
-          if (p.rgba.empty()) spdlog::error("{}: cannot draw its sprite: {}", image.gameObject().name(), error);
-          return p;
-        });
-    if (!t.id) return;
-    texture = t.id;
+    auto key = [&sprite](int w, int h) { return fmt::format("s|{}|{}x{}", static_cast<const void*>(&sprite), w, h); };
+    // Moving, it takes its exact size when that is there already, else its size's bucket.
+    if (Moving(&image, onScreen) && !atlas_.Has(key(w, h))) {
+      w = Bucket(w);
+      h = Bucket(h);
+    }
+    region = atlas_.Get(key(w, h), image.sprite, [&] {
+      ++spriteRasterisations_;
+      std::string error;
+      TextPixels p{w, h, RasterizeSprite(sprite, w, h, error)};
+      if (p.rgba.empty()) spdlog::error("{}: cannot draw its sprite: {}", image.gameObject().name(), error);
+      return p;
+    });
+    if (!region.texture) return;
+  } else {
+    region = atlas_.White(previous);
   }
-  std::vector<StreamVertex> vertices;
-  vertices.reserve(mesh.size());
-  // Sprite rows are uploaded top first, the mesh's v runs up.
+  std::vector<StreamVertex>& out = Into(region.texture);
+  const Vec2 span = region.uvMax - region.uvMin;
+  // Sprite rows are stored top first, the mesh's v runs up.
   for (const UIVertex& v : mesh)
-    vertices.push_back(ScreenVertex(e.toScreen, v.position, {v.uv.x, 1 - v.uv.y}, image.color()));
-  glBindTexture(GL_TEXTURE_2D, texture);
-  gl_.DrawStream(vertices);
+    out.push_back(ScreenVertex(e.toScreen, v.position, region.uvMin + Vec2(v.uv.x, 1 - v.uv.y) * span, image.color()));
+}
+
+const TextRaster::Layout& InterfaceDrawer::LayoutOf(const std::string& text, int pixelSize, TextRaster::Align align,
+                                                    int wrap) {
+  auto [it, added] = layouts_.try_emplace(LayoutKey(text, pixelSize, align, wrap));
+  if (added) it->second.layout = textRaster_.LayOut(text, pixelSize, false, align, wrap);
+  it->second.lastUsed = frame_;
+  return it->second.layout;
 }
 
 void InterfaceDrawer::DrawText(const Text& text, const UIElement& e) {
   if (text.text().empty() || text.color().a <= 0) return;
   const Vec2 scale = PixelScale(e.toScreen);
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize() * scale.y)));
-  const int wrap = PixelSide(e.local.size().x, scale.x);
+  const float exact = std::max(1.0f, text.fontSize() * scale.y);
+  int pixelSize = std::max(1, static_cast<int>(std::lround(exact)));
+  float k = 1;  // screen pixels per glyph pixel
   const float h = HorizontalPlace(text.alignment);
   const auto align = h < 0.25f ? TextRaster::Align::Left : h > 0.75f ? TextRaster::Align::Right : TextRaster::Align::Center;
-  const RasterTexture& t =
-      texts_.Get(fmt::format("{}|{}|{}|{}", pixelSize, static_cast<int>(align), wrap, text.text()), nullptr,
-                 [&] { return textRaster_.Render(text.text(), pixelSize, false, align, wrap); });
-  if (!t.id) return;
-  // The text block in own units, placed in the rectangle by the alignment.
-  const Vec2 size{t.width / scale.x, t.height / scale.y};
+  auto glyphKey = [](int size, uint32_t codepoint) { return fmt::format("g|{}|{}", size, codepoint); };
+  // Moving, it takes its exact size when its glyphs are there already, else its size's bucket.
+  if (Moving(&text, scale)) {
+    const TextRaster::Layout& exactLayout = LayoutOf(text.text(), pixelSize, align, PixelSide(e.local.size().x, scale.x));
+    const bool ready = std::all_of(exactLayout.glyphs.begin(), exactLayout.glyphs.end(),
+                                   [&](const auto& g) { return atlas_.Has(glyphKey(pixelSize, g.codepoint)); });
+    if (!ready) {
+      pixelSize = Bucket(static_cast<int>(std::ceil(exact)));
+      k = exact / static_cast<float>(pixelSize);
+    }
+  }
+  const int wrap = PixelSide(e.local.size().x, scale.x / k);
+  const TextRaster::Layout& layout = LayoutOf(text.text(), pixelSize, align, wrap);
+  if (layout.glyphs.empty()) return;
+  // Own units per glyph pixel; the text block placed in the rectangle by the alignment.
+  const Vec2 unit = Vec2(k) / scale;
+  const Vec2 size = Vec2(static_cast<float>(layout.width), static_cast<float>(layout.height)) * k / scale;
   Vec2 origin = e.local.min + (e.local.size() - size) * Vec2(h, VerticalPlace(text.alignment));
   // Whole pixels keep unrotated glyphs sharp.
   const Mat3& m = e.toScreen;
@@ -106,19 +182,30 @@ void InterfaceDrawer::DrawText(const Text& text, const UIElement& e) {
     const Vec2 onScreen = TransformPoint(m, origin);
     origin += (glm::round(onScreen) - onScreen) / scale;
   }
+  const float top = origin.y + size.y;
   const Color& c = text.color();
-  const Vec2 p0 = origin, p1 = origin + size;
-  const std::vector<StreamVertex> quad = {
-      ScreenVertex(m, {p0.x, p0.y}, {0, 1}, c), ScreenVertex(m, {p1.x, p0.y}, {1, 1}, c),
-      ScreenVertex(m, {p1.x, p1.y}, {1, 0}, c), ScreenVertex(m, {p0.x, p0.y}, {0, 1}, c),
-      ScreenVertex(m, {p1.x, p1.y}, {1, 0}, c), ScreenVertex(m, {p0.x, p1.y}, {0, 0}, c)};
-  glBindTexture(GL_TEXTURE_2D, t.id);
-  gl_.DrawStream(quad);
+  for (const TextRaster::PlacedGlyph& g : layout.glyphs) {
+    const AtlasRegion r = atlas_.Get(glyphKey(pixelSize, g.codepoint), nullptr, [&] {
+      ++glyphRasterisations_;
+      return textRaster_.Glyph(g.codepoint, pixelSize, false);
+    });
+    if (!r.texture) continue;
+    const Vec2 p0{origin.x + static_cast<float>(g.x) * unit.x, top - static_cast<float>(g.y + r.height) * unit.y};
+    const Vec2 p1{p0.x + static_cast<float>(r.width) * unit.x, top - static_cast<float>(g.y) * unit.y};
+    std::vector<StreamVertex>& out = Into(r.texture);
+    const StreamVertex a = ScreenVertex(m, {p0.x, p0.y}, {r.uvMin.x, r.uvMax.y}, c);
+    const StreamVertex b = ScreenVertex(m, {p1.x, p0.y}, {r.uvMax.x, r.uvMax.y}, c);
+    const StreamVertex d = ScreenVertex(m, {p1.x, p1.y}, {r.uvMax.x, r.uvMin.y}, c);
+    const StreamVertex f = ScreenVertex(m, {p0.x, p1.y}, {r.uvMin.x, r.uvMin.y}, c);
+    out.insert(out.end(), {a, b, d, a, d, f});
+  }
 }
 
 void InterfaceDrawer::EndFrame() {
-  texts_.EndFrame();
-  sprites_.EndFrame();
+  atlas_.EndFrame(kKeepFrames, kKeepPageFrames);
+  ++frame_;
+  ExpireUnused(seen_, frame_, kKeepSizesFrames, [](Seen&) {});
+  ExpireUnused(layouts_, frame_, kKeepFrames, [](CachedLayout&) {});
 }
 
 }  // namespace wopple

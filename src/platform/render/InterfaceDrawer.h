@@ -1,38 +1,76 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/render/Atlas.h"
 #include "platform/render/GlProgram.h"
-#include "platform/render/RasterCache.h"
+#include "platform/render/GlResources.h"
+#include "platform/render/TextRaster.h"
 
 namespace wopple {
 
-class GlResources;
 class Image;
 class Text;
-class TextRaster;
 class World;
 struct UIElement;
 
 // Draws every canvas over the 3D view: images (sprites rasterised at the size they are drawn,
-// tint, fill) and texts, in the interface's hierarchy order.
+// tint, fill) and texts (glyph by glyph), in the interface's hierarchy order. Sprites and glyphs
+// live in one atlas, and the whole interface goes to the GPU as one vertex stream a frame, drawn
+// in one call per run of elements that share an atlas page. An element whose size on screen
+// changes from frame to frame (an entry motion) is rasterised at its size rounded up to a
+// half octave and drawn scaled, so the motion makes a few rasters once, not one a frame;
+// at rest it gets its exact size again.
 class InterfaceDrawer {
  public:
   InterfaceDrawer(GlResources& gl, TextRaster& text);
   // The viewport is already the game's screen, `screenPixels` its size.
   void Draw(const World& world, Vec2 screenPixels);
   void EndFrame();
-  const RasterCache& texts() const { return texts_; }
-  const RasterCache& sprites() const { return sprites_; }
+  const Atlas& atlas() const { return atlas_; }
+  // Sprites and glyphs made so far (tests check that an unchanged one is not redone).
+  uint64_t spriteRasterisations() const { return spriteRasterisations_; }
+  uint64_t glyphRasterisations() const { return glyphRasterisations_; }
+  // Draw calls of the last frame's interface.
+  size_t draws() const { return batches_.size(); }
 
  private:
+  struct Batch {
+    GLuint texture = 0;
+    size_t first = 0;
+    size_t count = 0;
+  };
+  struct Seen {
+    Vec2 size{0};
+    int64_t lastUsed = 0;
+  };
+  struct CachedLayout {
+    TextRaster::Layout layout;
+    int64_t lastUsed = 0;
+  };
   void DrawImage(const Image& image, const UIElement& e);
   void DrawText(const Text& text, const UIElement& e);
+  // Whether the element's size on screen differs from what it was in the last frame.
+  bool Moving(const void* element, Vec2 size);
+  const TextRaster::Layout& LayoutOf(const std::string& text, int pixelSize, TextRaster::Align align, int wrap);
+  // Vertices to draw from `texture`, after what the frame already holds.
+  std::vector<StreamVertex>& Into(GLuint texture);
+
   GlResources& gl_;
   TextRaster& textRaster_;
   GlProgram program_;
-  RasterCache texts_;
-  RasterCache sprites_;
+  Atlas atlas_;
+  std::vector<StreamVertex> vertices_;
+  std::vector<Batch> batches_;
+  std::unordered_map<const void*, Seen> seen_;
+  std::unordered_map<std::string, CachedLayout> layouts_;
+  int64_t frame_ = 0;
+  uint64_t spriteRasterisations_ = 0;
+  uint64_t glyphRasterisations_ = 0;
 };
 
 }  // namespace wopple

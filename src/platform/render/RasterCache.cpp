@@ -20,8 +20,7 @@ RasterCache::~RasterCache() {
 void RasterCache::Fill(Entry& e, const TextPixels& pixels, const std::shared_ptr<const void>& owner) {
   ++rasterisations_;
   e.owner = owner;
-  if (pixels.width <= 0 || pixels.height <= 0 ||
-      pixels.rgba.size() < static_cast<size_t>(pixels.width) * pixels.height * 4) {
+  if (!pixels.complete()) {
     e.failed = true;
     return;
   }

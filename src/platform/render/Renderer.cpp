@@ -53,7 +53,7 @@ void Renderer::EndFrame(World&) {
     text_->EndFrame();
   }
   gl_->Collect();
-  trim_.After(scene_->texts().bytesFreed() + interface_->texts().bytesFreed() + interface_->sprites().bytesFreed());
+  trim_.After(scene_->texts().bytesFreed() + interface_->atlas().bytesFreed());
 }
 
 }  // namespace wopple

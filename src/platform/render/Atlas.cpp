@@ -1,0 +1,235 @@
+#include "platform/render/Atlas.h"
+
+#include <algorithm>
+
+#include "platform/render/GlObjects.h"
+
+namespace wopple {
+
+namespace {
+
+constexpr int kBorder = 1;
+constexpr int kWhiteSide = 4;  // the white block in each shared page's top-left corner
+
+// The pixels with a border of `kBorder` copied from their own edge, so a sample at the
+// rectangle's rim filters against the same colour, as a clamped texture of its own would.
+std::vector<uint8_t> WithBorder(const TextPixels& p) {
+  const int w = p.width + 2 * kBorder, h = p.height + 2 * kBorder;
+  std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y) {
+    const int sy = std::clamp(y - kBorder, 0, p.height - 1);
+    for (int x = 0; x < w; ++x) {
+      const int sx = std::clamp(x - kBorder, 0, p.width - 1);
+      std::copy_n(&p.rgba[(static_cast<size_t>(sy) * p.width + sx) * 4], 4, &out[(static_cast<size_t>(y) * w + x) * 4]);
+    }
+  }
+  return out;
+}
+
+void UploadPart(GLuint texture, int x, int y, int w, int h, const uint8_t* rgba) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  gl::CountUpload();
+}
+
+}  // namespace
+
+Atlas::Atlas(int pageWidth, int pageHeight, size_t maxBytes)
+    : pageWidth_(pageWidth), pageHeight_(pageHeight), maxBytes_(maxBytes), leastBytes_(maxBytes) {}
+
+void Atlas::SetPageSize(int width, int height) {
+  pageWidth_ = width;
+  pageHeight_ = height;
+  maxBytes_ = std::max(leastBytes_, static_cast<size_t>(width) * height * 4 * 2);
+}
+
+Atlas::~Atlas() {
+  while (!pages_.empty()) Free(pages_.back().get());
+}
+
+Atlas::Page* Atlas::NewPage(int width, int height, bool shared) {
+  auto page = std::make_unique<Page>();
+  page->width = width;
+  page->height = height;
+  page->shared = shared;
+  page->lastUsed = frame_;
+  page->texture = gl::NewTexture();
+  glBindTexture(GL_TEXTURE_2D, page->texture);
+  // Not cleared: every entry carries its own border, so nothing between entries is ever read.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  bytes_ += PageBytes(*page);
+  pages_.push_back(std::move(page));
+  Page* p = pages_.back().get();
+  if (shared) Empty(*p);
+  return p;
+}
+
+// Drops every entry on the page (they are made again when next drawn) and leaves it with
+// only its white block.
+void Atlas::Empty(Page& page) {
+  for (auto& [key, e] : entries_)
+    if (e.page == &page) Forget(e);
+  page.skyline = {Segment{0, 0, page.width}};
+  if (!page.shared) return;
+  int x = 0, y = 0;
+  PlaceOn(page, kWhiteSide, kWhiteSide, x, y);  // the top-left corner of an empty page
+  const std::vector<uint8_t> white(kWhiteSide * kWhiteSide * 4, 255);
+  UploadPart(page.texture, x, y, kWhiteSide, kWhiteSide, white.data());
+}
+
+void Atlas::Free(Page* page) {
+  for (auto it = entries_.begin(); it != entries_.end();)
+    if (it->second.page == page) it = entries_.erase(it);
+    else ++it;
+  bytes_ -= PageBytes(*page);
+  bytesFreed_ += PageBytes(*page);
+  gl::DeleteTexture(page->texture);
+  std::erase_if(pages_, [page](const auto& p) { return p.get() == page; });
+}
+
+void Atlas::Forget(Entry& e) {
+  if (e.page) --e.page->entries;
+  e.page = nullptr;
+  e.failed = false;
+}
+
+bool Atlas::PlaceOn(Page& page, int w, int h, int& outX, int& outY) {
+  // Bottom-left: the lowest place along the skyline the box fits at, the leftmost of those.
+  std::vector<Segment>& sky = page.skyline;
+  int bestY = page.height;
+  size_t best = sky.size();
+  for (size_t i = 0; i < sky.size() && sky[i].x + w <= page.width; ++i) {
+    int y = 0;
+    for (size_t j = i; j < sky.size() && sky[j].x < sky[i].x + w; ++j) y = std::max(y, sky[j].y);
+    if (y + h <= page.height && y < bestY) {
+      bestY = y;
+      best = i;
+    }
+  }
+  if (best == sky.size()) return false;
+  const int x = sky[best].x, end = x + w;
+  size_t j = best;
+  while (j < sky.size() && sky[j].x < end) {
+    const int segmentEnd = sky[j].x + sky[j].width;
+    if (segmentEnd <= end) {
+      sky.erase(sky.begin() + static_cast<std::ptrdiff_t>(j));
+    } else {
+      sky[j].width = segmentEnd - end;
+      sky[j].x = end;
+      break;
+    }
+  }
+  sky.insert(sky.begin() + static_cast<std::ptrdiff_t>(best), Segment{x, bestY + h, w});
+  for (size_t k = 0; k + 1 < sky.size();) {
+    if (sky[k].y == sky[k + 1].y) {
+      sky[k].width += sky[k + 1].width;
+      sky.erase(sky.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+    } else {
+      ++k;
+    }
+  }
+  outX = x;
+  outY = bestY;
+  return true;
+}
+
+Atlas::Page* Atlas::Place(int w, int h, int& x, int& y) {
+  for (auto& page : pages_)
+    if (page->shared && PlaceOn(*page, w, h, x, y)) return page.get();
+  if (bytes_ + static_cast<size_t>(pageWidth_) * pageHeight_ * 4 > maxBytes_) {
+    // At the budget: the shared page drawn from least recently, not in this frame, starts again.
+    Page* oldest = nullptr;
+    for (auto& page : pages_)
+      if (page->shared && page->lastUsed < frame_ && (!oldest || page->lastUsed < oldest->lastUsed))
+        oldest = page.get();
+    if (oldest) {
+      Empty(*oldest);
+      if (PlaceOn(*oldest, w, h, x, y)) return oldest;
+    }
+  }
+  // Everything is in view this frame (or there is room): a page more, which the end of the
+  // frame gives back once it is over the budget and out of view.
+  Page* page = NewPage(pageWidth_, pageHeight_, true);
+  return PlaceOn(*page, w, h, x, y) ? page : nullptr;
+}
+
+void Atlas::Fill(Entry& e, const TextPixels& pixels, const std::shared_ptr<const void>& owner) {
+  ++rasterisations_;
+  e.owner = owner;
+  if (!pixels.complete()) {
+    e.failed = true;
+    return;
+  }
+  const int w = pixels.width + 2 * kBorder, h = pixels.height + 2 * kBorder;
+  int x = 0, y = 0;
+  Page* page = nullptr;
+  if (w > pageWidth_ || h > pageHeight_) page = NewPage(w, h, false);  // x = y = 0
+  else page = Place(w, h, x, y);
+  if (!page) {
+    e.failed = true;
+    return;
+  }
+  const std::vector<uint8_t> bordered = WithBorder(pixels);
+  UploadPart(page->texture, x, y, w, h, bordered.data());
+  e.page = page;
+  ++page->entries;
+  e.x = x + kBorder;
+  e.y = y + kBorder;
+  e.width = pixels.width;
+  e.height = pixels.height;
+}
+
+AtlasRegion Atlas::RegionOf(const Entry& e) const {
+  if (!e.page) return {};
+  const Vec2 size(static_cast<float>(e.page->width), static_cast<float>(e.page->height));
+  return {e.page->texture, Vec2(static_cast<float>(e.x), static_cast<float>(e.y)) / size,
+          Vec2(static_cast<float>(e.x + e.width), static_cast<float>(e.y + e.height)) / size, e.width, e.height};
+}
+
+AtlasRegion Atlas::White(GLuint near) {
+  Page* page = nullptr;
+  for (auto& p : pages_)
+    if (p->shared && (!page || p->texture == near)) page = p.get();
+  if (!page) page = NewPage(pageWidth_, pageHeight_, true);
+  page->lastUsed = frame_;
+  const Vec2 centre = Vec2(kWhiteSide * 0.5f) / Vec2(static_cast<float>(page->width), static_cast<float>(page->height));
+  return {page->texture, centre, centre, kWhiteSide, kWhiteSide};
+}
+
+void Atlas::EndFrame(int keepFrames, int keepPageFrames) {
+  // Out of view and over the budget, or out of view for a while: the least recently drawn first.
+  std::vector<Page*> old;
+  for (auto& p : pages_)
+    if (p->lastUsed < frame_) old.push_back(p.get());
+  std::sort(old.begin(), old.end(), [](const Page* a, const Page* b) { return a->lastUsed < b->lastUsed; });
+  for (Page* p : old) {
+    const bool stale = frame_ - p->lastUsed > keepPageFrames;
+    const bool lastShared = p->shared && std::count_if(pages_.begin(), pages_.end(), [](const auto& q) {
+                                           return q->shared;
+                                         }) == 1;
+    if ((bytes_ > maxBytes_ || stale) && !lastShared) Free(p);
+  }
+  if (bytes_ > maxBytes_) {
+    // All in view: the shared page showing the fewest entries this frame goes, and they are
+    // made again next frame where there is room.
+    std::unordered_map<const Page*, int> inView;
+    for (const auto& [key, e] : entries_)
+      if (e.page && e.lastUsed == frame_) ++inView[e.page];
+    Page* fewest = nullptr;
+    for (auto& p : pages_)
+      if (p->shared && (!fewest || inView[p.get()] < inView[fewest])) fewest = p.get();
+    if (fewest && pages_.size() > 1) Free(fewest);
+  }
+  ++frame_;
+  // Entries with no pixels (their page went, or nothing to draw) are forgotten once unused.
+  for (auto it = entries_.begin(); it != entries_.end();)
+    if (!it->second.page && frame_ - it->second.lastUsed > keepFrames) it = entries_.erase(it);
+    else ++it;
+}
+
+}  // namespace wopple

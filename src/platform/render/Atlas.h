@@ -1,0 +1,122 @@
+#pragma once
+#include <cstdint>
+#include <epoxy/gl.h>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/render/TextPixels.h"
+
+namespace wopple {
+
+// Where an atlas entry's pixels lie: the page's texture and the entry's rectangle on it in
+// texture coordinates (`uvMin` at the top-left pixel, rows from the top as they were given).
+struct AtlasRegion {
+  GLuint texture = 0;
+  Vec2 uvMin{0};
+  Vec2 uvMax{0};
+  int width = 0;
+  int height = 0;
+};
+
+// Pixels that are costly to make (rasterised sprites, glyphs) packed into a few large textures,
+// keyed by what made them, so the interface draws from few textures and an unchanged sprite or
+// glyph is never made or uploaded again. Entries go onto shared pages,
+// (a skyline packer written here: some forty lines, and Debian has no small packing library to
+// link), each with a one-pixel border copied from its edge so filtering
+// never reads a neighbour; an entry too big for a page gets a page of its own. While the pages
+// stay within `maxBytes` they keep everything; once a new page would pass it, the page drawn
+// from least recently (never one drawn from in this frame) is emptied and reused. A page not
+// drawn from for a while is freed (one shared page always stays), and so is one out
+// of view while the pages are over the budget. When every page is in view and they are over
+// the budget (stale sizes fill them), the one with least in view is emptied at the end of the
+// frame and what it showed is made again where there is room.
+class Atlas {
+ public:
+  static constexpr size_t kDefaultMaxBytes = size_t{16} << 20;
+  explicit Atlas(int pageWidth = 2048, int pageHeight = 1024, size_t maxBytes = kDefaultMaxBytes);
+  // The size of pages made from now on (a bigger screen wants bigger pages); the budget grows
+  // to two such pages when it is less.
+  void SetPageSize(int width, int height);
+  ~Atlas();
+  Atlas(const Atlas&) = delete;
+  Atlas& operator=(const Atlas&) = delete;
+
+  // `owner` (may be empty) ties the entry to an asset: once it is gone the entry is remade.
+  // An entry whose `make` gave no pixels gives a region with no texture (and is not retried).
+  template <class Make>
+  AtlasRegion Get(const std::string& key, const std::shared_ptr<const void>& owner, Make&& make) {
+    auto [it, added] = entries_.try_emplace(key);
+    Entry& e = it->second;
+    if (!added && owner && e.owner.lock() != owner) Forget(e);
+    if (!e.page && !e.failed) Fill(e, make(), owner);
+    e.lastUsed = frame_;
+    if (e.page) e.page->lastUsed = frame_;
+    return RegionOf(e);
+  }
+  // Whether `key` has pixels on a page now (nothing is made).
+  bool Has(const std::string& key) const {
+    const auto it = entries_.find(key);
+    return it != entries_.end() && it->second.page;
+  }
+  // A white area on `near`'s page (or on the first page) for quads with no picture, so they
+  // draw in the same batch as their neighbours.
+  AtlasRegion White(GLuint near);
+  // Frees what the budget and the keep times ask: entries with no pixels unused for
+  // `keepFrames`, pages not drawn from for `keepPageFrames`; call once a frame.
+  void EndFrame(int keepFrames = 120, int keepPageFrames = 120);
+
+  // How many entries were made (tests check that an unchanged sprite or glyph is not redone).
+  uint64_t rasterisations() const { return rasterisations_; }
+  size_t size() const { return entries_.size(); }
+  size_t pages() const { return pages_.size(); }
+  // Bytes of the live page textures, and of all the pages freed so far.
+  size_t bytes() const { return bytes_; }
+  uint64_t bytesFreed() const { return bytesFreed_; }
+
+ private:
+  // The skyline: the lowest free row over each run of columns, left to right.
+  struct Segment {
+    int x = 0, y = 0, width = 0;
+  };
+  struct Page {
+    GLuint texture = 0;
+    int width = 0, height = 0;
+    bool shared = true;
+    std::vector<Segment> skyline;
+    int64_t lastUsed = 0;
+    int entries = 0;
+  };
+  struct Entry {
+    Page* page = nullptr;
+    int x = 0, y = 0, width = 0, height = 0;  // the pixels, inside their border
+    std::weak_ptr<const void> owner;
+    int64_t lastUsed = 0;
+    bool failed = false;
+  };
+  void Fill(Entry& e, const TextPixels& pixels, const std::shared_ptr<const void>& owner);
+  void Forget(Entry& e);
+  AtlasRegion RegionOf(const Entry& e) const;
+  // Room for a w x h box (border included) on a shared page, emptying one when the budget is
+  // reached; nullptr when none can be had.
+  Page* Place(int w, int h, int& x, int& y);
+  static bool PlaceOn(Page& page, int w, int h, int& x, int& y);
+  Page* NewPage(int width, int height, bool shared);
+  void Empty(Page& page);
+  void Free(Page* page);
+  size_t PageBytes(const Page& p) const { return static_cast<size_t>(p.width) * p.height * 4; }
+
+  std::unordered_map<std::string, Entry> entries_;
+  std::vector<std::unique_ptr<Page>> pages_;
+  int pageWidth_, pageHeight_;
+  size_t maxBytes_;
+  size_t leastBytes_;
+  size_t bytes_ = 0;
+  uint64_t bytesFreed_ = 0;
+  int64_t frame_ = 0;
+  uint64_t rasterisations_ = 0;
+};
+
+}  // namespace wopple

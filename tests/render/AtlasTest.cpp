@@ -1,0 +1,114 @@
+// The atlas the interface draws its sprites and glyphs from: entries packed onto shared pages,
+// pages given back within the budget, and what a frame draws never overwritten under it.
+#include <gtest/gtest.h>
+
+#include <epoxy/gl.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/render/Atlas.h"
+#include "platform/render/GlObjects.h"
+#include "render/Offscreen.h"
+
+namespace wopple {
+namespace {
+
+using testing::Offscreen;
+
+// `w` x `h` pixels of one colour, the entry's number in red and green.
+TextPixels Solid(int w, int h, int n) {
+  TextPixels p{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+  for (size_t i = 0; i < p.rgba.size(); i += 4) {
+    p.rgba[i] = static_cast<uint8_t>(n % 256);
+    p.rgba[i + 1] = static_cast<uint8_t>(n / 256);
+    p.rgba[i + 2] = 77;
+    p.rgba[i + 3] = 255;
+  }
+  return p;
+}
+
+// The page's pixels read back from GL.
+std::vector<uint8_t> PagePixels(GLuint texture, int w, int h) {
+  std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+  return out;
+}
+
+// Every pixel of the region shows entry `n`.
+::testing::AssertionResult Shows(const AtlasRegion& r, int pageW, int pageH, int n) {
+  if (!r.texture) return ::testing::AssertionFailure() << "entry " << n << " has no page";
+  const std::vector<uint8_t> page = PagePixels(r.texture, pageW, pageH);
+  const int x0 = static_cast<int>(std::lround(r.uvMin.x * pageW)), y0 = static_cast<int>(std::lround(r.uvMin.y * pageH));
+  for (int y = y0; y < y0 + r.height; ++y)
+    for (int x = x0; x < x0 + r.width; ++x) {
+      const uint8_t* p = &page[(static_cast<size_t>(y) * pageW + x) * 4];
+      if (p[0] != n % 256 || p[1] != n / 256 || p[2] != 77)
+        return ::testing::AssertionFailure() << "entry " << n << " is overwritten at " << x << "," << y;
+    }
+  return ::testing::AssertionSuccess();
+}
+
+constexpr int kPage = 64;
+constexpr size_t kPageBytes = kPage * kPage * 4;
+
+TEST(Atlas, PacksEntriesOntoOnePageAndMakesEachOnce) {
+  Offscreen view(16, 16);  // a GL context for the pages
+  Atlas atlas(kPage, kPage, 2 * kPageBytes);
+  const uint64_t uploads = gl::Counted().textureUploads;
+  std::vector<AtlasRegion> regions;
+  for (int n = 0; n < 12; ++n)
+    regions.push_back(atlas.Get("e" + std::to_string(n), nullptr, [n] { return Solid(10 + n % 3, 8 + n % 4, n); }));
+  EXPECT_EQ(atlas.pages(), 1u) << "twelve small entries share a page";
+  for (int n = 0; n < 12; ++n) {
+    EXPECT_EQ(regions[static_cast<size_t>(n)].texture, regions[0].texture);
+    EXPECT_TRUE(Shows(regions[static_cast<size_t>(n)], kPage, kPage, n));
+  }
+  atlas.EndFrame();
+  const uint64_t made = atlas.rasterisations();
+  const uint64_t uploaded = gl::Counted().textureUploads - uploads;
+  for (int n = 0; n < 12; ++n) atlas.Get("e" + std::to_string(n), nullptr, [n] { return Solid(10, 8, n); });
+  EXPECT_EQ(atlas.rasterisations(), made) << "drawn again, made again never";
+  EXPECT_EQ(gl::Counted().textureUploads - uploads, uploaded) << "and uploaded again never";
+
+  // Bigger than a page: a page of its own, freed once out of view for a while.
+  const AtlasRegion big = atlas.Get("big", nullptr, [] { return Solid(100, 20, 500); });
+  EXPECT_NE(big.texture, regions[0].texture);
+  EXPECT_TRUE(Shows(big, 102, 22, 500));
+  for (int i = 0; i < 5; ++i) atlas.EndFrame(3, 3);
+  EXPECT_EQ(atlas.pages(), 1u);
+  EXPECT_EQ(atlas.bytes(), kPageBytes);
+}
+
+TEST(Atlas, AFullPageGivesWayWithoutLosingWhatTheFrameDraws) {
+  Offscreen view(16, 16);
+  const int64_t texturesBefore = gl::Live().textures;
+  {
+    Atlas atlas(kPage, kPage, 2 * kPageBytes);
+    // Frame after frame a new 20x20 entry (an element growing through sizes) beside one that
+    // is drawn every frame (a label that stays).
+    for (int frame = 0; frame < 60; ++frame) {
+      const AtlasRegion stays = atlas.Get("stays", nullptr, [] { return Solid(12, 12, 1000); });
+      const AtlasRegion grows = atlas.Get("grows" + std::to_string(frame), nullptr, [frame] { return Solid(20, 20, frame); });
+      ASSERT_TRUE(Shows(stays, kPage, kPage, 1000)) << "frame " << frame;
+      ASSERT_TRUE(Shows(grows, kPage, kPage, frame)) << "frame " << frame;
+      atlas.EndFrame();
+      EXPECT_LE(atlas.bytes(), 2 * kPageBytes) << "frame " << frame;
+    }
+
+    // One frame that draws more than the budget holds keeps all of it for that frame.
+    std::vector<AtlasRegion> frame;
+    for (int n = 0; n < 30; ++n) frame.push_back(atlas.Get("many" + std::to_string(n), nullptr, [n] { return Solid(20, 20, n); }));
+    for (int n = 0; n < 30; ++n) EXPECT_TRUE(Shows(frame[static_cast<size_t>(n)], kPage, kPage, n));
+    EXPECT_GT(atlas.bytes(), 2 * kPageBytes);
+    for (int i = 0; i < 3; ++i) atlas.EndFrame();
+    EXPECT_LE(atlas.bytes(), 2 * kPageBytes) << "and gives the pages back once they are out of view";
+  }
+  EXPECT_EQ(gl::Live().textures, texturesBefore) << "the atlas gives its pages back when it goes";
+}
+
+}  // namespace
+}  // namespace wopple
