@@ -15,7 +15,7 @@
 #include "app/autopilot/RunStats.h"
 #include "app/Options.h"
 #include "platform/content/ContentError.h"
-#include "platform/capture/Png.h"
+#include "platform/capture/ScreenCapture.h"
 #include "platform/engine/Application.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/window/Presentation.h"
@@ -69,15 +69,33 @@ int RunHeadless(wopple::GameRuntime& game, const wopple::AppOptions& o, Playthro
 // this before it retries).
 constexpr int kResultsShotFrame = 105;
 
-bool SaveResultsShot(wopple::Presentation& presentation, const std::string& file) {
-  std::string error;
-  if (!wopple::WritePng(presentation.CaptureScreen(), file, error)) {
-    std::cerr << "wopple: the results screenshot was not written: " << error << "\n";
-    return false;
+// The results picture is read back in its frame and written off it; the run goes on meanwhile,
+// and its end waits for the file and says whether it was written.
+class ResultsShot {
+ public:
+  explicit ResultsShot(std::string file) : file_(std::move(file)) {}
+  bool wanted() const { return !file_.empty() && !write_; }
+  void Take(wopple::World& world) { write_ = wopple::ScreenCapture::Of(world)->SavePng(file_); }
+  // False once the write failed (said on standard error); logs the file once it is written.
+  bool Settle(bool wait) {
+    if (!write_ || reported_) return true;
+    if (wait) write_->Wait();
+    if (!write_->done()) return true;
+    reported_ = true;
+    if (!write_->written()) {
+      std::cerr << "wopple: the results screenshot was not written: " << write_->error() << "\n";
+      return false;
+    }
+    spdlog::info("results screenshot written to {}", file_);
+    return true;
   }
-  spdlog::info("results screenshot written to {}", file);
-  return true;
-}
+  bool taken() const { return static_cast<bool>(write_); }
+
+ private:
+  std::string file_;
+  std::shared_ptr<const wopple::PictureWrite> write_;
+  bool reported_ = false;
+};
 
 int RunPresented(wopple::GameRuntime& game, const wopple::AppOptions& o, const std::string& scene, Playthrough& play) {
   wopple::PresentationOptions po;
@@ -90,24 +108,25 @@ int RunPresented(wopple::GameRuntime& game, const wopple::AppOptions& o, const s
   auto presentation = wopple::Presentation::Open(game.world(), po);
   if (!game.LoadScene(scene)) return 1;
   play.drawn = true;
-  bool resultsShot = o.resultsScreenshot.empty();
+  ResultsShot resultsShot(o.resultsScreenshot);
   while (TimeLeft(game.world(), o)) {
     if (play.autopilot) play.autopilot->Act();
     const Clock::time_point start = Clock::now();
     if (!presentation->RunFrame()) break;
     play.stats.Observe(game.world(), MillisecondsSince(start));
     presentation->WaitForNextFrame();
-    if (!resultsShot && play.autopilot->screen() == wopple::Screen::Results &&
-        play.autopilot->framesOnScreen() >= kResultsShotFrame) {
-      if (!SaveResultsShot(*presentation, o.resultsScreenshot)) return 1;
-      resultsShot = true;
-    }
+    if (resultsShot.wanted() && play.autopilot->screen() == wopple::Screen::Results &&
+        play.autopilot->framesOnScreen() >= kResultsShotFrame)
+      resultsShot.Take(game.world());
+    if (!resultsShot.Settle(false)) return 1;
   }
   if (!presentation->screenshotError().empty()) {
     std::cerr << "wopple: the screenshot was not written: " << presentation->screenshotError() << "\n";
     return 1;
   }
-  if (!resultsShot) spdlog::warn("no results panel showed, so no results screenshot was written");
+  if (!resultsShot.Settle(true)) return 1;
+  if (!o.resultsScreenshot.empty() && !resultsShot.taken())
+    spdlog::warn("no results panel showed, so no results screenshot was written");
   return 0;
 }
 
