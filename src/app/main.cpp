@@ -4,6 +4,11 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <time.h>
+#include <unistd.h>
 #include <iostream>
 #include <memory>
 #include <spdlog/sinks/stdout_color_sinks.h>
@@ -41,6 +46,25 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// Seconds since this process was started by exec, from the kernel's start time (in clock ticks,
+// 10 ms on most systems) against the same clock now; -1 when it cannot be read.
+double SecondsSinceExec() {
+  std::ifstream stat("/proc/self/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // The name in parentheses may hold spaces; the start time is the 20th field after it.
+  const size_t close = text.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(text.substr(close + 1));
+  std::string field;
+  for (int i = 0; i < 19 && fields >> field; ++i) {}
+  unsigned long long startTicks = 0;
+  if (!(fields >> startTicks)) return -1;
+  timespec now{};
+  if (clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
+  return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9 -
+         static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 // What goes on around the frames: the autopilot acting before each one, and the figures of the
 // whole run. Wall-clock time is only measured here, never given to the game or the autopilot.
 struct Playthrough {
@@ -48,6 +72,8 @@ struct Playthrough {
   wopple::RunStats stats;
   Clock::time_point started = Clock::now();
   bool drawn = false;
+  bool firstFrameShown = false;
+  double firstFrameSeconds = -1;
 };
 
 // Headless: fixed 1/60 s frames of unscaled time as fast as the machine goes, so a seed gives
@@ -113,6 +139,11 @@ int RunPresented(wopple::GameRuntime& game, const wopple::AppOptions& o, const s
     if (play.autopilot) play.autopilot->Act();
     const Clock::time_point start = Clock::now();
     if (!presentation->RunFrame()) break;
+    if (!play.firstFrameShown) {
+      play.firstFrameShown = true;
+      play.firstFrameSeconds = SecondsSinceExec();
+      spdlog::info("first frame shown {:.3f} s after start", play.firstFrameSeconds);
+    }
     play.stats.Observe(game.world(), MillisecondsSince(start));
     presentation->WaitForNextFrame();
     if (resultsShot.wanted() && play.autopilot->screen() == wopple::Screen::Results &&
@@ -174,6 +205,7 @@ int FinishReport(wopple::GameRuntime& game, const wopple::AppOptions& o, const P
   in.autopilot = play.autopilot.get();
   in.wallSeconds = MillisecondsSince(play.started) / 1000.0;
   in.drawn = play.drawn;
+  in.firstFrameSeconds = play.firstFrameSeconds;
   std::string error;
   if (!wopple::WriteReport(wopple::BuildReport(in), o.reportFile, error)) {
     std::cerr << "wopple: the report was not written: " << error << "\n";
