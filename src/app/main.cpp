@@ -243,6 +243,8 @@ int main(int argc, char** argv) {
     ro.desktopServices = !options->headless && !options->offscreen && !options->checkContent;
     wopple::GameRuntime game(ro);
     if (options->checkContent) {
+      if (std::vector<std::string> problems = game.CheckDrawings(); !problems.empty())
+        throw wopple::ContentError(std::move(problems));
       std::cout << "content is good: " << game.content().TemplateNames().size() << " templates, "
                 << game.content().SceneNames().size() << " scenes in " << game.content().root().string()
                 << "\n";
