@@ -9,7 +9,7 @@ packages=(
   libepoxy-dev libglm-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libbullet-dev
   librsvg2-dev libcairo2-dev libfontconfig-dev
-  libstb-dev
+  libstb-dev libpng-dev
   libsqlite3-dev sqlite3
   libssl-dev
   nlohmann-json3-dev

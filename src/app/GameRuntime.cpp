@@ -1,5 +1,6 @@
 #include "app/GameRuntime.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <spdlog/spdlog.h>
 
@@ -12,7 +13,9 @@
 #include "platform/audio/RegisterAudio.h"
 #include "platform/render/RegisterRender.h"
 #include "platform/render/RenderAssets.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/RegisterUi.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/UIFocus.h"
 #include "platform/ui/UIInput.h"
 #include "core/RegisterCore.h"
@@ -106,6 +109,22 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) {
 GameRuntime::~GameRuntime() {
   world_.reset();
   SealedPrefs::Uninstall();
+}
+
+std::vector<std::string> GameRuntime::CheckDrawings() const {
+  std::vector<const Sprite*> drawings;
+  for (const auto& asset : assets_->LoadedOf(Sprite::kAssetKind)) drawings.push_back(static_cast<const Sprite*>(asset.get()));
+  for (const auto& asset : assets_->LoadedOf(Texture::kAssetKind))
+    if (const auto& drawing = static_cast<const Texture*>(asset.get())->drawing) drawings.push_back(drawing.get());
+  std::vector<std::string> problems;
+  for (const Sprite* d : drawings) {
+    std::string error;
+    if (!CheckSprite(*d, error))
+      problems.push_back("cannot load " + d->path.parent_path().filename().string() + "/" + d->path.filename().string() +
+                         ": " + error);
+  }
+  std::sort(problems.begin(), problems.end());
+  return problems;
 }
 
 bool GameRuntime::LoadScene(const std::string& name) {

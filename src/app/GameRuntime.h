@@ -33,6 +33,9 @@ class GameRuntime {
   // Builds a scene of the content into the world, the game's class-wide state put back to its
   // start first (ResetClassWideState); false (and a log line) when there is no such scene.
   bool LoadScene(const std::string& name);
+  // Parses every drawing of content in full (sprites and SVG textures), which loading leaves to
+  // the first time each is drawn; one line naming the file for each that cannot be read.
+  std::vector<std::string> CheckDrawings() const;
 
  private:
   std::unique_ptr<AssetLibrary> assets_;

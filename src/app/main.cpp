@@ -4,6 +4,11 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <time.h>
+#include <unistd.h>
 #include <iostream>
 #include <memory>
 #include <spdlog/sinks/stdout_color_sinks.h>
@@ -15,7 +20,7 @@
 #include "app/autopilot/RunStats.h"
 #include "app/Options.h"
 #include "platform/content/ContentError.h"
-#include "platform/capture/Png.h"
+#include "platform/capture/ScreenCapture.h"
 #include "platform/engine/Application.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/window/Presentation.h"
@@ -41,6 +46,25 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// Seconds since this process was started by exec, from the kernel's start time (in clock ticks,
+// 10 ms on most systems) against the same clock now; -1 when it cannot be read.
+double SecondsSinceExec() {
+  std::ifstream stat("/proc/self/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // The name in parentheses may hold spaces; the start time is the 20th field after it.
+  const size_t close = text.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(text.substr(close + 1));
+  std::string field;
+  for (int i = 0; i < 19 && fields >> field; ++i) {}
+  unsigned long long startTicks = 0;
+  if (!(fields >> startTicks)) return -1;
+  timespec now{};
+  if (clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
+  return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9 -
+         static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 // What goes on around the frames: the autopilot acting before each one, and the figures of the
 // whole run. Wall-clock time is only measured here, never given to the game or the autopilot.
 struct Playthrough {
@@ -48,6 +72,8 @@ struct Playthrough {
   wopple::RunStats stats;
   Clock::time_point started = Clock::now();
   bool drawn = false;
+  bool firstFrameShown = false;
+  double firstFrameSeconds = -1;
 };
 
 // Headless: fixed 1/60 s frames of unscaled time as fast as the machine goes, so a seed gives
@@ -69,15 +95,33 @@ int RunHeadless(wopple::GameRuntime& game, const wopple::AppOptions& o, Playthro
 // this before it retries).
 constexpr int kResultsShotFrame = 130;
 
-bool SaveResultsShot(wopple::Presentation& presentation, const std::string& file) {
-  std::string error;
-  if (!wopple::WritePng(presentation.CaptureScreen(), file, error)) {
-    std::cerr << "wopple: the results screenshot was not written: " << error << "\n";
-    return false;
+// The results picture is read back in its frame and written off it; the run goes on meanwhile,
+// and its end waits for the file and says whether it was written.
+class ResultsShot {
+ public:
+  explicit ResultsShot(std::string file) : file_(std::move(file)) {}
+  bool wanted() const { return !file_.empty() && !write_; }
+  void Take(wopple::World& world) { write_ = wopple::ScreenCapture::Of(world)->SavePng(file_); }
+  // False once the write failed (said on standard error); logs the file once it is written.
+  bool Settle(bool wait) {
+    if (!write_ || reported_) return true;
+    if (wait) write_->Wait();
+    if (!write_->done()) return true;
+    reported_ = true;
+    if (!write_->written()) {
+      std::cerr << "wopple: the results screenshot was not written: " << write_->error() << "\n";
+      return false;
+    }
+    spdlog::info("results screenshot written to {}", file_);
+    return true;
   }
-  spdlog::info("results screenshot written to {}", file);
-  return true;
-}
+  bool taken() const { return static_cast<bool>(write_); }
+
+ private:
+  std::string file_;
+  std::shared_ptr<const wopple::PictureWrite> write_;
+  bool reported_ = false;
+};
 
 int RunPresented(wopple::GameRuntime& game, const wopple::AppOptions& o, const std::string& scene, Playthrough& play) {
   wopple::PresentationOptions po;
@@ -94,24 +138,30 @@ int RunPresented(wopple::GameRuntime& game, const wopple::AppOptions& o, const s
   auto presentation = wopple::Presentation::Open(game.world(), po);
   if (!game.LoadScene(scene)) return 1;
   play.drawn = true;
-  bool resultsShot = o.resultsScreenshot.empty();
+  ResultsShot resultsShot(o.resultsScreenshot);
   while (TimeLeft(game.world(), o)) {
     if (play.autopilot) play.autopilot->Act();
     const Clock::time_point start = Clock::now();
     if (!presentation->RunFrame()) break;
+    if (!play.firstFrameShown) {
+      play.firstFrameShown = true;
+      play.firstFrameSeconds = SecondsSinceExec();
+      spdlog::info("first frame shown {:.3f} s after start", play.firstFrameSeconds);
+    }
     play.stats.Observe(game.world(), MillisecondsSince(start));
     presentation->WaitForNextFrame();
-    if (!resultsShot && play.autopilot->screen() == wopple::Screen::Results &&
-        play.autopilot->framesOnScreen() >= kResultsShotFrame) {
-      if (!SaveResultsShot(*presentation, o.resultsScreenshot)) return 1;
-      resultsShot = true;
-    }
+    if (resultsShot.wanted() && play.autopilot->screen() == wopple::Screen::Results &&
+        play.autopilot->framesOnScreen() >= kResultsShotFrame)
+      resultsShot.Take(game.world());
+    if (!resultsShot.Settle(false)) return 1;
   }
   if (!presentation->screenshotError().empty()) {
     std::cerr << "wopple: the screenshot was not written: " << presentation->screenshotError() << "\n";
     return 1;
   }
-  if (!resultsShot) spdlog::warn("no results panel showed, so no results screenshot was written");
+  if (!resultsShot.Settle(true)) return 1;
+  if (!o.resultsScreenshot.empty() && !resultsShot.taken())
+    spdlog::warn("no results panel showed, so no results screenshot was written");
   return 0;
 }
 
@@ -159,6 +209,7 @@ int FinishReport(wopple::GameRuntime& game, const wopple::AppOptions& o, const P
   in.autopilot = play.autopilot.get();
   in.wallSeconds = MillisecondsSince(play.started) / 1000.0;
   in.drawn = play.drawn;
+  in.firstFrameSeconds = play.firstFrameSeconds;
   std::string error;
   if (!wopple::WriteReport(wopple::BuildReport(in), o.reportFile, error)) {
     std::cerr << "wopple: the report was not written: " << error << "\n";
@@ -196,6 +247,8 @@ int main(int argc, char** argv) {
     ro.desktopServices = !options->headless && !options->offscreen && !options->checkContent;
     wopple::GameRuntime game(ro);
     if (options->checkContent) {
+      if (std::vector<std::string> problems = game.CheckDrawings(); !problems.empty())
+        throw wopple::ContentError(std::move(problems));
       std::cout << "content is good: " << game.content().TemplateNames().size() << " templates, "
                 << game.content().SceneNames().size() << " scenes in " << game.content().root().string()
                 << "\n";

@@ -2,7 +2,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "platform/capture/Png.h"
 #include "platform/capture/ScreenCapture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/World.h"
@@ -15,22 +14,19 @@ Routine TakeSSAndShare(World& world) {
   co_await WaitForEndOfFrame();
   // A run without drawing (headless) has no screen: there is no picture, so nothing is written
   // and nothing is shared, exactly as when the file cannot be written.
-  const ScreenCapture* capture = ScreenCapture::Of(world);
+  ScreenCapture* capture = ScreenCapture::Of(world);
   const Application* app = world.GetService<Application>();
   if (!capture || !app) {
     spdlog::info("Share: nothing is drawn, so there is no screenshot to share");
     co_return;
   }
   const std::string path = (app->temporaryCachePath() / SHARED_IMAGE_NAME).string();
-  std::string error;
-  bool written = false;
-  {
-    // The screen's width by height, 8-bit RGB, no alpha; it lives only until it is written.
-    const RgbImage texture = capture->Capture();
-    written = WritePng(texture, path, error);
-  }
-  if (!written) {
-    spdlog::warn("Share: the screenshot was not written, nothing is shared: {}", error);
+  // The pixels are read in this frame; the file is written off the frame, and the share sheet
+  // gets it only once it is whole.
+  const std::shared_ptr<const PictureWrite> write = capture->SavePng(path);
+  while (!write->done()) co_await NextFrame();
+  if (!write->written()) {
+    spdlog::warn("Share: the screenshot was not written, nothing is shared: {}", write->error());
     co_return;
   }
   if (auto* sheet = world.GetService<ShareSheet>()) sheet->Share(path, SHARE_SUBJECT, SHARE_TEXT);

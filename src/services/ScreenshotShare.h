@@ -12,8 +12,9 @@ inline constexpr const char* SHARE_TEXT = "See my new record in Wopple Ball!";
 // The share routine of the main menu and the results panel, the same for both:
 //   Routine TakeSSAndShare() { return wopple::TakeSSAndShare(world()); }
 // At the end of this frame it captures the whole screen as drawn (3D and interface, the tapped
-// panel included), writes it as "shared img.png" in the application's cache folder (replacing
-// the last one) and hands it, with the share subject and text, to the share sheet.
+// panel included); the picture is written as "shared img.png" in the application's cache folder
+// (replacing the last one) off the frame, and once the file is whole, on a later frame, it is
+// handed with the share subject and text to the share sheet. A failed write shares nothing.
 Routine TakeSSAndShare(World& world);
 
 }  // namespace wopple

@@ -134,3 +134,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Loading reads an SVG's size from its root element and leaves the drawing to the first time it
+// is drawn; the content check still reads every drawing in full, so one that cannot be drawn is
+// refused before the game starts.
+TEST(CheckContentDrawings, AnSvgBrokenPastItsRootElementIsRefusedByName) {
+  for (const char* file : {"sprites/Broken.svg", "textures/Broken.svg"}) {
+    wopple::testing::TempDir dir;
+    std::filesystem::copy(WOPPLE_SOURCE_CONTENT, dir.path(), std::filesystem::copy_options::recursive);
+    std::ofstream(dir / file) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" </svg>)";
+    const auto r = CheckContent(dir.path());
+    EXPECT_EQ(r.code, 1) << file << ": " << r.output;
+    EXPECT_NE(r.output.find(std::string("cannot load ") + file + ": not a readable SVG"), std::string::npos)
+        << r.output;
+  }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stb_image.h>
 
 #include "testing/RunWopple.h"
 #include "testing/TempDir.h"
@@ -127,6 +128,29 @@ TEST(CommandLine, HeadlessRunStopsAfterTheGameSecondsAndKeepsItsStore) {
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_NE(r.output.find("after 90 frames"), std::string::npos) << r.output;
   EXPECT_TRUE(std::filesystem::exists(dir / "prefs.sqlite3"));
+}
+
+// The picture is written off the frame; the program still exits only once the file is whole,
+// and says so only when it is. A picture that cannot be written is an error.
+TEST(CommandLine, AScreenshotIsWholeOnDiskWhenTheProgramExitsAndAFailedOneIsAnError) {
+  wopple::testing::TempDir dir;
+  const Result good = RunWopple("--offscreen --window 1080x1920 --screenshot " + (dir / "shot.png").string() +
+                                " --data-dir " + dir.path().string());
+  EXPECT_EQ(good.code, 0) << good.output;
+  EXPECT_NE(good.output.find("screenshot written to"), std::string::npos) << good.output;
+  int width = 0, height = 0, channels = 0;
+  unsigned char* pixels = stbi_load((dir / "shot.png").c_str(), &width, &height, &channels, 3);
+  ASSERT_NE(pixels, nullptr) << "a whole PNG";
+  stbi_image_free(pixels);
+  EXPECT_EQ(width, 1080);
+  EXPECT_EQ(height, 1920);
+  EXPECT_FALSE(std::filesystem::exists(dir / "shot.png.part"));
+
+  const Result bad = RunWopple("--offscreen --screenshot " + (dir / "no-folder" / "shot.png").string() +
+                               " --data-dir " + dir.path().string());
+  EXPECT_EQ(bad.code, 1) << bad.output;
+  EXPECT_NE(bad.errors.find("the screenshot was not written: cannot write"), std::string::npos) << bad.errors;
+  EXPECT_EQ(bad.output.find("screenshot written to"), std::string::npos) << bad.output;
 }
 
 }  // namespace

@@ -120,3 +120,23 @@ TEST(Report, AReportThatCannotBeWrittenIsSaidAndFailsBeforeTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// The time from exec to the first frame shown is the drawn start-up; headless nothing is shown.
+TEST(Report, TheFirstFrameShownIsTimedFromTheStartOnlyWhenDrawn) {
+  wopple::testing::TempDir data;
+  int code = 0;
+  const std::string drawn =
+      RunForOutput("--offscreen --seconds 0.1 --report - --data-dir " + data.path().string(), code);
+  ASSERT_EQ(code, 0) << drawn;
+  const double seconds = nlohmann::json::parse(drawn)["first_frame_seconds"].get<double>();
+  EXPECT_GT(seconds, 0);
+  EXPECT_LT(seconds, 60) << "from this process's own start, not the machine's";
+  const std::string headless =
+      RunForOutput("--headless --seconds 0.1 --report - --data-dir " + data.path().string(), code);
+  ASSERT_EQ(code, 0) << headless;
+  EXPECT_TRUE(nlohmann::json::parse(headless)["first_frame_seconds"].is_null());
+}
+
+}  // namespace

@@ -26,7 +26,7 @@ TEST(SynthFile, NotesBecomeAClipAsLongAsTheLastNote) {
   EXPECT_EQ(clip->name, "click");
   EXPECT_NEAR(clip->length(), 0.2f, 0.005f);
   int loudest = 0;
-  for (int16_t s : clip->samples) loudest = std::max(loudest, std::abs(static_cast<int>(s)));
+  for (int16_t s : clip->Samples()) loudest = std::max(loudest, std::abs(static_cast<int>(s)));
   EXPECT_GT(loudest, 1000) << "it makes a sound";
 }
 

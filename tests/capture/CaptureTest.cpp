@@ -77,7 +77,10 @@ class Screenshotter : public Behaviour {
   void Start() override { StartCoroutine(Take()); }
   Routine Take() {
     co_await WaitForEndOfFrame();
-    saved = ScreenCapture::Of(world())->SavePng(file, error);
+    const auto write = ScreenCapture::Of(world())->SavePng(file);
+    write->Wait();
+    saved = write->written();
+    error = write->error();
   }
 };
 

@@ -80,6 +80,12 @@ TEST(Materials, NamingOneTextureShareIt) {
   EXPECT_EQ(a->mainTexture, b->mainTexture);
   EXPECT_EQ(a->mainTexture->width, 64) << "a small SVG is drawn with at least 64 pixels on its longer side";
   EXPECT_EQ(a->mainTexture->height, 32);
+  EXPECT_TRUE(a->mainTexture->rgba.empty()) << "an SVG is rasterised when first used";
+  ASSERT_TRUE(a->mainTexture->EnsurePixels(error)) << error;
+  EXPECT_EQ(a->mainTexture->rgba[1], 255);
+  a->mainTexture->ReleasePixels();
+  EXPECT_TRUE(a->mainTexture->rgba.empty()) << "and can let its pixels go, since they can be made again";
+  ASSERT_TRUE(a->mainTexture->EnsurePixels(error)) << error;
   EXPECT_EQ(a->mainTexture->rgba[1], 255);
 }
 

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <stb_image.h>
 
+#include "platform/capture/ScreenCapture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/os/HeadlessShareSheet.h"
@@ -86,6 +87,13 @@ class ShareOnScreenTest : public ::testing::Test {
     presentation->RunFrame();
   }
   const std::vector<HeadlessShareSheet::Request>& Shared() const { return HeadlessShareSheet::Of(world)->shared(); }
+  PictureWriter& Writer() { return ScreenCapture::Of(world)->writer(); }
+  // The frame of the tap, then (once the pictures are written) the frame that shares them.
+  void TapFrames() {
+    presentation->RunFrame();
+    Writer().Finish();
+    presentation->RunFrame();
+  }
   std::filesystem::path File() const { return cache.path() / "shared img.png"; }
 
   TempDir cache;
@@ -96,7 +104,7 @@ class ShareOnScreenTest : public ::testing::Test {
 
 TEST_F(ShareOnScreenTest, TheFrameOfTheTapIsWrittenInFullWithoutAlphaAndHandedToTheShareSheet) {
   button->taps = 1;
-  presentation->RunFrame();  // the panel appears and the capture happens in this one frame
+  TapFrames();  // the panel appears and the capture happens in the frame of the tap
 
   ASSERT_EQ(Shared().size(), 1u);
   EXPECT_EQ(Shared()[0].filePath, File().string());
@@ -110,17 +118,37 @@ TEST_F(ShareOnScreenTest, TheFrameOfTheTapIsWrittenInFullWithoutAlphaAndHandedTo
   EXPECT_TRUE(PixelIs(png.image, kWidth - 10, kHeight - 10, {0, 0, 1, 1})) << "and the 3D view around it";
 
   presentation->RunFrame();
-  EXPECT_EQ(Shared().size(), 1u) << "the routine lives for one frame";
+  EXPECT_EQ(Shared().size(), 1u) << "one tap, one share";
+}
+
+TEST_F(ShareOnScreenTest, AShareWaitsForThePictureAndGetsTheWholeFileOfTheFrameOfTheTap) {
+  {
+    PictureWriter::Hold hold(Writer());  // the disk is slow: the picture is still being written
+    button->taps = 1;
+    presentation->RunFrame();
+    button->colour = {0, 1, 0, 1};  // the screen changes meanwhile
+    button->taps = 0;
+    button->panel->SetColor(button->colour);
+    for (int i = 0; i < 3; ++i) presentation->RunFrame();
+    EXPECT_TRUE(Shared().empty()) << "nothing is shared before the file is whole";
+    EXPECT_FALSE(std::filesystem::exists(File()));
+  }
+  Writer().Finish();
+  presentation->RunFrame();
+  ASSERT_EQ(Shared().size(), 1u);
+  const Png png = ReadPng(File());
+  ASSERT_EQ(png.width, kWidth);
+  EXPECT_TRUE(PixelIs(png.image, 10, 10, {1, 0, 0, 1})) << "the picture of the frame of the tap";
 }
 
 TEST_F(ShareOnScreenTest, EachTapCapturesAgainAndReplacesTheFile) {
   button->taps = 2;  // two taps in one frame
-  presentation->RunFrame();
+  TapFrames();
   EXPECT_EQ(Shared().size(), 2u);
 
   button->colour = {0, 1, 0, 1};  // the next share, from another screen
   button->taps = 1;
-  presentation->RunFrame();
+  TapFrames();
   ASSERT_EQ(Shared().size(), 3u);
   for (const auto& request : Shared()) {
     EXPECT_EQ(request.filePath, File().string());
@@ -136,6 +164,7 @@ TEST_F(ShareOnScreenTest, EachTapCapturesAgainAndReplacesTheFile) {
 TEST_F(ShareOnScreenTest, AFileThatCannotBeWrittenSharesNothing) {
   std::filesystem::create_directories(File());  // a folder stands where the picture goes
   button->taps = 1;
+  TapFrames();
   presentation->RunFrame();
   EXPECT_TRUE(Shared().empty());
   EXPECT_TRUE(std::filesystem::is_directory(File()));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <librsvg/rsvg.h>
 
 #include <fstream>
 
@@ -39,6 +40,53 @@ TEST(SpriteTest, LoadsSvgAndPngWithTheirNaturalSize) {
     EXPECT_EQ(sprite->path, dir / c.file);
     EXPECT_FALSE(sprite->bytes.empty());
   }
+}
+
+// The size loading reads from the root element is the one librsvg gives for every drawing the
+// game ships, so nothing is laid out or rasterised at another size.
+TEST(SpriteTest, EveryShippedSvgLoadsAtTheSizeLibrsvgGives) {
+  int svgs = 0;
+  for (const char* folder : {"sprites", "textures"}) {
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(WOPPLE_SOURCE_CONTENT) / folder)) {
+      if (e.path().extension() != ".svg") continue;
+      ++svgs;
+      std::string error;
+      auto sprite = std::static_pointer_cast<Sprite>(LoadSprite(e.path(), error));
+      ASSERT_TRUE(sprite) << e.path() << ": " << error;
+      RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(sprite->bytes.data()),
+                                                sprite->bytes.size(), nullptr);
+      ASSERT_TRUE(h) << e.path();
+      double w = 0, hgt = 0;
+      if (!rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &hgt)) {
+        gboolean hasW = false, hasH = false, hasBox = false;
+        RsvgLength lw{}, lh{};
+        RsvgRectangle box{};
+        rsvg_handle_get_intrinsic_dimensions(h, &hasW, &lw, &hasH, &lh, &hasBox, &box);
+        w = box.width;
+        hgt = box.height;
+      }
+      g_object_unref(h);
+      EXPECT_FLOAT_EQ(sprite->naturalSize.x, static_cast<float>(w)) << e.path();
+      EXPECT_FLOAT_EQ(sprite->naturalSize.y, static_cast<float>(hgt)) << e.path();
+    }
+  }
+  EXPECT_GT(svgs, 100);
+}
+
+TEST(SpriteTest, ADrawingBrokenPastItsRootLoadsButCannotBeDrawnAndSaysWhy) {
+  std::string error;
+  auto sprite = SpriteFromBytes(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width=</svg>)",
+                                Sprite::Format::Svg, "broken.svg", error);
+  ASSERT_TRUE(sprite) << error;
+  EXPECT_EQ(sprite->naturalSize, Vec2(10, 10));
+  EXPECT_FALSE(CheckSprite(*sprite, error));
+  EXPECT_NE(error.find("not a readable SVG"), std::string::npos) << error;
+  error.clear();
+  EXPECT_TRUE(RasterizeSprite(*sprite, 10, 10, error).empty());
+  EXPECT_FALSE(error.empty());
+  auto good = SpriteFromBytes(kRedSquare, Sprite::Format::Svg, "square.svg", error);
+  ASSERT_TRUE(good);
+  EXPECT_TRUE(CheckSprite(*good, error)) << error;
 }
 
 TEST(SpriteTest, BadFilesSayWhy) {

@@ -48,6 +48,7 @@ nlohmann::json BuildReport(const ReportInputs& in) {
   r["frame_ms_p50"] = Rounded(in.stats->times().Percentile(0.50), 4);
   r["frame_ms_p95"] = Rounded(in.stats->times().Percentile(0.95), 4);
   r["frame_ms_p99"] = Rounded(in.stats->times().Percentile(0.99), 4);
+  r["first_frame_seconds"] = in.firstFrameSeconds < 0 ? nlohmann::json() : nlohmann::json(Rounded(in.firstFrameSeconds, 3));
   r["frame_ms_covers"] = in.drawn ? "logic, physics and drawing" : "logic and physics";
   return r;
 }

@@ -18,6 +18,7 @@ struct ReportInputs {
   const Autopilot* autopilot = nullptr;  // null when nobody played
   double wallSeconds = 0;
   bool drawn = false;  // frame times include drawing
+  double firstFrameSeconds = -1;  // from exec to the first frame shown; < 0 when none was drawn
 };
 nlohmann::json BuildReport(const ReportInputs& in);
 

@@ -68,6 +68,7 @@ Mix_Chunk* Audio::ChunkOf(const std::shared_ptr<AudioClip>& clip) {
   auto it = chunks_.find(clip.get());
   if (it != chunks_.end()) return it->second.chunk;
   // The chunk plays straight from the clip's samples, which are already in the device format.
+  clip->Samples();
   Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->samples.data()),
                                        static_cast<Uint32>(clip->samples.size() * sizeof(int16_t)));
   if (chunk) chunks_[clip.get()] = Cached{clip, chunk};
@@ -76,7 +77,7 @@ Mix_Chunk* Audio::ChunkOf(const std::shared_ptr<AudioClip>& clip) {
 
 int Audio::Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop, uint64_t& playId) {
   playId = 0;
-  if (!open_ || !clip || clip->samples.empty()) return -1;
+  if (!open_ || !clip || clip->Samples().empty()) return -1;
   Mix_Chunk* chunk = ChunkOf(clip);
   if (!chunk) return -1;
   int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);

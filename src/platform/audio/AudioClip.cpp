@@ -8,6 +8,14 @@
 
 namespace wopple {
 
+const std::vector<int16_t>& AudioClip::Samples() {
+  if (samples.empty() && make) {
+    samples = make();
+    make = nullptr;  // what it held (the notes) goes with it
+  }
+  return samples;
+}
+
 std::shared_ptr<void> LoadSound(const std::filesystem::path& file, std::string& error) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {

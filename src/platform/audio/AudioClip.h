@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +16,15 @@ struct AudioClip {
   static constexpr int kChannels = 2;
 
   std::string name;
-  std::vector<int16_t> samples;  // kChannels per frame
+  std::vector<int16_t> samples;  // kChannels per frame; see Samples()
+  // A clip made from notes is only described until it is first played: `make` fills `samples`
+  // then, and `madeFrames` gives its length before. A game that plays no sound makes none.
+  std::function<std::vector<int16_t>()> make;
+  size_t madeFrames = 0;
 
-  size_t frames() const { return samples.size() / kChannels; }
+  size_t frames() const { return samples.empty() && make ? madeFrames : samples.size() / kChannels; }
+  // The samples, made on the first call for a described clip.
+  const std::vector<int16_t>& Samples();
   // Seconds.
   float length() const { return static_cast<float>(frames()) / kSampleRate; }
 };

@@ -17,7 +17,7 @@ constexpr std::tuple kComponents{
 void RegisterAudioComponents(ComponentRegistry& registry) { registry.RegisterAll(kComponents); }
 
 void RegisterAudioAssets(const AssetKindRegistrar& registrar) {
-  // Recorded sounds, or sounds described by their notes and made at load.
+  // Recorded sounds, or sounds described by their notes and made when first played.
   registrar(AudioClip::kAssetKind, "sounds", {".wav", ".ogg", ".json"},
             [](const std::filesystem::path& file, std::string& error) {
               return file.extension() == ".json" ? LoadSynthSound(file, error) : LoadSound(file, error);

@@ -22,17 +22,17 @@ float Shape(Wave wave, float phase, std::minstd_rand& noise) {
   return 0;
 }
 
-}  // namespace
-
-// A few oscillators with envelopes are all the game needs; a synthesis library would be far more.
-std::shared_ptr<AudioClip> Synthesize(std::string name, const std::vector<ToneNote>& notes) {
-  auto clip = std::make_shared<AudioClip>();
-  clip->name = std::move(name);
-  constexpr float rate = AudioClip::kSampleRate;
+size_t SynthFrames(const std::vector<ToneNote>& notes) {
   float end = 0;
   for (const ToneNote& n : notes) end = std::max(end, std::max(n.start, 0.0f) + std::max(n.duration, 0.0f));
   end = std::min(end, kMaxSynthSeconds);
-  const size_t frames = static_cast<size_t>(std::ceil(end * rate));
+  return static_cast<size_t>(std::ceil(end * AudioClip::kSampleRate));
+}
+
+// A few oscillators with envelopes are all the game needs; a synthesis library would be far more.
+std::vector<int16_t> SynthSamples(const std::vector<ToneNote>& notes) {
+  constexpr float rate = AudioClip::kSampleRate;
+  const size_t frames = SynthFrames(notes);
   std::vector<float> mix(frames, 0.0f);
   std::minstd_rand noise(12345);
   for (const ToneNote& n : notes) {
@@ -54,11 +54,27 @@ std::shared_ptr<AudioClip> Synthesize(std::string name, const std::vector<ToneNo
       phase -= std::floor(phase);
     }
   }
-  clip->samples.resize(frames * AudioClip::kChannels);
+  std::vector<int16_t> samples(frames * AudioClip::kChannels);
   for (size_t i = 0; i < frames; ++i) {
     const auto s = static_cast<int16_t>(std::clamp(mix[i], -1.0f, 1.0f) * 32767.0f);
-    for (int c = 0; c < AudioClip::kChannels; ++c) clip->samples[i * AudioClip::kChannels + static_cast<size_t>(c)] = s;
+    for (int c = 0; c < AudioClip::kChannels; ++c) samples[i * AudioClip::kChannels + static_cast<size_t>(c)] = s;
   }
+  return samples;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> SynthesizeLater(std::string name, std::vector<ToneNote> notes) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = std::move(name);
+  clip->madeFrames = SynthFrames(notes);
+  clip->make = [notes = std::move(notes)] { return SynthSamples(notes); };
+  return clip;
+}
+
+std::shared_ptr<AudioClip> Synthesize(std::string name, const std::vector<ToneNote>& notes) {
+  auto clip = SynthesizeLater(std::move(name), notes);
+  clip->Samples();
   return clip;
 }
 

@@ -24,7 +24,7 @@ struct ToneNote {
 };
 
 // The longest clip made, and the most note time mixed into one (the work of making it): a clip
-// is held whole in memory (48000 stereo frames a second, 5.5 MB for 30 s), and made at start-up.
+// is held whole in memory (48000 stereo frames a second, 5.5 MB for 30 s) once it is made.
 inline constexpr float kMaxSynthSeconds = 30;
 inline constexpr float kMaxSynthNoteSeconds = 120;
 
@@ -32,6 +32,8 @@ inline constexpr float kMaxSynthNoteSeconds = 120;
 // clamped, a clip of no notes is empty, and nothing sounds after kMaxSynthSeconds. Noise is
 // repeatable (a fixed seed).
 std::shared_ptr<AudioClip> Synthesize(std::string name, const std::vector<ToneNote>& notes);
+// The same clip, only described: its samples are made when it is first played (AudioClip::Samples).
+std::shared_ptr<AudioClip> SynthesizeLater(std::string name, std::vector<ToneNote> notes);
 
 // A short tone, a click and a rising two-note chime, for interface feedback.
 std::shared_ptr<AudioClip> SynthesizeTone(std::string name, float frequency, float seconds, Wave wave = Wave::Sine);

@@ -91,7 +91,7 @@ std::shared_ptr<void> LoadSynthSound(const std::filesystem::path& file, std::str
   }
   error = CheckNotes(ContentName(file), notes);
   if (!error.empty()) return nullptr;
-  return Synthesize(file.stem().string(), notes);
+  return SynthesizeLater(file.stem().string(), std::move(notes));
 }
 
 }  // namespace wopple

@@ -6,7 +6,7 @@
 namespace wopple {
 
 // A sound described by its notes instead of recorded (content/sounds/<name>.json), made with
-// Synthesize when it is loaded:
+// Synthesize when it is first played:
 //   {"notes": [{"start": 0, "duration": 0.06, "frequency": 1400, "endFrequency": 900,
 //               "wave": "Square", "gain": 0.3, "attack": 0.002, "decay": 30}]}
 // Every key but "frequency" and "duration" may be left out. On a problem returns nullptr and

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/capture/Png.h"
 #include "platform/capture/ReadScreen.h"
 #include "platform/engine/World.h"
 
@@ -16,8 +15,8 @@ RgbImage ScreenCapture::Capture() const {
                     static_cast<int>(std::lround(s.z)), static_cast<int>(std::lround(s.w)));
 }
 
-bool ScreenCapture::SavePng(const std::filesystem::path& file, std::string& error) const {
-  return WritePng(Capture(), file, error);
+std::shared_ptr<const PictureWrite> ScreenCapture::SavePng(const std::filesystem::path& file) {
+  return writer_.Write(Capture(), file);
 }
 
 }  // namespace wopple

@@ -36,6 +36,13 @@ std::shared_ptr<void> AssetLibrary::Get(const std::string& kind, const std::stri
   return asset;
 }
 
+std::vector<std::shared_ptr<void>> AssetLibrary::LoadedOf(const std::string& kind) const {
+  std::vector<std::shared_ptr<void>> out;
+  for (const auto& [key, asset] : loaded_)
+    if (key.first == kind) out.push_back(asset);
+  return out;
+}
+
 void AssetLibrary::LoadAll(std::vector<std::string>& problems) {
   for (const auto& [kind, k] : kinds_) {
     for (const std::filesystem::path& f : ListContentFiles(root_, k.folder, k.extensions, problems)) {

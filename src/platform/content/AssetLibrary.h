@@ -30,6 +30,8 @@ class AssetLibrary {
   // Loads every file of every kind, named or not, so a broken file is found before the game
   // starts; each problem names the file.
   void LoadAll(std::vector<std::string>& problems);
+  // Every asset of the kind loaded so far.
+  std::vector<std::shared_ptr<void>> LoadedOf(const std::string& kind) const;
 
  private:
   struct Kind {

@@ -141,15 +141,11 @@ class Reader {
     }
   }
 
-  static std::vector<const Prototype*> TemplatesNamed(const std::vector<std::pair<FieldDecl, FieldInput>>& values) {
-    std::vector<const Prototype*> named;
-    for (const auto& [decl, input] : values) {
-      if (decl.kind != FieldKind::Template) continue;
-      if (input.prototype) named.push_back(input.prototype);
-      for (const FieldInput& item : input.items)
-        if (item.prototype) named.push_back(item.prototype);
-    }
-    return named;
+  // The templates a template field names, added to `named`.
+  static void TemplatesNamed(const FieldInput& input, std::vector<const Prototype*>& named) {
+    if (input.prototype) named.push_back(input.prototype);
+    for (const FieldInput& item : input.items)
+      if (item.prototype) named.push_back(item.prototype);
   }
 
   void Problem(const std::string& where, const std::string& what) {
@@ -172,7 +168,10 @@ class Reader {
     const ComponentRegistry::Entry* entry = registry_.Find(type);
     if (!entry) return Problem(path, "unknown component \"" + type + "\"");
     const std::string where = path + ": component " + type;
-    std::vector<std::pair<FieldDecl, FieldInput>> values;
+    // Each value keeps only its field's setter: the whole declaration (names, choices, record
+    // members) stays in the registry instead of being copied into every component of content.
+    std::vector<std::pair<decltype(FieldDecl::set), FieldInput>> values;
+    std::vector<const Prototype*> templates;
     fields_.SetWhere(file_ + ": " + where);
     for (auto& [key, value] : j.items()) {
       if (key == "type") continue;
@@ -183,17 +182,21 @@ class Reader {
       }
       std::string error;
       FieldInput input;
-      if (fields_.Parse(*decl, value, input, error)) values.emplace_back(*decl, std::move(input));
-      else Problem(where, "field \"" + key + "\": " + error);
+      if (!fields_.Parse(*decl, value, input, error)) {
+        Problem(where, "field \"" + key + "\": " + error);
+        continue;
+      }
+      if (decl->kind == FieldKind::Template) TemplatesNamed(input, templates);
+      values.emplace_back(decl->set, std::move(input));
     }
     for (const FieldDecl& decl : entry->fields)
       if (decl.required && !j.contains(decl.name)) Problem(where, "field \"" + decl.name + "\": must be set");
     ComponentPrototype cp;
     cp.typeName = type;
     cp.create = entry->create;
-    cp.templates = TemplatesNamed(values);
+    cp.templates = std::move(templates);
     cp.apply = [values = std::move(values)](Component& c, const InstanceContext& ctx) {
-      for (const auto& [decl, input] : values) decl.set(c, input, ctx);
+      for (const auto& [set, input] : values) set(c, input, ctx);
     };
     owner.components.push_back(std::move(cp));
   }

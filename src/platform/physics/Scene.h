@@ -129,8 +129,16 @@ struct Scene {
   void SweepTriggers(std::vector<Touch>& out);
   ColliderProxy* Resolve(const btCollisionObject* object, int childIndex) const;
   Vec3 VelocityOf(const ColliderProxy& p) const;
+  // Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms, 3.6 MB made up
+  // front; a run touches a few dozen at once, and past the pool Bullet allocates one by one.
+  static btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+  }
 
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{PoolSizes()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -98,17 +98,18 @@ const GlMesh& GlResources::Mesh(const MeshData& data) {
 }
 
 GLuint GlResources::TextureOf(const std::shared_ptr<Texture>& texture) {
-  if (!texture || texture->width <= 0 || texture->height <= 0 ||
-      texture->rgba.size() < static_cast<size_t>(texture->width) * texture->height * 4)
-    return white_;
+  if (!texture || texture->width <= 0 || texture->height <= 0) return white_;
   CachedTexture& c = textures_[texture.get()];
   if (c.id && (c.source.lock() != texture || c.version != texture->version)) {
     gl::DeleteTexture(c.id);  // the pixels changed, or a new Texture took the old one's address
   }
   if (!c.id) {
+    std::string error;  // an SVG texture's pixels are made for the upload and let go after it
+    if (!texture->EnsurePixels(error)) return white_;
     c.id = Upload(texture->width, texture->height, texture->rgba.data(), texture->repeat);
     c.source = texture;
     c.version = texture->version;
+    texture->ReleasePixels();
   }
   return c.id;
 }

@@ -24,6 +24,21 @@ std::shared_ptr<Texture> Texture::Solid(uint8_t r, uint8_t g, uint8_t b, uint8_t
   return t;
 }
 
+bool Texture::EnsurePixels(std::string& error) {
+  const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+  if (width <= 0 || height <= 0) return false;
+  if (rgba.size() >= size) return true;
+  if (!drawing) return false;
+  rgba = RasterizeSprite(*drawing, width, height, error);
+  return rgba.size() >= size;
+}
+
+void Texture::ReleasePixels() {
+  if (!drawing) return;
+  rgba.clear();
+  rgba.shrink_to_fit();
+}
+
 namespace {
 
 std::shared_ptr<Texture> LoadPng(const std::filesystem::path& file, std::string& error) {
@@ -63,8 +78,7 @@ std::shared_ptr<Texture> LoadSvg(const std::filesystem::path& file, std::string&
   auto t = std::make_shared<Texture>();
   t->width = std::max(1, static_cast<int>(std::lround(svg->naturalSize.x * scale)));
   t->height = std::max(1, static_cast<int>(std::lround(svg->naturalSize.y * scale)));
-  t->rgba = RasterizeSprite(*svg, t->width, t->height, error);
-  if (t->rgba.empty()) return nullptr;
+  t->drawing = std::move(svg);
   return t;
 }
 

@@ -4,6 +4,9 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <map>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -50,6 +53,71 @@ bool SvgSize(RsvgHandle* h, Vec2& size) {
   return false;
 }
 
+// A number in an SVG attribute with no unit or "px"; false for anything else.
+bool PixelLength(const std::string& text, float& out) {
+  const char* start = text.c_str();
+  char* end = nullptr;
+  const double v = std::strtod(start, &end);
+  if (end == start) return false;
+  std::string unit(end);
+  unit.erase(0, unit.find_first_not_of(" \t\r\n"));
+  unit.erase(unit.find_last_not_of(" \t\r\n") + 1);
+  if (!unit.empty() && unit != "px") return false;
+  out = static_cast<float>(v);
+  return v > 0;
+}
+
+// The size the root <svg> element gives, read from its attributes without parsing the drawing:
+// loading the game's two hundred SVGs this way costs a scan of their first tag, where librsvg's
+// parse of each whole document was a tenth of the start-up. Width and height in pixels, else the
+// viewBox, as librsvg takes them; false when the root says it any other way (other units, no
+// size, a tag that does not close) and the full parse must decide.
+bool RootSvgSize(const std::string& bytes, Vec2& size) {
+  size_t at = bytes.find("<svg");
+  while (at != std::string::npos && at + 4 < bytes.size() && !std::isspace(static_cast<unsigned char>(bytes[at + 4])))
+    at = bytes.find("<svg", at + 4);
+  if (at == std::string::npos || (bytes.find("</svg>") == std::string::npos && bytes.find("/>", at) == std::string::npos))
+    return false;
+  std::map<std::string, std::string> attributes;
+  size_t i = at + 4;
+  for (;;) {
+    while (i < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[i]))) ++i;
+    if (i >= bytes.size()) return false;
+    if (bytes[i] == '>' || bytes[i] == '/') break;
+    const size_t nameStart = i;
+    while (i < bytes.size() && bytes[i] != '=' && !std::isspace(static_cast<unsigned char>(bytes[i]))) ++i;
+    const std::string name = bytes.substr(nameStart, i - nameStart);
+    while (i < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[i]))) ++i;
+    if (i >= bytes.size() || bytes[i] != '=') return false;
+    ++i;
+    while (i < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[i]))) ++i;
+    if (i >= bytes.size() || (bytes[i] != '"' && bytes[i] != '\'')) return false;
+    const char quote = bytes[i++];
+    const size_t close = bytes.find(quote, i);
+    if (close == std::string::npos) return false;
+    attributes[name] = bytes.substr(i, close - i);
+    i = close + 1;
+  }
+  const auto width = attributes.find("width"), height = attributes.find("height");
+  if (width != attributes.end() && height != attributes.end()) {
+    Vec2 wh;
+    if (PixelLength(width->second, wh.x) && PixelLength(height->second, wh.y)) {
+      size = wh;
+      return true;
+    }
+    return false;  // other units: librsvg converts them
+  }
+  const auto box = attributes.find("viewBox");
+  if (box == attributes.end()) return false;
+  std::string numbers = box->second;
+  std::replace(numbers.begin(), numbers.end(), ',', ' ');
+  std::istringstream in(numbers);
+  float x = 0, y = 0, w = 0, h = 0;
+  if (!(in >> x >> y >> w >> h) || w <= 0 || h <= 0) return false;
+  size = Vec2(w, h);
+  return true;
+}
+
 // cairo reads PNGs from a stream; this one walks the bytes in memory.
 struct PngReader {
   const std::string* bytes;
@@ -81,6 +149,10 @@ std::shared_ptr<Sprite> SpriteFromBytes(std::string bytes, Sprite::Format format
   sprite->path = std::move(path);
   sprite->format = format;
   if (format == Sprite::Format::Svg) {
+    if (RootSvgSize(bytes, sprite->naturalSize)) {
+      sprite->bytes = std::move(bytes);
+      return sprite;  // the drawing itself is parsed when it is first rasterised
+    }
     Handle h = ParseSvg(bytes, error);
     if (!h) return nullptr;
     if (!SvgSize(h.get(), sprite->naturalSize)) {
@@ -119,6 +191,11 @@ std::shared_ptr<void> LoadSprite(const std::filesystem::path& file, std::string&
     return nullptr;
   }
   return SpriteFromBytes(std::move(bytes).str(), format, file, error);
+}
+
+bool CheckSprite(const Sprite& sprite, std::string& error) {
+  if (sprite.format == Sprite::Format::Svg) return ParseSvg(sprite.bytes, error) != nullptr;
+  return ParsePng(sprite.bytes, error) != nullptr;
 }
 
 std::vector<uint8_t> RasterizeSprite(const Sprite& sprite, int width, int height, std::string& error) {

@@ -21,12 +21,18 @@ struct Sprite {
   std::string bytes;           // the whole file
 };
 
-// A sprite from a file's bytes, checked by parsing them; nullptr and `error` when malformed.
+// A sprite from a file's bytes; nullptr and `error` when malformed. An SVG whose root element
+// gives its size in pixels is taken with that size and parsed in full only when rasterised (see
+// CheckSprite); any other is parsed now.
 std::shared_ptr<Sprite> SpriteFromBytes(std::string bytes, Sprite::Format format, std::filesystem::path path,
                                         std::string& error);
 // The loader of the "sprite" kind (content/sprites/*.svg, *.png): missing, unreadable or
 // malformed files give nullptr and the reason in `error`.
 std::shared_ptr<void> LoadSprite(const std::filesystem::path& file, std::string& error);
+
+// Parses the whole file, as rasterising it will: false with the reason in `error` when it is
+// not a readable SVG or PNG (the content check runs this over every drawing).
+bool CheckSprite(const Sprite& sprite, std::string& error);
 
 // Pixels of the sprite stretched to width x height: RGBA, 8 bits each, straight (not
 // premultiplied) alpha, rows from the top. Empty with `error` on failure or a size of 0.

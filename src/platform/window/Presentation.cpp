@@ -4,7 +4,6 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/audio/Audio.h"
-#include "platform/capture/Png.h"
 #include "platform/capture/ReadScreen.h"
 #include "platform/capture/ScreenCapture.h"
 #include "platform/engine/Application.h"
@@ -153,14 +152,9 @@ bool Presentation::RunFrame() {
   if (const auto* app = p.world.GetService<Application>())
     p.window.KeepAwake(app->sleepTimeout() == Application::kNeverSleep);
   if (!p.options.screenshotFile.empty() && p.world.time().time + 1e-9 >= p.options.screenshotAt) {
-    std::string error;
-    if (WritePng(CaptureScreen(), p.options.screenshotFile, error)) {
-      screenshotWritten_ = true;
-      spdlog::info("screenshot written to {} at {:.2f} s of game time", p.options.screenshotFile, p.world.time().time);
-    } else {
-      screenshotError_ = error;
-      spdlog::error("screenshot failed: {}", error);
-    }
+    // Read back now, written off the frame; screenshotWritten() and screenshotError() wait for it.
+    screenshot_ = ScreenCapture::Of(p.world)->SavePng(p.options.screenshotFile);
+    screenshotAt_ = p.world.time().time;
     return false;
   }
   if (p.seen) p.window.Present();
@@ -171,6 +165,19 @@ void Presentation::WaitForNextFrame() {
   Impl& p = *impl_;
   if (p.pacer.paces()) p.pacer.Wait();
   else if (!p.seen) p.unseenPacer.Wait();
+}
+
+void Presentation::SettleScreenshot() const {
+  if (!screenshot_) return;
+  screenshot_->Wait();
+  if (screenshot_->written()) {
+    screenshotWritten_ = true;
+    spdlog::info("screenshot written to {} at {:.2f} s of game time", impl_->options.screenshotFile, screenshotAt_);
+  } else {
+    screenshotError_ = screenshot_->error();
+    spdlog::error("screenshot failed: {}", screenshotError_);
+  }
+  screenshot_.reset();
 }
 
 RgbImage Presentation::CaptureScreen() {

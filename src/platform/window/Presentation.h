@@ -8,6 +8,7 @@
 
 namespace wopple {
 
+class PictureWrite;
 class World;
 
 struct PresentationOptions {
@@ -60,16 +61,26 @@ class Presentation {
   // Reads the last drawn frame (call from a routine after WaitForEndOfFrame, or after RunFrame).
   RgbImage CaptureScreen();
   // Why the requested screenshot could not be written; empty when it was (or none was asked).
-  const std::string& screenshotError() const { return screenshotError_; }
-  bool screenshotWritten() const { return screenshotWritten_; }
+  // Both wait for the file when it is still being written.
+  const std::string& screenshotError() const {
+    SettleScreenshot();
+    return screenshotError_;
+  }
+  bool screenshotWritten() const {
+    SettleScreenshot();
+    return screenshotWritten_;
+  }
 
   struct Impl;
 
  private:
   explicit Presentation(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
-  std::string screenshotError_;
-  bool screenshotWritten_ = false;
+  void SettleScreenshot() const;
+  mutable std::shared_ptr<const PictureWrite> screenshot_;
+  double screenshotAt_ = 0;
+  mutable std::string screenshotError_;
+  mutable bool screenshotWritten_ = false;
 };
 
 }  // namespace wopple
