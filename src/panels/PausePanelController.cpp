@@ -8,6 +8,7 @@
 #include "shared/GameManager.h"
 #include "shared/PanelWiring.h"
 #include "shared/ScreenMessage.h"
+#include "platform/audio/Audio.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 
@@ -40,6 +41,8 @@ void PausePanelController::Init() {
     timeScaleBefore = time.timeScale;
     time.timeScale = 0;
     timeStopped = true;
+    // The run's tune waits with the run; the buttons' clicks still sound.
+    if (Audio* audio = world().GetService<Audio>()) audio->HoldGroup(SoundGroup::Music, true);
   }
   ShowButtons();
 }
@@ -47,7 +50,10 @@ void PausePanelController::Init() {
 // However the panel closes (the count's end, a restart, the menu), the game time runs again.
 void PausePanelController::OnDisable() {
   count = {};
-  if (timeStopped) world().time().timeScale = timeScaleBefore;
+  if (timeStopped) {
+    world().time().timeScale = timeScaleBefore;
+    if (Audio* audio = world().GetService<Audio>()) audio->HoldGroup(SoundGroup::Music, false);
+  }
   timeStopped = false;
 }
 

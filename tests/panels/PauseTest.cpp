@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "GameScene.h"
+#include "platform/audio/Audio.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
 
@@ -148,6 +149,35 @@ TEST_F(PauseTest, NothingMovesWhilePausedAndTheCountRunsBeforeTheBallRolls) {
   EXPECT_GT(Ball()->transform().position().z, at.ball.z + 1) << "the ball rolls on";
   EXPECT_GT(ticker->ticks, at.ticks);
   EXPECT_GT(probe->transform().localScale().x, at.tweened);
+}
+
+// The run's tune holds where it is while paused (a tune started meanwhile waits too), and plays
+// on when the count ends; the buttons' clicks sound while paused.
+TEST_F(PauseTest, TheRunsTuneWaitsWhilePausedAndTheClicksStillSound) {
+  Audio* audio = nullptr;
+  Boot("Game", [&] { audio = &world().AddService(std::make_unique<Audio>()); });
+  ASSERT_TRUE(audio->available()) << "SDL's dummy driver at least";
+  Playing();
+  ASSERT_GT(audio->PlayingCount(), 0) << "the run's tune";
+  EXPECT_EQ(audio->HeldCount(), 0);
+  Press(Key::P);
+  ASSERT_TRUE(Paused());
+  EXPECT_EQ(audio->HeldCount(), 1) << "the tune holds, and only the tune";
+  std::string error;
+  const auto tune = harness->runtime().assets().Get<AudioClip>("Music", error);
+  const auto click = harness->runtime().assets().Get<AudioClip>("ButtonClick", error);
+  ASSERT_TRUE(tune && click) << error;
+  uint64_t id = 0;
+  const int late = audio->Play(tune, 1, true, id);
+  EXPECT_EQ(audio->HeldCount(), 2) << "a tune started while paused waits";
+  audio->Stop(late, id);
+  audio->Play(click, 1, false, id);
+  EXPECT_EQ(audio->HeldCount(), 1) << "a click is not held";
+  Tap("Canvas/PausePanel/Box/ResumeButton");
+  harness->StepSeconds(3.1);
+  ASSERT_FALSE(Paused());
+  EXPECT_EQ(audio->HeldCount(), 0) << "the tune plays on after the count";
+  EXPECT_GE(audio->PlayingCount(), 1);
 }
 
 struct FocusCase {

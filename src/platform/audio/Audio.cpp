@@ -93,9 +93,22 @@ int Audio::Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop,
   channelVolume_[c] = std::clamp(volume, 0.0f, 1.0f);
   channelGroup_[c] = GroupOf(clip.get());
   Mix_Volume(ch, MixVolume(channelVolume_[c] * masterVolume_ * groupVolume(channelGroup_[c])));
+  if (groupHeld(channelGroup_[c])) Mix_Pause(ch);
   playId = channelPlay_[c] = nextPlayId_++;
   return ch;
 }
+
+void Audio::HoldGroup(SoundGroup group, bool held) {
+  groupHeld_[static_cast<size_t>(group)] = held;
+  if (!open_) return;
+  for (size_t ch = 0; ch < channelPlay_.size(); ++ch)
+    if (channelPlay_[ch] && channelGroup_[ch] == group) {
+      if (held) Mix_Pause(static_cast<int>(ch));
+      else Mix_Resume(static_cast<int>(ch));
+    }
+}
+
+int Audio::HeldCount() const { return open_ ? Mix_Paused(-1) : 0; }
 
 void Audio::Stop(int channel, uint64_t playId) {
   if (!IsPlaying(channel, playId)) return;

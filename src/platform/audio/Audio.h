@@ -38,6 +38,11 @@ class Audio : public EngineService {
   // Scales every sound of the group, 0..1, the ones playing too.
   void SetGroupVolume(SoundGroup group, float volume);
   float groupVolume(SoundGroup group) const { return groupVolume_[static_cast<size_t>(group)]; }
+  // Holds every sound of the group where it is, the ones started while held too, until let go.
+  void HoldGroup(SoundGroup group, bool held);
+  bool groupHeld(SoundGroup group) const { return groupHeld_[static_cast<size_t>(group)]; }
+  // Channels held now.
+  int HeldCount() const;
   // Every play of this clip from now on is music; all others are effects.
   void MarkAsMusic(const std::shared_ptr<AudioClip>& clip);
   SoundGroup GroupOf(const AudioClip* clip) const;
@@ -62,6 +67,7 @@ class Audio : public EngineService {
   bool open_ = false;
   float masterVolume_ = 1;
   std::array<float, 2> groupVolume_{1, 1};
+  std::array<bool, 2> groupHeld_{false, false};
   std::vector<std::weak_ptr<AudioClip>> music_;
   std::vector<SoundGroup> channelGroup_;
   uint64_t nextPlayId_ = 1;
