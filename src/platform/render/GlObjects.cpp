@@ -4,9 +4,13 @@ namespace wopple::gl {
 
 namespace {
 LiveObjects live;
+Work work;
 }  // namespace
 
 const LiveObjects& Live() { return live; }
+const Work& Done() { return work; }
+void CountDrawCall() { ++work.drawCalls; }
+void CountTextureUpload() { ++work.textureUploads; }
 
 GLuint NewTexture() {
   GLuint id = 0;

@@ -22,4 +22,14 @@ void DeleteTexture(GLuint& id);
 void DeleteBuffer(GLuint& id);
 void DeleteVertexArray(GLuint& id);
 
+// Draw calls and texture uploads (whole images or parts) made since the program started, counted
+// where they are made, so a report can give them per frame.
+struct Work {
+  int64_t drawCalls = 0;
+  int64_t textureUploads = 0;
+};
+const Work& Done();
+void CountDrawCall();
+void CountTextureUpload();
+
 }  // namespace wopple::gl
