@@ -126,7 +126,7 @@ bool Presentation::RunFrame() {
   p.UpdateScreen();
   p.seen = p.window.offscreen() || p.window.Visible();
   p.renderer->SetDrawing(p.seen);
-  if (p.seen) p.window.ClearAll();
+  if (p.seen) p.window.ClearBars();
   p.world.Frame(p.window.offscreen() ? p.OffscreenFrame() : elapsed);
   if (const auto* app = p.world.GetService<Application>())
     p.window.KeepAwake(app->sleepTimeout() == Application::kNeverSleep);
