@@ -103,14 +103,17 @@ bool ClearsScreen(const std::vector<const Camera*>& cameras, Vec4 screen) {
 }  // namespace
 
 SceneDrawer::MeshProgram::MeshProgram(bool textured, bool lightPerPixel)
-    : program("mesh", shaders::MeshSource(shaders::kMeshVertex, textured, lightPerPixel).c_str(),
-              shaders::MeshSource(shaders::kMeshFragment, textured, lightPerPixel).c_str()),
+    : program("mesh", shaders::VariantSource(shaders::kMeshVertex, textured, lightPerPixel).c_str(),
+              shaders::VariantSource(shaders::kMeshFragment, textured, lightPerPixel).c_str()),
       color(program.Uniform("uColor")),
       tiling(program.Uniform("uTiling")),
       lit(program.Uniform("uLit")) {}
 
 SceneDrawer::SceneDrawer(GlResources& gl, TextRaster& text)
-    : gl_(gl), textRaster_(text), streamProgram_("stream", shaders::kStreamVertex, shaders::kStreamFragment) {
+    : gl_(gl), textRaster_(text) {
+  for (bool textured : {false, true})
+    streamPrograms_[textured ? 1 : 0] = std::make_unique<GlProgram>(
+        "stream", shaders::kStreamVertex, shaders::VariantSource(shaders::kStreamFragment, textured, false).c_str());
   for (bool textured : {false, true})
     for (bool lightPerPixel : {false, true})
       meshPrograms_[(textured ? 2 : 0) + (lightPerPixel ? 1 : 0)] = std::make_unique<MeshProgram>(textured, lightPerPixel);
@@ -242,7 +245,7 @@ void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 scre
 
   // CPU-built geometry: both faces, fogged like the meshes.
   glDisable(GL_CULL_FACE);
-  setView(streamProgram_);
+  for (const auto& stream : streamPrograms_) setView(*stream);
   for (const ParticleSystem* p : scene.particles)
     if (view.Sees(p->gameObject().layer())) DrawParticles(*p, view);
   for (const TrailRenderer* t : scene.trails)
@@ -318,9 +321,12 @@ void SceneDrawer::DrawMeshes(const std::vector<const MeshRenderer*>& list, const
   }
 }
 
-void SceneDrawer::SetStreamState(bool additive, bool round) {
-  streamProgram_.Set("uAdditive", additive ? 1 : 0);
-  streamProgram_.Set("uRound", round ? 1 : 0);
+void SceneDrawer::SetStreamState(GLuint texture, bool additive, bool round) {
+  GlProgram& program = *streamPrograms_[texture != gl_.white() ? 1 : 0];
+  program.Use();
+  program.Set("uAdditive", additive ? 1 : 0);
+  program.Set("uRound", round ? 1 : 0);
+  glBindTexture(GL_TEXTURE_2D, texture);
   if (additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
   else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
@@ -341,8 +347,7 @@ void SceneDrawer::DrawParticles(const ParticleSystem& system, const View& view) 
     Quad(scratch_, centre, view.right * half, view.up * half, c);
   }
   stats_.particles += static_cast<int>(system.particles().size());
-  SetStreamState(system.additive, !(mat && mat->mainTexture));
-  glBindTexture(GL_TEXTURE_2D, gl_.TextureOf(mat ? mat->mainTexture : nullptr));
+  SetStreamState(gl_.TextureOf(mat ? mat->mainTexture : nullptr), system.additive, !(mat && mat->mainTexture));
   gl_.DrawStream(scratch_);
 }
 
@@ -380,8 +385,7 @@ void SceneDrawer::DrawTrail(const TrailRenderer& trail, const View& view) {
     c0 = c1;
     u0 = u1;
   }
-  SetStreamState(false, false);
-  glBindTexture(GL_TEXTURE_2D, gl_.TextureOf(mat ? mat->mainTexture : nullptr));
+  SetStreamState(gl_.TextureOf(mat ? mat->mainTexture : nullptr), false, false);
   gl_.DrawStream(scratch_);
 }
 
@@ -403,8 +407,7 @@ void SceneDrawer::DrawTextMesh(const TextMesh& text) {
   const StreamVertex a{at(x0, -h / 2), {0, 1}, c}, b{at(x0 + w, -h / 2), {1, 1}, c}, d{at(x0 + w, h / 2), {1, 0}, c},
       e{at(x0, h / 2), {0, 0}, c};
   scratch_.assign({a, b, d, a, d, e});
-  SetStreamState(false, false);
-  glBindTexture(GL_TEXTURE_2D, t.id);
+  SetStreamState(t.id, false, false);
   gl_.DrawStream(scratch_);
 }
 

@@ -53,7 +53,9 @@ class SceneDrawer {
   void DrawParticles(const ParticleSystem& system, const View& view);
   void DrawTrail(const TrailRenderer& trail, const View& view);
   void DrawTextMesh(const TextMesh& text);
-  void SetStreamState(bool additive, bool round);
+  // Binds the stream program for `texture` (the plain one for the white texture) and the texture,
+  // and sets the blending.
+  void SetStreamState(GLuint texture, bool additive, bool round);
 
   // A variant of the mesh program (Shaders.h) with the locations of what each batch sets.
   struct MeshProgram {
@@ -68,7 +70,7 @@ class SceneDrawer {
   GlResources& gl_;
   TextRaster& textRaster_;
   std::array<std::unique_ptr<MeshProgram>, 4> meshPrograms_;
-  GlProgram streamProgram_;
+  std::array<std::unique_ptr<GlProgram>, 2> streamPrograms_;  // plain, textured
   RasterCache texts_;
   std::vector<StreamVertex> scratch_;
   Stats stats_;

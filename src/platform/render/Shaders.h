@@ -22,7 +22,7 @@ namespace wopple::shaders {
   "out vec4 vColor;\n"
 
 // Lit meshes, drawn instanced: one directional light plus ambient, a tinted and tiled main texture,
-// linear fog. Built in variants (MeshSource): TEXTURED samples the main texture (without it the
+// linear fog. Built in variants (VariantSource): TEXTURED samples the main texture (without it the
 // texture is white and nothing need be sampled), LIGHT_PER_PIXEL works the light out per pixel
 // from the interpolated normal. Without it the light is worked out per vertex, which is exact
 // where a triangle's three normals are the same (boxes, octahedra, prisms: flat faces).
@@ -93,8 +93,8 @@ void main() {
 }
 )";
 
-// A variant of a mesh program's source: the version line, then the variant's switches.
-inline std::string MeshSource(const char* body, bool textured, bool lightPerPixel) {
+// A variant of a mesh or stream program's source: the version line, then the variant's switches.
+inline std::string VariantSource(const char* body, bool textured, bool lightPerPixel) {
   return std::string("#version 330 core\n") + (textured ? "#define TEXTURED\n" : "") +
          (lightPerPixel ? "#define LIGHT_PER_PIXEL\n" : "") + body;
 }
@@ -110,7 +110,9 @@ void main() {
 }
 )";
 
-inline constexpr const char* kStreamFragment = R"(#version 330 core
+// Built in variants (VariantSource): TEXTURED samples the texture; without it (plain particles,
+// untextured trails) the texture is white and nothing need be sampled.
+inline constexpr const char* kStreamFragment = R"(
 in float vFog;
 in vec2 vUv;
 in vec4 vColor;
@@ -120,7 +122,10 @@ uniform int uAdditive;  // fog fades added light out instead of colouring it
 uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
-  vec4 c = texture(uTexture, vUv) * vColor;
+  vec4 c = vColor;
+#ifdef TEXTURED
+  c *= texture(uTexture, vUv);
+#endif
   if (uRound == 1) c.a *= 1.0 - smoothstep(0.6, 1.0, length(vUv * 2.0 - 1.0));
   if (c.a <= 0.004) discard;
   float f = clamp(vFog, 0.0, 1.0);
