@@ -94,8 +94,8 @@ bool ClearsScreen(const std::vector<const Camera*>& cameras, Vec4 screen) {
     if (c->overInterface) continue;
     if (c->clearFlags != CameraClear::SolidColor) return false;
     const Vec4 shown = c->PixelRect({screen.z, screen.w});
-    return std::lround(shown.x) <= 0 && std::lround(shown.y) <= 0 && std::lround(shown.x + shown.z) >= std::lround(screen.z) &&
-           std::lround(shown.y + shown.w) >= std::lround(screen.w);
+    return std::lround(shown.x) <= 0 && std::lround(shown.y) <= 0 &&
+           std::lround(shown.x + shown.z) >= std::lround(screen.z) && std::lround(shown.y + shown.w) >= std::lround(screen.w);
   }
   return false;
 }
@@ -116,7 +116,7 @@ SceneDrawer::SceneDrawer(GlResources& gl, TextRaster& text)
         "stream", shaders::kStreamVertex, shaders::VariantSource(shaders::kStreamFragment, textured, false).c_str());
   for (bool textured : {false, true})
     for (bool lightPerPixel : {false, true})
-      meshPrograms_[(textured ? 2 : 0) + (lightPerPixel ? 1 : 0)] = std::make_unique<MeshProgram>(textured, lightPerPixel);
+      meshPrograms_[MeshVariant(textured, lightPerPixel)] = std::make_unique<MeshProgram>(textured, lightPerPixel);
 }
 
 void SceneDrawer::Collect(const World& world, Scene& s) const {
@@ -202,8 +202,8 @@ void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 scre
   view.planes = Planes(view.viewProj);
 
   const RenderSettings* rs = scene.settings;
-  const Vec4 fogPlane = rs && rs->fog ? FogPlane(rot * kForward, view.position, rs->fogStartDistance, rs->fogEndDistance)
-                                      : Vec4(0);
+  const Vec4 fogPlane =
+      rs && rs->fog ? FogPlane(rot * kForward, view.position, rs->fogStartDistance, rs->fogEndDistance) : Vec4(0);
   const Vec3 fogColor = rs ? Rgb(rs->fogColor) : Vec3(0);
   const Light* light = scene.light;
   const Vec3 lightDir = light ? glm::normalize(light->transform().forward()) : glm::normalize(Vec3(0.3f, -1, 0.5f));
@@ -305,7 +305,7 @@ void SceneDrawer::DrawMeshes(const std::vector<const MeshRenderer*>& list, const
     const GLuint texture = gl_.TextureOf(mat.mainTexture);
     // The cheapest program that draws the batch exactly: no sampling of the white texture, and
     // the light per vertex on flat faces.
-    const MeshProgram& p = MeshProgramFor(texture != gl_.white(), !first.mesh->flatFaces);
+    const MeshProgram& p = *meshPrograms_[MeshVariant(texture != gl_.white(), !first.mesh->flatFaces)];
     if (&p != bound) p.program.Use();
     bound = &p;
     glUniform4f(p.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);

@@ -63,9 +63,7 @@ class SceneDrawer {
     GLint color, tiling, lit;
     MeshProgram(bool textured, bool lightPerPixel);
   };
-  MeshProgram& MeshProgramFor(bool textured, bool lightPerPixel) {
-    return *meshPrograms_[(textured ? 2 : 0) + (lightPerPixel ? 1 : 0)];
-  }
+  static size_t MeshVariant(bool textured, bool lightPerPixel) { return (textured ? 2 : 0) + (lightPerPixel ? 1 : 0); }
 
   GlResources& gl_;
   TextRaster& textRaster_;
