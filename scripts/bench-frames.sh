@@ -2,11 +2,12 @@
 # Frame figures of the game side by side with the floor of what this machine draws: a seeded
 # autopilot run, and the trivial lit scene `Floor` (a full-screen wall and a cube) drawn by the same
 # program, each in a window and offscreen, at 540x960 and 1080x1920, pinned to two cores.
-#   scripts/bench-frames.sh [--seconds S] [--cores A,B] [--repeat N] [--seed N] [--binary FILE]
+#   scripts/bench-frames.sh [--seconds S] [--cores A,B] [--repeat N] [--seed N] [--binary FILE] [--display N]
 # Prints per configuration: frames a second, frame p50/p95/p99 and the longest frame (ms), draw
 # calls and texture uploads per frame, peak memory (VmHWM, MiB), and the run's frame rate as a
 # share of the floor's. With --repeat N each figure is the run with the median frame rate of N.
-# A window needs a display: without DISPLAY, Xvfb is started on a free display for the bench.
+# A window needs a display: without DISPLAY, Xvfb is started for the bench on display N (--display)
+# or else on the first free one from :90.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +16,7 @@ cores=0,1
 repeat=1
 seed=5
 binary=build/src/app/wopple
+display=
 usage() { sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -23,6 +25,7 @@ while [ $# -gt 0 ]; do
     --repeat) repeat="${2:?}"; shift 2 ;;
     --seed) seed="${2:?}"; shift 2 ;;
     --binary) binary="${2:?}"; shift 2 ;;
+    --display) display="${2:?}"; shift 2 ;;
     -h|--help) usage ;;
     *) echo "bench-frames: unknown option $1" >&2; usage ;;
   esac
@@ -41,7 +44,7 @@ trap cleanup EXIT
 
 if [ -z "${DISPLAY:-}" ]; then
   command -v Xvfb >/dev/null || { echo "bench-frames: no DISPLAY and no Xvfb to make one" >&2; exit 1; }
-  for n in $(seq 90 199); do
+  for n in ${display:-$(seq 90 199)}; do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
     Xvfb ":$n" -screen 0 1200x2600x24 -nolisten tcp >/dev/null 2>&1 &
     xvfb_pid=$!
@@ -49,7 +52,7 @@ if [ -z "${DISPLAY:-}" ]; then
     export DISPLAY=":$n"
     break
   done
-  [ -n "$xvfb_pid" ] || { echo "bench-frames: no free display found for Xvfb" >&2; exit 1; }
+  [ -n "$xvfb_pid" ] || { echo "bench-frames: no free display for Xvfb${display:+ (:$display is taken)}" >&2; exit 1; }
 fi
 
 # One run: mode (window|offscreen), size, scene (run|floor), report file.
