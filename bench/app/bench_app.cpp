@@ -1,5 +1,7 @@
-// The whole game as it runs: the autopilot plays the bare run scene until the ball rolls at its
-// top speed, then frames are timed (the autopilot's own work before each frame is left out).
+// The whole game as it runs: the autopilot plays until the ball rolls at its top speed, then
+// frames are timed (the autopilot's own work before each frame is left out). Headless it plays the
+// bare run scene; drawn, the shipped game scene, started from its menu, so the frames hold what a
+// player sees: track, obstacles, diamonds, the ball's trail and the HUD.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -17,6 +19,7 @@
 #include "shared/DataStorage.h"
 #include "core/GameController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/GlObjects.h"
 #include "platform/window/Presentation.h"
 
 using namespace wopple;
@@ -46,13 +49,18 @@ BallController* Ball() {
   return run ? run->gameObject().GetComponentInChildren<BallController>() : nullptr;
 }
 
-// Plays until the ball rolls at its top speed on the track; false if the run ended first.
+// Plays until the ball rolls at its top speed on the track; false if the run ended first. From a
+// menu, the autopilot first taps its way into a run.
 bool PlayToTopSpeed(Autopilot& autopilot, const std::function<void()>& frame) {
+  bool started = false;
   for (int i = 0; i < 60 * 60 * 15; ++i) {
     autopilot.Act();
     frame();
     const BallController* ball = Ball();
-    if (!GameController::isGameRunning || !ball || ball->transform().position().y < 0) return false;
+    const bool rolling = GameController::isGameRunning && ball && ball->transform().position().y >= 0;
+    if (!started && !rolling) continue;
+    started = true;
+    if (!rolling) return false;
     if (ball->Speed() >= ball->ballTopSpeed) return true;
   }
   return false;
@@ -89,14 +97,15 @@ void BM_HeadlessFrameAtTopSpeed(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessFrameAtTopSpeed)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
-// The same drawn offscreen at a phone's sizes. The run is played up to top speed headless, then
-// drawing starts (the first frames, which make meshes, rasters and shaders, are left out).
+// The game drawn offscreen at a phone's sizes, HUD and all. The game scene is played from its menu
+// up to top speed headless, then drawing starts (the first frames, which make meshes, rasters and
+// shaders, are left out).
 void BM_OffscreenFrameAtTopSpeed(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   for (uint64_t seed = 1; seed < 40; ++seed) {
     DataDir dir;
     auto game = Boot(dir, seed);
-    game->LoadScene("Run");
+    game->LoadScene("Game");
     Autopilot autopilot(game->world());
     if (!PlayToTopSpeed(autopilot, [&] { game->world().Frame(1.0 / 60); })) continue;
     PresentationOptions options;
@@ -109,6 +118,7 @@ void BM_OffscreenFrameAtTopSpeed(benchmark::State& state) {
       presentation->RunFrame();
     }
     FrameTimes times;
+    const gl::Counters before = gl::Counted();
     for (auto _ : state) {
       autopilot.Act();
       const auto start = Clock::now();
@@ -119,6 +129,11 @@ void BM_OffscreenFrameAtTopSpeed(benchmark::State& state) {
       times.Add(took.count() * 1000);
     }
     Report(state, times);
+    const auto perFrame = [&](int64_t now, int64_t then) {
+      return static_cast<double>(now - then) / static_cast<double>(std::max<uint64_t>(times.count(), 1));
+    };
+    state.counters["draw_calls"] = perFrame(gl::Counted().drawCalls, before.drawCalls);
+    state.counters["texture_uploads"] = perFrame(gl::Counted().textureUploads, before.textureUploads);
     return;
   }
   state.SkipWithError("no seed reached top speed");

@@ -62,9 +62,9 @@ TEST(CommandLine, ExitCodesAndWhatItSays) {
       {"--offscreen --fullscreen --seconds 0.1 --data-dir DATA", 2, "--fullscreen needs a window"},
       {"--headless --scene Nonexistent --seconds 1 --data-dir DATA", 2,
        "--scene: no scene \"Nonexistent\" in " + std::string(WOPPLE_SOURCE_CONTENT) +
-           "; the scenes are: Demo, Game, Loading, Run"},
+           "; the scenes are: Demo, Floor, Game, Loading, Run"},
       {"--headless --scene ../x --seconds 1 --data-dir DATA", 2, "no scene \"../x\""},
-      {"--offscreen --scene Nonexistent --seconds 1 --data-dir DATA", 2, "the scenes are: Demo, Game, Loading, Run"},
+      {"--offscreen --scene Nonexistent --seconds 1 --data-dir DATA", 2, "the scenes are: Demo, Floor, Game, Loading, Run"},
   };
   for (const Case& c : cases) {
     wopple::testing::TempDir data;

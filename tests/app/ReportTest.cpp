@@ -73,6 +73,34 @@ TEST(Report, HasEveryFieldWithSaneValuesAndASeedRepeatsTheScores) {
   EXPECT_EQ(b["segments_spawned"], a["segments_spawned"]);
 }
 
+// The per-frame GL figures, on the trivial scene whose work is known: the wall and the cube are
+// two materials, so two draw calls a frame, and the one texture is the white one the meshes share.
+// Headless, nothing is drawn.
+TEST(Report, ADrawnRunCountsItsDrawCallsAndTextureUploadsPerFrame) {
+  struct Case {
+    const char* mode;
+    double drawCalls;
+    int uploads;
+  };
+  for (const Case& c : {Case{"--offscreen", 2, 1}, Case{"--headless", 0, 0}}) {
+    SCOPED_TRACE(c.mode);
+    wopple::testing::TempDir data;
+    int code = 0;
+    const std::string out = RunForOutput(std::string(c.mode) + " --scene Floor --seconds 1 --report - --data-dir " +
+                                             data.path().string(),
+                                         code);
+    ASSERT_EQ(code, 0) << out;
+    const nlohmann::json r = nlohmann::json::parse(out);
+    EXPECT_EQ(r["frames"].get<int>(), 60);
+    EXPECT_EQ(r["draw_calls_per_frame"].get<double>(), c.drawCalls);
+    EXPECT_EQ(r["draw_calls_per_frame_max"].get<int>(), static_cast<int>(c.drawCalls));
+    EXPECT_EQ(r["texture_uploads"].get<int>(), c.uploads);
+    EXPECT_EQ(r["texture_uploads_per_frame_max"].get<int>(), c.uploads);
+    EXPECT_GE(r["frame_ms_max"].get<double>(), r["frame_ms_p99"].get<double>() * 0.99);
+    EXPECT_GT(r["frames_per_second"].get<double>(), 0);
+  }
+}
+
 // The report's memory figure is the game's own, not its launcher's: a launcher that holds a lot
 // of memory and then becomes the game (exec, as a shell or a test runner does) lends it nothing.
 TEST(Report, PeakMemoryIsTheGamesOwnEvenWhenALargeProcessLaunchedIt) {

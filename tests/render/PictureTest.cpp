@@ -103,12 +103,13 @@ TEST(Picture, BackgroundFoggedBoxLitBoxImagesAndFill) {
   EXPECT_TRUE(PixelIs(picture, 100, 20, kSky));
   // The unlit box's near face, 9 units away: red taken 9/20 of the way to the fog colour.
   EXPECT_TRUE(PixelIs(picture, 100, 100, Mix(red, kFog, settings.FogAmount(9))));
-  // The lit box: ambient plus the full light on a face turned to it, then fogged by its distance.
+  // The lit box: ambient plus the full light on a face turned to it, then fogged by its depth
+  // along the view.
   const Vec3 face{-3, 0, 9};
   const Vec3 at = camera.WorldToScreenPoint(face, screen);
   const Color lit{0.7f, 0.7f, 0, 1};
   EXPECT_TRUE(PixelIs(picture, static_cast<int>(at.x), static_cast<int>(200 - at.y),
-                      Mix(lit, kFog, settings.FogAmount(glm::length(face)))));
+                      Mix(lit, kFog, settings.FogAmount(face.z))));
   // Images: pixels from the bottom-left in the interface, from the top-left in the picture.
   EXPECT_TRUE(PixelIs(picture, 30, 200 - 30, {0, 1, 0, 1}));
   EXPECT_TRUE(PixelIs(picture, 170, 200 - 20, {0, 0, 1, 1}));  // the filled lower half

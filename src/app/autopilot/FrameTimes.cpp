@@ -15,6 +15,8 @@ void FrameTimes::Add(double milliseconds) {
   const int bin = std::clamp(static_cast<int>(std::log(ms / kLowest) / kLogStep), 0, kBins - 1);
   ++bins_[bin];
   ++count_;
+  longest_ = std::max(longest_, milliseconds);
+  total_ += milliseconds;
 }
 
 double FrameTimes::Percentile(double share) const {

@@ -49,6 +49,15 @@ nlohmann::json BuildReport(const ReportInputs& in) {
   r["frame_ms_p95"] = Rounded(in.stats->times().Percentile(0.95), 4);
   r["frame_ms_p99"] = Rounded(in.stats->times().Percentile(0.99), 4);
   r["first_frame_seconds"] = in.firstFrameSeconds < 0 ? nlohmann::json() : nlohmann::json(Rounded(in.firstFrameSeconds, 3));
+  r["frame_ms_max"] = Rounded(in.stats->times().longest(), 4);
+  const double frames = static_cast<double>(std::max<uint64_t>(in.stats->frames(), 1));
+  const double frameSeconds = in.stats->times().totalMilliseconds() / 1000;
+  r["frames_per_second"] = frameSeconds > 0 ? Rounded(static_cast<double>(in.stats->frames()) / frameSeconds, 1) : 0.0;
+  r["draw_calls_per_frame"] = Rounded(static_cast<double>(in.stats->drawCalls().total) / frames, 2);
+  r["draw_calls_per_frame_max"] = in.stats->drawCalls().mostInAFrame;
+  r["texture_uploads"] = in.stats->textureUploads().total;
+  r["texture_uploads_per_frame"] = Rounded(static_cast<double>(in.stats->textureUploads().total) / frames, 3);
+  r["texture_uploads_per_frame_max"] = in.stats->textureUploads().mostInAFrame;
   r["frame_ms_covers"] = in.drawn ? "logic, physics and drawing" : "logic and physics";
   return r;
 }

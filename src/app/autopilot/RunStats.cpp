@@ -9,11 +9,25 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "core/PlatformController.h"
+#include "platform/render/GlObjects.h"
 
 namespace wopple {
 
+namespace {
+// Adds what the counter did since it was last seen; the first frame also counts what came before
+// it (the scene's first textures), which is part of what the run cost.
+void Count(RunStats::GlWork& work, int64_t& seen, int64_t now) {
+  const int64_t inFrame = now - std::max<int64_t>(seen, 0);
+  work.total += inFrame;
+  work.mostInAFrame = std::max(work.mostInAFrame, inFrame);
+  seen = now;
+}
+}  // namespace
+
 void RunStats::Observe(const World& world, double frameMilliseconds) {
   times_.Add(frameMilliseconds);
+  Count(drawCalls_, drawCallsSeen_, gl::Counted().drawCalls);
+  Count(textureUploads_, textureUploadsSeen_, gl::Counted().textureUploads);
   objectsAliveMax_ = std::max(objectsAliveMax_, world.ObjectCount());
   std::vector<ObjectRef> alive;
   if (const GameController* run = GameController::Instance())

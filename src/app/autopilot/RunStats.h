@@ -22,6 +22,13 @@ class RunStats {
   int segmentsSpawned() const { return segmentsSpawned_; }
   int segmentsAliveMax() const { return segmentsAliveMax_; }
   size_t objectsAliveMax() const { return objectsAliveMax_; }
+  // GL work of the drawn frames: draw calls and texture uploads, in all and the most in one frame.
+  struct GlWork {
+    int64_t total = 0;
+    int64_t mostInAFrame = 0;
+  };
+  const GlWork& drawCalls() const { return drawCalls_; }
+  const GlWork& textureUploads() const { return textureUploads_; }
 
  private:
   FrameTimes times_;
@@ -29,6 +36,8 @@ class RunStats {
   int segmentsSpawned_ = 0;
   int segmentsAliveMax_ = 0;
   size_t objectsAliveMax_ = 0;
+  GlWork drawCalls_, textureUploads_;
+  int64_t drawCallsSeen_ = -1, textureUploadsSeen_ = -1;  // the counts at the last frame; -1 before the first
 };
 
 // The most memory this program has held resident since it started (exec), in kB; 0 where the

@@ -94,6 +94,11 @@ const GlMesh& GlResources::Mesh(const MeshData& data) {
   m.indexCount = static_cast<GLsizei>(data.indices.size());
   m.centre = (data.boundsMin + data.boundsMax) * 0.5f;
   m.radius = glm::length(data.boundsMax - data.boundsMin) * 0.5f;
+  m.flatFaces = true;
+  for (size_t i = 0; i + 2 < data.indices.size() && m.flatFaces; i += 3) {
+    const Vec3& n = data.normals[data.indices[i]];
+    m.flatFaces = n == data.normals[data.indices[i + 1]] && n == data.normals[data.indices[i + 2]];
+  }
   return m;
 }
 

@@ -15,6 +15,7 @@ struct GlMesh {
   GLsizei indexCount = 0;
   Vec3 centre{0};
   float radius = 0;  // bounding sphere around `centre`, for culling
+  bool flatFaces = false;  // each triangle's three normals are the same: light per vertex is exact
 };
 
 // Per-instance data of a mesh drawn many times in one call.

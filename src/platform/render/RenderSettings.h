@@ -28,7 +28,7 @@ class RenderSettings : public Component {
 
   // The first active RenderSettings of the world, or nullptr (defaults apply: no fog).
   static RenderSettings* Find(const World& world);
-  // How much of the fog colour a point this far from the camera takes, 0..1.
+  // How much of the fog colour a point this deep along the camera's view takes, 0..1.
   float FogAmount(float distance) const;
 };
 

@@ -64,6 +64,13 @@ std::array<Vec4, 6> Planes(const Mat4& m) {
   return p;
 }
 
+// The fog plane of the shaders: its value at a point is the fog amount before clamping, by depth
+// along the view from `start` (nothing) to `end` (all fog).
+Vec4 FogPlane(Vec3 forward, Vec3 eye, float start, float end) {
+  const Vec3 f = glm::normalize(forward) / std::max(end - start, 1e-4f);
+  return {f, -glm::dot(f, eye) - start / std::max(end - start, 1e-4f)};
+}
+
 float MaxScale(const Mat4& m) {
   return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
 }
@@ -88,14 +95,36 @@ std::vector<const T*> InSceneOrder(const World& world) {
   return {list.begin(), list.end()};
 }
 
+// Whether the first camera drawn clears the whole screen with its colour (and the depth), so
+// nothing need be cleared before it.
+bool ClearsScreen(const std::vector<const Camera*>& cameras, Vec4 screen) {
+  for (const Camera* c : cameras) {
+    if (c->overInterface) continue;
+    if (c->clearFlags != CameraClear::SolidColor) return false;
+    const Vec4 shown = c->PixelRect({screen.z, screen.w});
+    return std::lround(shown.x) <= 0 && std::lround(shown.y) <= 0 &&
+           std::lround(shown.x + shown.z) >= std::lround(screen.z) && std::lround(shown.y + shown.w) >= std::lround(screen.w);
+  }
+  return false;
+}
+
 }  // namespace
 
+SceneDrawer::MeshProgram::MeshProgram(bool textured, bool lightPerPixel)
+    : program("mesh", shaders::VariantSource(shaders::kMeshVertex, textured, lightPerPixel).c_str(),
+              shaders::VariantSource(shaders::kMeshFragment, textured, lightPerPixel).c_str()),
+      color(program.Uniform("uColor")),
+      tiling(program.Uniform("uTiling")),
+      lit(program.Uniform("uLit")) {}
+
 SceneDrawer::SceneDrawer(GlResources& gl, TextRaster& text)
-    : gl_(gl),
-      textRaster_(text),
-      meshProgram_("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
-      streamProgram_("stream", shaders::kStreamVertex, shaders::kStreamFragment) {
-  mu_ = {meshProgram_.Uniform("uColor"), meshProgram_.Uniform("uTiling"), meshProgram_.Uniform("uLit")};
+    : gl_(gl), textRaster_(text) {
+  for (bool textured : {false, true})
+    streamPrograms_[textured ? 1 : 0] = std::make_unique<GlProgram>(
+        "stream", shaders::kStreamVertex, shaders::VariantSource(shaders::kStreamFragment, textured, false).c_str());
+  for (bool textured : {false, true})
+    for (bool lightPerPixel : {false, true})
+      meshPrograms_[MeshVariant(textured, lightPerPixel)] = std::make_unique<MeshProgram>(textured, lightPerPixel);
 }
 
 void SceneDrawer::Collect(const World& world, Scene& s) const {
@@ -119,15 +148,17 @@ void SceneDrawer::Draw(const World& world, Vec4 screen) {
   Scene& scene = *scene_;
   Collect(world, scene);
   glEnable(GL_SCISSOR_TEST);
-  for (const Camera* camera : scene.cameras)
-    if (!camera->overInterface) DrawCamera(*camera, scene, screen);
-  if (scene.cameras.empty()) {
-    // Nothing looks at the world: a black screen rather than last frame's pixels.
+  if (!ClearsScreen(scene.cameras, screen)) {
+    // Nothing clears the whole screen first: black, rather than last frame's pixels.
     glScissor(static_cast<GLint>(screen.x), static_cast<GLint>(screen.y), static_cast<GLsizei>(screen.z),
               static_cast<GLsizei>(screen.w));
+    glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ++stats_.screenClears;
   }
+  for (const Camera* camera : scene.cameras)
+    if (!camera->overInterface) DrawCamera(*camera, scene, screen);
   stats_.cameras = static_cast<int>(scene.cameras.size());
 }
 
@@ -173,24 +204,28 @@ void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 scre
   view.planes = Planes(view.viewProj);
 
   const RenderSettings* rs = scene.settings;
-  const Vec3 fog = rs && rs->fog ? Vec3(rs->fogStartDistance, rs->fogEndDistance, 1) : Vec3(0);
+  const Vec4 fogPlane =
+      rs && rs->fog ? FogPlane(rot * kForward, view.position, rs->fogStartDistance, rs->fogEndDistance) : Vec4(0);
   const Vec3 fogColor = rs ? Rgb(rs->fogColor) : Vec3(0);
-  // Per-view state both programs share, set on the bound one.
+  const Light* light = scene.light;
+  const Vec3 lightDir = light ? glm::normalize(light->transform().forward()) : glm::normalize(Vec3(0.3f, -1, 0.5f));
+  const Vec3 lightColor = light ? Rgb(light->color) * light->intensity : Vec3(0);
+  const Vec3 ambient = rs ? Rgb(rs->ambientLight) : (light ? Vec3(0.4f) : Vec3(1));
+  // Per-view state every program shares, set on the bound one.
   auto setView = [&](GlProgram& program) {
+    program.Use();
     program.Set("uViewProj", view.viewProj);
-    program.Set("uCameraPosition", view.position);
-    program.Set("uFog", fog);
+    program.Set("uFogPlane", fogPlane);
     program.Set("uFogColor", fogColor);
     program.Set("uTexture", 0);
   };
-
-  meshProgram_.Use();
-  setView(meshProgram_);
-  const Light* light = scene.light;
-  const Vec3 lightDir = light ? glm::normalize(light->transform().forward()) : glm::normalize(Vec3(0.3f, -1, 0.5f));
-  meshProgram_.Set("uLightDirection", lightDir);
-  meshProgram_.Set("uLightColor", light ? Rgb(light->color) * light->intensity : Vec3(0));
-  meshProgram_.Set("uAmbient", rs ? Rgb(rs->ambientLight) : (light ? Vec3(0.4f) : Vec3(1)));
+  for (const auto& mesh : meshPrograms_) {
+    GlProgram& program = mesh->program;
+    setView(program);
+    program.Set("uLightDirection", lightDir);
+    program.Set("uLightColor", lightColor);
+    program.Set("uAmbient", ambient);
+  }
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -212,8 +247,7 @@ void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 scre
 
   // CPU-built geometry: both faces, fogged like the meshes.
   glDisable(GL_CULL_FACE);
-  streamProgram_.Use();
-  setView(streamProgram_);
+  for (const auto& stream : streamPrograms_) setView(*stream);
   for (const ParticleSystem* p : scene.particles)
     if (view.Sees(p->gameObject().layer())) DrawParticles(*p, view);
   for (const TrailRenderer* t : scene.trails)
@@ -261,8 +295,8 @@ void SceneDrawer::DrawMeshes(const std::vector<const MeshRenderer*>& list, const
     });
   }
 
-  meshProgram_.Use();
   glActiveTexture(GL_TEXTURE0);
+  const MeshProgram* bound = nullptr;
   for (size_t begin = 0; begin < visible_.size();) {
     const Visible& first = visible_[begin];
     size_t end = begin + 1;
@@ -270,10 +304,16 @@ void SceneDrawer::DrawMeshes(const std::vector<const MeshRenderer*>& list, const
            visible_[end].material == first.material)
       ++end;
     const Material& mat = *first.material;
-    glUniform4f(mu_.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
-    glUniform4f(mu_.tiling, mat.tiling.x, mat.tiling.y, mat.offset.x, mat.offset.y);
-    glUniform1i(mu_.lit, mat.unlit ? 0 : 1);
-    glBindTexture(GL_TEXTURE_2D, gl_.TextureOf(mat.mainTexture));
+    const GLuint texture = gl_.TextureOf(mat.mainTexture);
+    // The cheapest program that draws the batch exactly: no sampling of the white texture, and
+    // the light per vertex on flat faces.
+    const MeshProgram& p = *meshPrograms_[MeshVariant(texture != gl_.white(), !first.mesh->flatFaces)];
+    if (&p != bound) p.program.Use();
+    bound = &p;
+    glUniform4f(p.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
+    glUniform4f(p.tiling, mat.tiling.x, mat.tiling.y, mat.offset.x, mat.offset.y);
+    glUniform1i(p.lit, mat.unlit ? 0 : 1);
+    glBindTexture(GL_TEXTURE_2D, texture);
     instances_.clear();
     for (size_t i = begin; i < end; ++i) instances_.push_back(visible_[i].instance);
     gl_.DrawInstances(*first.mesh, instances_.data(), instances_.size());
@@ -283,9 +323,12 @@ void SceneDrawer::DrawMeshes(const std::vector<const MeshRenderer*>& list, const
   }
 }
 
-void SceneDrawer::SetStreamState(bool additive, bool round) {
-  streamProgram_.Set("uAdditive", additive ? 1 : 0);
-  streamProgram_.Set("uRound", round ? 1 : 0);
+void SceneDrawer::SetStreamState(GLuint texture, bool additive, bool round) {
+  GlProgram& program = *streamPrograms_[texture != gl_.white() ? 1 : 0];
+  program.Use();
+  program.Set("uAdditive", additive ? 1 : 0);
+  program.Set("uRound", round ? 1 : 0);
+  glBindTexture(GL_TEXTURE_2D, texture);
   if (additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
   else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
@@ -306,8 +349,7 @@ void SceneDrawer::DrawParticles(const ParticleSystem& system, const View& view) 
     Quad(scratch_, centre, view.right * half, view.up * half, c);
   }
   stats_.particles += static_cast<int>(system.particles().size());
-  SetStreamState(system.additive, !(mat && mat->mainTexture));
-  glBindTexture(GL_TEXTURE_2D, gl_.TextureOf(mat ? mat->mainTexture : nullptr));
+  SetStreamState(gl_.TextureOf(mat ? mat->mainTexture : nullptr), system.additive, !(mat && mat->mainTexture));
   gl_.DrawStream(scratch_);
 }
 
@@ -345,8 +387,7 @@ void SceneDrawer::DrawTrail(const TrailRenderer& trail, const View& view) {
     c0 = c1;
     u0 = u1;
   }
-  SetStreamState(false, false);
-  glBindTexture(GL_TEXTURE_2D, gl_.TextureOf(mat ? mat->mainTexture : nullptr));
+  SetStreamState(gl_.TextureOf(mat ? mat->mainTexture : nullptr), false, false);
   gl_.DrawStream(scratch_);
 }
 
@@ -368,8 +409,7 @@ void SceneDrawer::DrawTextMesh(const TextMesh& text) {
   const StreamVertex a{at(x0, -h / 2), {0, 1}, c}, b{at(x0 + w, -h / 2), {1, 1}, c}, d{at(x0 + w, h / 2), {1, 0}, c},
       e{at(x0, h / 2), {0, 0}, c};
   scratch_.assign({a, b, d, a, d, e});
-  SetStreamState(false, false);
-  glBindTexture(GL_TEXTURE_2D, t.id);
+  SetStreamState(t.id, false, false);
   gl_.DrawStream(scratch_);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,7 @@ class SceneDrawer {
     int meshesCulled = 0;
     int meshBatches = 0;  // draw calls for meshes
     int particles = 0;
+    int screenClears = 0;  // clears of the whole screen that no camera's own clear made
   };
 
   SceneDrawer(GlResources& gl, TextRaster& text);
@@ -51,19 +53,26 @@ class SceneDrawer {
   void DrawParticles(const ParticleSystem& system, const View& view);
   void DrawTrail(const TrailRenderer& trail, const View& view);
   void DrawTextMesh(const TextMesh& text);
-  void SetStreamState(bool additive, bool round);
+  // Binds the stream program for `texture` (the plain one for the white texture) and the texture,
+  // and sets the blending.
+  void SetStreamState(GLuint texture, bool additive, bool round);
+
+  // A variant of the mesh program (Shaders.h) with the locations of what each batch sets.
+  struct MeshProgram {
+    GlProgram program;
+    GLint color, tiling, lit;
+    MeshProgram(bool textured, bool lightPerPixel);
+  };
+  static size_t MeshVariant(bool textured, bool lightPerPixel) { return (textured ? 2 : 0) + (lightPerPixel ? 1 : 0); }
 
   GlResources& gl_;
   TextRaster& textRaster_;
-  GlProgram meshProgram_;
-  GlProgram streamProgram_;
+  std::array<std::unique_ptr<MeshProgram>, 4> meshPrograms_;
+  std::array<std::unique_ptr<GlProgram>, 2> streamPrograms_;  // plain, textured
   RasterCache texts_;
   std::vector<StreamVertex> scratch_;
   Stats stats_;
   std::shared_ptr<Scene> scene_;  // this frame's, kept for the cameras drawn over the interface
-  struct MeshUniforms {
-    GLint color, tiling, lit;
-  } mu_{};
   struct Visible {
     const GlMesh* mesh;
     const Material* material;

@@ -1,16 +1,16 @@
 #pragma once
+#include <string>
 
 namespace wopple::shaders {
 
-// Linear fog by distance from the camera, shared by the fragment programs below.
+// Linear fog by depth along the camera's view, shared by the vertex programs below. The amount
+// before clamping is a plane's value (uFogPlane, made from the camera, the fog's start and end;
+// zero when there is no fog), linear in the position, so it is worked out per vertex and the
+// interpolated value is exact at every pixel; the fragment programs only clamp it.
 #define WOPPLE_FOG_GLSL \
-  "uniform vec3 uCameraPosition;\n" \
-  "uniform vec3 uFog;  // start, end, on\n" \
-  "uniform vec3 uFogColor;\n" \
-  "float FogAmount(vec3 world) {\n" \
-  "  if (uFog.z < 0.5) return 0.0;\n" \
-  "  return clamp((distance(world, uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);\n" \
-  "}\n"
+  "uniform vec4 uFogPlane;\n" \
+  "out float vFog;\n" \
+  "float FogAt(vec3 world) { return dot(uFogPlane.xyz, world) + uFogPlane.w; }\n"
 
 // The StreamVertex layout of the streaming buffer, and the uv and colour passed on, shared by the
 // two vertex programs drawn from it.
@@ -21,8 +21,12 @@ namespace wopple::shaders {
   "out vec2 vUv;\n" \
   "out vec4 vColor;\n"
 
-// Lit meshes, drawn instanced: one directional light plus ambient, a tinted and tiled main texture, linear fog.
-inline constexpr const char* kMeshVertex = R"(#version 330 core
+// Lit meshes, drawn instanced: one directional light plus ambient, a tinted and tiled main texture,
+// linear fog. Built in variants (VariantSource): TEXTURED samples the main texture (without it the
+// texture is white and nothing need be sampled), LIGHT_PER_PIXEL works the light out per pixel
+// from the interpolated normal. Without it the light is worked out per vertex, which is exact
+// where a triangle's three normals are the same (boxes, octahedra, prisms: flat faces).
+inline constexpr const char* kMeshVertex = WOPPLE_FOG_GLSL R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -30,66 +34,101 @@ layout(location = 3) in mat4 aModel;         // per instance
 layout(location = 7) in mat3 aNormalMatrix;  // per instance
 uniform mat4 uViewProj;
 uniform vec4 uTiling;  // xy tiling, zw offset
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec4 uColor;
+uniform int uLit;
+uniform vec3 uLightDirection;  // the way the light travels
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
 out vec2 vUv;
+#ifdef LIGHT_PER_PIXEL
+out vec3 vNormal;
+#else
+out vec4 vColor;  // the material's colour, lit
+#endif
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = aNormalMatrix * aNormal;
+  vFog = FogAt(world.xyz);
+  vec3 normal = aNormalMatrix * aNormal;
+#ifdef LIGHT_PER_PIXEL
+  vNormal = normal;
+#else
+  vec3 light = vec3(1.0);
+  if (uLit == 1) light = uAmbient + uLightColor * max(dot(normalize(normal), -uLightDirection), 0.0);
+  vColor = vec4(uColor.rgb * light, uColor.a);
+#endif
   // Texture rows are uploaded top first; mesh v runs up.
   vUv = vec2(aUv.x, 1.0 - aUv.y) * uTiling.xy + uTiling.zw;
   gl_Position = uViewProj * world;
 }
 )";
 
-inline constexpr const char* kMeshFragment = "#version 330 core\n" WOPPLE_FOG_GLSL R"(
-in vec3 vWorld;
-in vec3 vNormal;
+inline constexpr const char* kMeshFragment = R"(
+in float vFog;
 in vec2 vUv;
-uniform sampler2D uTexture;
+#ifdef LIGHT_PER_PIXEL
+in vec3 vNormal;
 uniform vec4 uColor;
 uniform int uLit;
-uniform vec3 uLightDirection;  // the way the light travels
+uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+#else
+in vec4 vColor;
+#endif
+uniform sampler2D uTexture;
+uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
-  vec4 base = texture(uTexture, vUv) * uColor;
-  vec3 colour = base.rgb;
-  if (uLit == 1) {
-    float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-    colour = base.rgb * (uAmbient + uLightColor * diffuse);
-  }
-  fragColor = vec4(mix(colour, uFogColor, FogAmount(vWorld)), base.a);
+#ifdef LIGHT_PER_PIXEL
+  vec3 light = vec3(1.0);
+  if (uLit == 1) light = uAmbient + uLightColor * max(dot(normalize(vNormal), -uLightDirection), 0.0);
+  vec4 colour = vec4(uColor.rgb * light, uColor.a);
+#else
+  vec4 colour = vColor;
+#endif
+#ifdef TEXTURED
+  colour *= texture(uTexture, vUv);
+#endif
+  fragColor = vec4(mix(colour.rgb, uFogColor, clamp(vFog, 0.0, 1.0)), colour.a);
 }
 )";
 
+// A variant of a mesh or stream program's source: the version line, then the variant's switches.
+inline std::string VariantSource(const char* body, bool textured, bool lightPerPixel) {
+  return std::string("#version 330 core\n") + (textured ? "#define TEXTURED\n" : "") +
+         (lightPerPixel ? "#define LIGHT_PER_PIXEL\n" : "") + body;
+}
+
 // Geometry built on the CPU in world space (particles, trails, world texts), with fog.
-inline constexpr const char* kStreamVertex = "#version 330 core\n" WOPPLE_STREAM_INPUTS_GLSL R"(
+inline constexpr const char* kStreamVertex = "#version 330 core\n" WOPPLE_STREAM_INPUTS_GLSL WOPPLE_FOG_GLSL R"(
 uniform mat4 uViewProj;
-out vec3 vWorld;
 void main() {
-  vWorld = aPosition;
+  vFog = FogAt(aPosition);
   vUv = aUv;
   vColor = aColor;
   gl_Position = uViewProj * vec4(aPosition, 1.0);
 }
 )";
 
-inline constexpr const char* kStreamFragment = "#version 330 core\n" WOPPLE_FOG_GLSL R"(
-in vec3 vWorld;
+// Built in variants (VariantSource): TEXTURED samples the texture; without it (plain particles,
+// untextured trails) the texture is white and nothing need be sampled.
+inline constexpr const char* kStreamFragment = R"(
+in float vFog;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform int uRound;     // a soft disc instead of the texture's shape (plain particles)
 uniform int uAdditive;  // fog fades added light out instead of colouring it
+uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
-  vec4 c = texture(uTexture, vUv) * vColor;
+  vec4 c = vColor;
+#ifdef TEXTURED
+  c *= texture(uTexture, vUv);
+#endif
   if (uRound == 1) c.a *= 1.0 - smoothstep(0.6, 1.0, length(vUv * 2.0 - 1.0));
   if (c.a <= 0.004) discard;
-  float f = FogAmount(vWorld);
+  float f = clamp(vFog, 0.0, 1.0);
   if (uAdditive == 1) c.a *= 1.0 - f;
   else c.rgb = mix(c.rgb, uFogColor, f);
   fragColor = c;

@@ -167,9 +167,12 @@ ScreenRect GameWindow::Screen() const {
   return FitScreen(w, h);
 }
 
-void GameWindow::ClearAll() const {
+void GameWindow::ClearBars() const {
   int w = 0, h = 0;
   DrawableSize(w, h);
+  const ScreenRect s = FitScreen(w, h);
+  if (s.x <= 0 && s.y <= 0 && s.width >= w && s.height >= h) return;
+  // One clear of the whole drawable: the screen part is cleared again by the renderer.
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, w, h);
   glDepthMask(GL_TRUE);

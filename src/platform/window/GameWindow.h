@@ -45,8 +45,9 @@ class GameWindow {
   void DrawableSize(int& w, int& h) const;
   void WindowSize(int& w, int& h) const;
   ScreenRect Screen() const;
-  // Clears the whole drawable (the letterbox bars) before the frame is drawn.
-  void ClearAll() const;
+  // Clears the letterbox bars beside the game's screen before the frame is drawn; nothing when the
+  // screen fills the drawable (the renderer clears the screen itself).
+  void ClearBars() const;
   void Present();
   SDL_Window* sdl() const { return window_; }
 

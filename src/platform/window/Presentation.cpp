@@ -145,7 +145,7 @@ bool Presentation::RunFrame() {
   p.UpdateScreen();
   p.seen = p.window.offscreen() || p.window.Visible();
   p.renderer->SetDrawing(p.seen);
-  if (p.seen) p.window.ClearAll();
+  if (p.seen) p.window.ClearBars();
   p.world.Frame(p.window.offscreen() ? p.OffscreenFrame() : elapsed);
   // The pointer is no use while the game is steered: the cursor shows again on the panels.
   if (p.input) p.window.ShowCursor(!p.input->SteeringClaimed());
