@@ -11,7 +11,8 @@
 #   scripts/bench-difficulty.sh [SEEDS]        e.g. taskset -c 2,3 scripts/bench-difficulty.sh
 #
 # Environment: WOPPLE (the game, default build/src/app/wopple), JOBS (games at once, default 2),
-# MINUTES, REACTION (default 0.25).
+# MINUTES, REACTION (default 0.25), GAME_OPTIONS (more options for every game, e.g. --content DIR
+# to measure another copy of the content).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,10 +31,11 @@ trap 'rm -rf "$work"' EXIT
 play() {  # play REACTION SEED SECONDS OUT
   local data="$work/data-$1-$2"
   "$game" --headless --autoplay --autoplay-reaction "$1" --seed "$2" --seconds "$3" --data-dir "$data" \
-    --report "$4" >"$4.log" 2>&1
+    --report "$4" $GAME_OPTIONS >"$4.log" 2>&1
 }
 export -f play
 export game work
+export GAME_OPTIONS=${GAME_OPTIONS:-}
 
 seq 1 "$seeds" | xargs -P "$jobs" -I{} bash -c "play $reaction {} $((minutes * 60)) $work/human-{}.json"
 seq 1 "$seeds" | xargs -P "$jobs" -I{} bash -c "play 0 {} 600 $work/exact-{}.json"
@@ -49,10 +51,11 @@ def spread(values):
     q = statistics.quantiles(v, n=4, method="inclusive") if len(v) > 1 else [v[0]] * 3
     return f"median {q[1]:.1f}  min {v[0]:.1f}  q1 {q[0]:.1f}  q3 {q[2]:.1f}  max {v[-1]:.1f}  (n {len(v)})"
 
-runs, first, deaths = [], [], {}
+runs, first, deaths, falls = [], [], {}, 0
 for seed in range(1, seeds + 1):
     r = json.load(open(f"{work}/human-{seed}.json"))
     runs += r["run_seconds"]
+    falls += r["falls"]
     if r["run_seconds"]:
         first.append(r["run_seconds"][0])
     for cause, n in r["deaths_by_obstacle"].items():
@@ -60,7 +63,7 @@ for seed in range(1, seeds + 1):
 print(f"reaction {reaction} s, {seeds} seeds:")
 print(f"  run seconds:   {spread(runs)}")
 print(f"  first death:   {spread(first)}")
-print(f"  runs under 10 s: {sum(1 for s in runs if s < 10)}")
+print(f"  runs under 10 s: {sum(1 for s in runs if s < 10)}, falls off the track: {falls}")
 print("  deaths by obstacle:")
 for cause, n in sorted(deaths.items(), key=lambda kv: (-kv[1], kv[0])):
     print(f"    {n:4d}  {cause}")

@@ -148,6 +148,7 @@ void Autopilot::Steer() {
   const PhysicsWorld* physics = world_.GetService<PhysicsWorld>();
   const bool steering =
       settings_.steerSeconds <= 0 || world_.time().time - runStartedAt_ < settings_.steerSeconds;
+  if (ball && ball->gameObject().activeInHierarchy()) lastBall_ = ball->transform().position();
   if (!ball || !physics || !ball->gameObject().activeInHierarchy() || !steering) {
     finger_.Lift(input);
     return;
@@ -174,7 +175,9 @@ void Autopilot::Steer() {
     const float age = static_cast<float>(world_.time().time - then.time);
     PathChoice kept = kept_;
     kept.switchAt += age;
-    plan_ = PlanSteering(then.ball, then.seen, kept);
+    PlannerSettings human;
+    human.centre = true;
+    plan_ = PlanSteering(then.ball, then.seen, kept, human);
     plan_.path.switchAt -= age;
     plan_.targetX = plan_.path.switchAt > 0 ? plan_.path.first : plan_.path.second;
   }

@@ -30,12 +30,16 @@ std::string Kind(std::string name) {
 }
 
 std::string Named(const GameObject& obstacle) {
-  // Walk up to the piece that hangs right under a segment or the game-play root.
+  // Walk up to the piece that hangs right under a segment, or under a part of the game-play
+  // template (its start track).
+  const Transform* below = nullptr;
   const Transform* piece = &obstacle.transform();
   while (const Transform* up = piece->parent()) {
     const GameObject& owner = up->gameObject();
     if (owner.GetComponent<PlatformController>()) return Template(owner.name()) + "/" + Kind(piece->gameObject().name());
-    if (owner.GetComponent<GameController>()) return "GamePlay/" + Kind(piece->gameObject().name());
+    if (owner.GetComponent<GameController>())
+      return "GamePlay/" + piece->gameObject().name() + (below ? "/" + Kind(below->gameObject().name()) : "");
+    below = piece;
     piece = up;
   }
   return Kind(piece->gameObject().name());
