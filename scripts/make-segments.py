@@ -266,6 +266,8 @@ FIXED_ROWS = {
     "l": [(-5, 0)],                 # the left half closed
     "r": [(0, 5)],                  # the right half closed
     "=": [(-5, -2.5), (2.5, 5)],    # both edges closed, the middle wide open
+    "a": [(-5, -1.5)],              # a gentle one: the left edge closed
+    "b": [(1.5, 5)],                # the right edge
 }
 CLEARANCE = 0.7  # kept between the ball's middle and a block: its radius and a hand's breadth
 LANE = 4         # the ball's middle keeps within this of the track's middle
@@ -322,7 +324,7 @@ LAYOUTS = {
     3: "rx=s|J=yl<",      # spinning bars
     4: "|u=vJlwr<>",      # pop-up cubes
     5: "lp=qJ|pr<>",      # falling pillars
-    6: "rn=zJlt|()",      # risers
+    6: "rn=zJltr()",      # risers
     7: "|[=]J|[l>r",      # drifting walls
     8: "lA=rJ|Al<>",      # crushers
     9: "rg=gJ|gl>r",      # gates
@@ -353,7 +355,8 @@ RIVALS = {10: [(-3, 1), (3, 5)], 18: [(3, 1)], 27: [(-3, 1), (0, 5)]}
 # A row with two openings ("o") is followed by a row that keeps one of them open and closes the
 # other, so the way on is never a coin toss between two equal sides.
 OPEN = {k: open_lanes(k) for k in FIXED_ROWS}
-TWO_SIDED = {"k": [(-4, -1.9), (1.9, 4)]}  # a trap in the middle, once it has sprung
+# Moving rows with two ways round: a trap in the middle once it has sprung, a turning plank.
+TWO_SIDED = {"k": [(-4, -1.9), (1.9, 4)], "t": [(-4, -2.9), (2.9, 4)], "T": [(-4, -2.9), (2.9, 4)]}
 # Moving rows stand between fixed rows with one wide opening, or a jump; so does the row after a jump.
 WIDE = "lr=|J"
 
@@ -419,9 +422,10 @@ def layouts():
 
 # The track the ball starts on, before the first segment at 300: two seconds of open track at the
 # slowest start speed, then gentle rows on the same rhythm as the segments: the first ones open in
-# the middle, two pads over a kerb, then a few to steer round; so the run asks for a decision from
-# its third second.
-START_ROWS = [("=", 55), ("pad", 88), ("|", 120), ("r", 152), ("pad", 184), ("l", 216), ("r", 248), ("l", 282)]
+# the middle, pads over a kerb, blocks from the edges to steer round, and a last pad that lands the
+# ball anywhere across the track for the first segment; so the run asks for
+# a decision from its third second.
+START_ROWS = [("=", 55), ("pad", 88), ("=", 120), ("b", 152), ("pad", 184), ("a", 216), ("b", 248), ("pad", 279)]
 
 
 def start_track():
@@ -431,7 +435,7 @@ def start_track():
         if kind == "pad":
             # A kerb across the track just past a pad as wide as the track: a first, gentle jump.
             a.pad(z, w=WIDTH)
-            a.block(0, z + 6, w=WIDTH, h=0.6, d=1)
+            a.add(solid(f"Kerb {len(a.children)}", [0, 0.3, z + 6], [WIDTH, 0.6, 1]))
             a.diamonds(0, z + 3, 4, step=2, y=3.5)
         else:
             kinds[kind](a, z)

@@ -159,8 +159,8 @@ TEST(SegmentRemovalBound, ASegmentStillInSightWaitsButOnlyOneWaits) {
   EXPECT_TRUE(sawNextGo) << "the run ended before the third segment";
 }
 
-// Seed 12 lays the falling pillars (template 5) first. A finger steers the ball through the start
-// track's rows, then holds it just right of the middle pillar of the first pair (at 344), so the
+// Seed 12 lays the falling pillars (template 5) first. A finger keeps the ball in the middle of
+// the start track, then holds it just right of the middle pillar of the first pair, so the
 // camera, which moves sideways half as far, runs into it.
 TEST(ObstacleInTheWay, AnObstacleTheCameraPassesThroughIsHiddenWhileItIsThereAndShownAfter) {
   Harness::Options o;
@@ -179,11 +179,10 @@ TEST(ObstacleInTheWay, AnObstacleTheCameraPassesThroughIsHiddenWhileItIsThereAnd
     ASSERT_NE(ball, nullptr);
     const Vec3 at = ball->transform().position();
     if (at.z > 430) break;
-    // The start track's openings: the middle, left at 152, right at 216, left at 248, right on.
-    // Then right of the middle pillar (x -1..1) of the first pair, through the middle opening at
-    // 377, and left of the middle pillar of the second pair (at 404).
-    const float target = at.z < 130 ? 0.0f : at.z < 165 ? -2.4f : at.z < 228 ? 2.4f : at.z < 262 ? -2.4f
-                       : at.z < 379 ? 1.8f : -2.6f;
+    // The start track leaves the middle open. Then right of the middle pillar (x -1..1) of the
+    // first pair (at 344), through the middle opening at 377, and left of the middle pillar of the
+    // second pair (at 404).
+    const float target = at.z < 290 ? 0.0f : at.z < 379 ? 1.8f : -2.6f;
     finger.Slide(h.input(), std::clamp((target - at.x) * 6.0f, -12.0f, 12.0f));
     h.Step();
     ASSERT_TRUE(GameController::isGameRunning) << "the ball crashed at " << at.z;
