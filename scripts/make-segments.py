@@ -46,8 +46,21 @@ class Segment:
         self.add(solid(f"Block {len(self.children)}", [x, h / 2, z], [w, h, d]))
 
     def pad(self, z, x=0, w=4):
-        self.add({"name": f"Pad {len(self.children)}", "tag": "Jumper", "position": [x, 0.05, z], "scale": [w, 0.1, 3],
-                  "components": [mesh("box", "Jumper"), {"type": "BoxCollider", "isTrigger": True}]})
+        """A jumper pad: its surface, a glow round it that pulses (animations/PadPulse.json, made
+        for pads as wide as the track) and chevrons pointing on, so it reads from afar."""
+        arrows = []
+        for i, ax in enumerate((-w / 4, w / 4)):
+            for j, dz in enumerate((-0.7, 0.5)):
+                for side, turn in ((-1, -40), (1, 40)):
+                    arrows.append({"name": f"Arrow {i}{j}{'L' if side < 0 else 'R'}",
+                                   "position": [round(ax + side * 0.3, 2), 0.08, dz], "rotation": [0, turn, 0],
+                                   "scale": [0.85, 0.04, 0.2], "components": [mesh("box", "JumperGlow")]})
+        self.add({"name": f"Pad {len(self.children)}", "tag": "Jumper", "position": [x, 0.05, z],
+                  "components": [{"type": "BoxCollider", "size": [w, 0.1, 3], "isTrigger": True},
+                                 {"type": "Animator", "controller": "PadPulse"}],
+                  "children": [{"name": "Surface", "scale": [w, 0.1, 3], "components": [mesh("box", "Jumper")]},
+                               {"name": "Glow", "position": [0, -0.02, 0], "scale": [w + 0.3, 0.07, 3.3],
+                                "components": [mesh("box", "JumperGlow")]}] + arrows})
 
     def slider(self, x, z, distance, w=2):
         """A block sliding sideways and back for ever."""
