@@ -87,7 +87,8 @@ class Segment:
                   "children": cubes})
 
     def pillars(self, z, lanes, ahead=70):
-        """Inactive pillars high up that drop one after another onto the track."""
+        """Inactive pillars high up that drop one after another onto the track; a mark on the
+        track shows from the start where each will land."""
         name = f"Pillars {len(self.children)}"
         kids = []
         for i, x in enumerate(lanes):
@@ -95,6 +96,9 @@ class Segment:
             p["active"] = False
             p["components"].append({"type": "Bouncing"})
             kids.append(p)
+        for i, x in enumerate(lanes):
+            kids.append({"name": f"Mark {i}", "position": [x, 0.02, ahead], "scale": [2.4, 0.02, 2.4],
+                         "components": [mesh("box", "LandingMark")]})
         self.add({"name": name, "position": [0, 0, z - ahead],
                   "components": [{"type": "BoxCollider", "size": [WIDTH, 4, 1], "center": [0, 1, 0], "isTrigger": True},
                                  {"type": "FallDownPillars", "pillars": [f"{name}/Pillar {i}" for i in range(len(lanes))]}],
