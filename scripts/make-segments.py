@@ -6,9 +6,10 @@ objects each would be impossible to review; the JSON it writes is what the game 
 Run it from the repository root after changing a layout: scripts/make-segments.py
 (give a content folder as the argument to write into another copy, as the drift test does).
 
-Every segment is 300 units long and 10 wide (the ball keeps within 4 of the middle). Its first
-and last 25 units are kept clear so that any two segments join fairly. Segment 28 is the bonus
-segment: diamonds only, offered once the score passes 500.
+Every segment is 300 units long and 10 wide (the ball keeps within 4 of the middle), laid out as
+ten rows on one rhythm (see ROWS) so that any two segments join fairly. Segment 28 is the bonus
+segment: diamonds and pads, offered once the score passes 500. It also writes the start track, the
+rows before the first segment, into templates/GamePlay.json.
 """
 import json
 import os
@@ -45,8 +46,21 @@ class Segment:
         self.add(solid(f"Block {len(self.children)}", [x, h / 2, z], [w, h, d]))
 
     def pad(self, z, x=0, w=4):
-        self.add({"name": f"Pad {len(self.children)}", "tag": "Jumper", "position": [x, 0.05, z], "scale": [w, 0.1, 3],
-                  "components": [mesh("box", "Jumper"), {"type": "BoxCollider", "isTrigger": True}]})
+        """A jumper pad: its surface, a glow round it that pulses (animations/PadPulse.json, made
+        for pads as wide as the track) and chevrons pointing on, so it reads from afar."""
+        arrows = []
+        for i, ax in enumerate((-w / 4, w / 4)):
+            for j, dz in enumerate((-0.7, 0.5)):
+                for side, turn in ((-1, -40), (1, 40)):
+                    arrows.append({"name": f"Arrow {i}{j}{'L' if side < 0 else 'R'}",
+                                   "position": [round(ax + side * 0.3, 2), 0.08, dz], "rotation": [0, turn, 0],
+                                   "scale": [0.85, 0.04, 0.2], "components": [mesh("box", "JumperGlow")]})
+        self.add({"name": f"Pad {len(self.children)}", "tag": "Jumper", "position": [x, 0.05, z],
+                  "components": [{"type": "BoxCollider", "size": [w, 0.1, 3], "isTrigger": True},
+                                 {"type": "Animator", "controller": "PadPulse"}],
+                  "children": [{"name": "Surface", "scale": [w, 0.1, 3], "components": [mesh("box", "Jumper")]},
+                               {"name": "Glow", "position": [0, -0.02, 0], "scale": [w + 0.3, 0.07, 3.3],
+                                "components": [mesh("box", "JumperGlow")]}] + arrows})
 
     def slider(self, x, z, distance, w=2):
         """A block sliding sideways and back for ever."""
@@ -73,7 +87,8 @@ class Segment:
                   "children": cubes})
 
     def pillars(self, z, lanes, ahead=70):
-        """Inactive pillars high up that drop one after another onto the track."""
+        """Inactive pillars high up that drop one after another onto the track; a mark on the
+        track shows from the start where each will land."""
         name = f"Pillars {len(self.children)}"
         kids = []
         for i, x in enumerate(lanes):
@@ -81,6 +96,9 @@ class Segment:
             p["active"] = False
             p["components"].append({"type": "Bouncing"})
             kids.append(p)
+        for i, x in enumerate(lanes):
+            kids.append({"name": f"Mark {i}", "position": [x, 0.02, ahead], "scale": [2.4, 0.02, 2.4],
+                         "components": [mesh("box", "LandingMark")]})
         self.add({"name": name, "position": [0, 0, z - ahead],
                   "components": [{"type": "BoxCollider", "size": [WIDTH, 4, 1], "center": [0, 1, 0], "isTrigger": True},
                                  {"type": "FallDownPillars", "pillars": [f"{name}/Pillar {i}" for i in range(len(lanes))]}],
@@ -90,7 +108,7 @@ class Segment:
         """A plank turning about the middle of the track at a speed drawn per copy."""
         self.add({"name": f"Table {len(self.children)}", "position": [0, 0.6, z],
                   "components": [{"type": "Animator", "controller": "TableTurn"}, {"type": "TableRotator", "inSpeed": fast}],
-                  "children": [solid("Plank", [0, 0, 0], [6, 1.2, 0.8]),
+                  "children": [solid("Plank", [0, 0, 0], [4.4, 1.2, 0.8]),
                                {"name": "Hub", "position": [0, 0.7, 0], "scale": [0.8, 0.2, 0.8],
                                 "components": [mesh("cylinder", "Obstacle")]}]})
 
@@ -124,7 +142,7 @@ class Segment:
                   "children": [solid("Left", [-(gap / 2 + half / 2), 1.25, 0], [half, 2.5, 1.2]),
                                solid("Right", [gap / 2 + half / 2, 1.25, 0], [half, 2.5, 1.2])]})
 
-    def trap(self, x, z, ahead=45):
+    def trap(self, x, z, ahead=45):  # TrapRise lifts the block to 45 past its trigger
         """A block that springs up from the floor when the ball comes within `ahead` units."""
         self.add({"name": f"Trap {len(self.children)}", "position": [x, 0, z - ahead],
                   "components": [{"type": "BoxCollider", "size": [4, 4, 1], "center": [0, 1, 0], "isTrigger": True},
@@ -237,167 +255,241 @@ def solid(name, position, scale):
 # -- the layouts -------------------------------------------------------------------------------------
 # Lanes across the track: the ball's middle can be anywhere in [-4, 4].
 L, M, R = -3, 0, 3
+# Every segment asks for a decision about every 30 units: rows at 15, 45, ... 285, each moved by up
+# to 3 units, so rows stand 24 to 36 units apart, also across the join of any two segments. That is
+# a decision at least every 1.5 s at the slowest start speed (25) and never two closer than 0.4 s
+# at top speed (see ballTopSpeed in templates/Ball.json).
+ROWS = 10
+ROW_STEP = 30
+FIRST_ROW = 15
+JITTER = 3
+
+
+def jump(seg, z):
+    """A pad across the track and a hole behind it: every ball jumps here."""
+    seg.pad(z, w=WIDTH)
+    seg.hole(z + 2.5, z + 7.5)
+    seg.diamonds(0, z + 2, 4, step=2, y=3.5)
+
+
+# The fixed rows: the spans across the track that their blocks close, from -5 to 5.
+FIXED_ROWS = {
+    "<": [(-5, -4.3), (-0.7, 5)],   # an opening on the left
+    ">": [(-5, 0.7), (4.3, 5)],     # on the right
+    "|": [(-5, -2), (2, 5)],        # in the middle
+    "(": [(-5, -3), (0, 5)],        # narrower, left of the middle
+    ")": [(-5, 0), (3, 5)],         # right of it
+    "o": [(-1.75, 1.75)],           # a block in the middle: either side
+    "l": [(-5, 0)],                 # the left half closed
+    "r": [(0, 5)],                  # the right half closed
+    "=": [(-5, -2.5), (2.5, 5)],    # both edges closed, the middle wide open
+    "a": [(-5, -1.5)],              # a gentle one: the left edge closed
+    "b": [(1.5, 5)],                # the right edge
+}
+CLEARANCE = 0.7  # kept between the ball's middle and a block: its radius and a hand's breadth
+LANE = 4         # the ball's middle keeps within this of the track's middle
+
+
+def open_lanes(kind):
+    """Where the ball's middle can pass a fixed row: intervals of [-LANE, LANE]."""
+    lanes, at = [], float(-LANE)
+    for x0, x1 in sorted(FIXED_ROWS[kind]):
+        if x0 - CLEARANCE > at:
+            lanes.append((round(at, 2), round(x0 - CLEARANCE, 2)))
+        at = max(at, x1 + CLEARANCE)
+    if at < LANE:
+        lanes.append((round(at, 2), LANE))
+    return lanes
+
+
+# The rows a segment is made of, by a letter each: (what it lays, where its diamonds go).
+def row_kinds():
+    return {
+        **{k: (lambda spans: lambda a, z: [a.block(round((x0 + x1) / 2, 2), z, w=round(x1 - x0, 2)) for x0, x1 in spans])(v)
+           for k, v in FIXED_ROWS.items()},
+        "s": lambda a, z: a.slider(-3, z, 6),             # a slider crossing from the left
+        "z": lambda a, z: a.slider(3, z, -6),             # from the right
+        "m": lambda a, z: a.slider(0, z, 3.5, w=2.5),     # swinging about the middle
+        "x": lambda a, z: a.rotator(-2, z, 4),            # a spinning bar sweeping right
+        "y": lambda a, z: a.rotator(2, z, -4),            # and left
+        "u": lambda a, z: a.popups(z, [L, M]),            # cubes rising on the left and middle
+        "v": lambda a, z: a.popups(z, [M, R]),
+        "w": lambda a, z: a.popups(z, [L, R]),
+        "p": lambda a, z: a.pillars(z, [L, M]),           # pillars falling
+        "q": lambda a, z: a.pillars(z, [M, R]),
+        "t": lambda a, z: a.table(z),                     # a turning plank
+        "W": lambda a, z: a.random_cube(0, z),            # a block wandering about
+        "T": lambda a, z: a.table(z, fast=True),
+        "[": lambda a, z: a.moving_wall(z, -1.5, True),   # a drifting wall with a gap
+        "]": lambda a, z: a.moving_wall(z, 1.5, False),
+        "g": lambda a, z: a.gate(z),                      # a wall with its opening drawn per copy
+        "k": lambda a, z: a.trap(0, z),                   # a block springing up in the middle
+        "K": lambda a, z: (a.trap(-3, z), a.trap(3, z)),  # two at the edges
+        "n": lambda a, z: (a.riser(-3, z), a.riser(3, z)),  # blocks rising through the floor
+        "N": lambda a, z: a.riser(0, z, w=4),
+        "A": lambda a, z: a.triangles(z - 5),             # crushers, three rows 5 apart
+        "J": jump,
+    }
+
+
+# Each segment: its rows, front to back, and a seed that moves them and places the diamonds.
+# Jumps ("J") are followed by a row that can be met from anywhere the landing leaves the ball.
+LAYOUTS = {
+    0: "<o>J|r(o>l",      # blocks
+    1: "Jl<Jr>J=r|",      # pads and blocks
+    2: "ls=zr|J=m|",      # sliders
+    3: "rx=s|J=yl<",      # spinning bars
+    4: "|u=vJlwr<>",      # pop-up cubes
+    5: "lp=qJ|pr<>",      # falling pillars
+    6: "rn=zJltr()",      # risers
+    7: "|[=]J|[l>r",      # drifting walls
+    8: "lA=rJ|Al<>",      # crushers
+    9: "rg=gJ|gl>r",      # gates
+    10: "lo<rJ|o>l=",     # rivals among blocks
+    11: "Jl<o>J|Jr=",     # holes to jump
+    12: "(or)J|Wl()",     # narrow openings
+    13: "|n=NJln|<>",     # risers and columns
+    14: "<><>J=<><>",     # slalom
+    15: "ls=uJrz|v=",     # sliders and pop-ups
+    16: "lp=gJ|qr<>",     # pillars and gates
+    17: "rA=sJl[|<>",     # crushers and sliders
+    18: "|l<orJltr)",     # rivals
+    19: "o<J|Jr>=J|",     # holes and blocks
+    20: "lx=gJ|yr<>",     # spinning bars and gates
+    21: "|K=rklJ|Kr",     # traps
+    22: "llrrJllrr|",     # a corridor changing sides
+    23: "|u=pJlvr<=",     # pop-ups and pillars
+    24: "(or)J|J=Wr",     # pads and narrow openings
+    25: "ln=sJ|Nr<>",     # risers and sliders
+    26: "rg=AJ|gl<>",     # crushers and gates
+    27: "lo<rJ=wl>|",     # rivals and pop-ups
+    29: "ls=gJ|kr>l",     # a little of everything
+}
+# Rival balls: (lane, the row they start behind).
+RIVALS = {10: [(-3, 1), (3, 5)], 18: [(3, 1)], 27: [(-3, 1), (0, 5)]}
+
+
+# A row with two openings ("o") is followed by a row that keeps one of them open and closes the
+# other, so the way on is never a coin toss between two equal sides.
+OPEN = {k: open_lanes(k) for k in FIXED_ROWS}
+# Moving rows with two ways round: a trap in the middle once it has sprung, a turning plank.
+TWO_SIDED = {"k": [(-4, -1.9), (1.9, 4)], "t": [(-4, -2.9), (2.9, 4)], "T": [(-4, -2.9), (2.9, 4)]}
+# Moving rows stand between fixed rows with one wide opening, or a jump; so does the row after a jump.
+WIDE = "lr=|J"
+
+
+def check_layout(index, kinds):
+    # The row before the first and after the last is another segment's, any one: they are fixed.
+    if kinds[0] not in OPEN and kinds[0] != "J" or kinds[-1] not in OPEN or len(OPEN[kinds[-1]]) > 1:
+        raise SystemExit(f"Segment{index}: its first and last rows are fixed ones with one opening")
+    for i, kind in enumerate(kinds):
+        near = kinds[max(i - 1, 0):i] + kinds[i + 1:i + 2]
+        if kind not in OPEN and kind != "J" and any(k not in WIDE for k in near):
+            raise SystemExit(f"Segment{index}: the moving row '{kind}' has a narrow row next to it")
+        if kind == "J" and i + 1 < len(kinds) and kinds[i + 1] not in WIDE:
+            raise SystemExit(f"Segment{index}: the jump is followed by '{kinds[i + 1]}', not a wide row")
+    for here, after in zip(kinds, kinds[1:] + "?"):
+        sides = OPEN.get(here, TWO_SIDED.get(here, []))
+        if len(sides) < 2:
+            continue
+        shared = [o for o in sides for n in OPEN.get(after, []) if min(o[1], n[1]) - max(o[0], n[0]) >= 0.5]
+        if len(shared) != 1:
+            raise SystemExit(f"Segment{index}: row '{here}' is followed by '{after}', which does not pick one of its sides")
+
+
+def lane_diamonds(a, kind, z, i):
+    """Diamonds on the way to the next row, in the lane this row leaves open."""
+    x = {"<": -2.5, ">": 2.5, "(": -1.5, ")": 1.5, "l": 2.5, "r": -2.5, "=": 0, "|": 0}.get(kind, 3.8 if i % 2 else -3.8)
+    a.diamonds(x, z + 6, 3, step=3)
+
+
+def rows(index):
+    """The forward positions of a segment's rows."""
+    import random
+    shuffle = random.Random(index)
+    return [FIRST_ROW + ROW_STEP * i + shuffle.randint(-JITTER, JITTER) for i in range(ROWS)]
 
 
 def layouts():
-    s = {}
+    kinds = row_kinds()
+    out = []
+    for index in range(30):
+        a = Segment(index)
+        if index == BONUS_INDEX:  # bonus: diamonds only
+            a.sparkles()
+            for z in range(30, 280, 20):
+                t = (z - 30) / 250
+                x = round(3.2 * (1 if (z // 20) % 2 else -1) * (0.4 + 0.6 * t), 2)
+                a.diamonds(x, z, 6, step=2.5, dx=-x / 3)
+            out.append(a)
+            continue
+        if index in (10, 18, 27):
+            a.start_lights(rows(index)[1] + 10)
+        check_layout(index, LAYOUTS[index])
+        zs = rows(index)
+        for x, k in RIVALS.get(index, []):
+            a.rival(x, zs[k] + 12)
+        for i, (kind, z) in enumerate(zip(LAYOUTS[index], zs)):
+            kinds[kind](a, z)
+            if kind != "J" and i + 1 < len(zs):
+                lane_diamonds(a, kind, z, i)
+        out.append(a)
+    return out
 
-    def seg(i):
-        s[i] = Segment(i)
-        return s[i]
 
-    a = seg(0)  # blocks
-    a.block(-1.5, 40, w=5); a.diamonds(2.5, 30); a.block(2.5, 80, w=3); a.diamonds(-2, 70)
-    a.block(0, 130, w=4); a.diamonds(-3, 120, 4); a.diamonds(3, 150, 4)
-    a.block(-2.5, 180, w=3); a.block(2.5, 180, w=3); a.diamonds(0, 170)
-    a.block(1.5, 240, w=5); a.diamonds(-2, 230); a.block(-2, 270, w=4)
+# The track the ball starts on, before the first segment at 300: two seconds of open track at the
+# slowest start speed, then gentle rows on the same rhythm as the segments: the first ones open in
+# the middle, pads over a kerb, blocks from the edges to steer round, and a last pad that lands the
+# ball anywhere across the track for the first segment; so the run asks for
+# a decision from its third second.
+START_ROWS = [("=", 55), ("pad", 88), ("=", 120), ("b", 152), ("pad", 184), ("a", 216), ("b", 248), ("pad", 279)]
 
-    a = seg(1)  # pads and blocks
-    a.pad(45); a.block(0, 49, w=10, h=1); a.diamonds(0, 47, 4, step=2, y=3.5)
-    a.block(-3, 110, w=2); a.block(3, 110, w=2); a.diamonds(0, 100)
-    a.pad(160); a.block(0, 164, w=10, h=1); a.diamonds(0, 162, 4, step=2, y=3.5)
-    a.block(-1.5, 225, w=5); a.diamonds(2.5, 215); a.block(2, 262, w=4)
 
-    a = seg(2)  # sliders
-    a.slider(-3, 50, 6); a.diamonds(0, 30)
-    a.slider(3, 110, -6); a.diamonds(-3, 90)
-    a.slider(-3, 170, 6, w=2.5); a.slider(3, 200, -6); a.diamonds(0, 150, 4)
-    a.slider(0, 255, 3.5); a.diamonds(3, 235)
+def start_track():
+    a = Segment("Start")
+    kinds = row_kinds()
+    for i, (kind, z) in enumerate(START_ROWS):
+        if kind == "pad":
+            # A kerb across the track just past a pad as wide as the track: a first, gentle jump.
+            a.pad(z, w=WIDTH)
+            a.add(solid(f"Kerb {len(a.children)}", [0, 0.3, z + 6], [WIDTH, 0.6, 1]))
+            a.diamonds(0, z + 3, 4, step=2, y=3.5)
+        else:
+            kinds[kind](a, z)
+            lane_diamonds(a, kind, z, i)
+    return {"name": "StartTrack", "children": a.children}, a.points
 
-    a = seg(3)  # spinning bars
-    a.rotator(-2, 50, 4); a.diamonds(3, 30)
-    a.rotator(2, 120, -4); a.diamonds(-3, 100)
-    a.rotator(-2, 190, 4); a.rotator(2, 240, -4); a.diamonds(0, 210, 6)
 
-    a = seg(4)  # pop-up cubes
-    a.popups(70, [L, M]); a.diamonds(3, 55, 5)
-    a.popups(140, [M, R]); a.diamonds(-3, 125, 5)
-    a.popups(210, [L, R]); a.diamonds(0, 195, 5)
-    a.block(0, 265, w=4); a.diamonds(-3, 255, 4)
+def place_start_track(kids, track):
+    """Puts the start track among the game-play object's children, in place of the one there."""
+    at = next((i for i, k in enumerate(kids) if k.get("name") == "StartTrack"), None)
+    if at is None:
+        kids.insert(next(i for i, k in enumerate(kids) if k.get("name") == "StartFloor") + 1, track)
+    else:
+        kids[at] = track
 
-    a = seg(5)  # falling pillars
-    a.pillars(90, [L, M]); a.diamonds(3, 70, 5)
-    a.pillars(170, [M, R]); a.diamonds(-3, 150, 5)
-    a.pillars(250, [L, R]); a.diamonds(0, 230, 5)
 
-    a = seg(6)  # turning tables
-    a.table(70); a.diamonds(4, 55, 4); a.diamonds(-4, 80, 4)
-    a.table(160, fast=True); a.diamonds(0, 140, 4)
-    a.table(240); a.diamonds(4, 225, 4)
-
-    a = seg(7)  # drifting walls with a gap
-    a.moving_wall(60, -1.5, True); a.diamonds(-1.5, 40, 5)
-    a.moving_wall(140, 1.5, False); a.diamonds(1.5, 120, 5)
-    a.moving_wall(220, 0, True); a.diamonds(0, 200, 5)
-    a.block(-3, 265, w=2); a.block(3, 265, w=2)
-
-    a = seg(8)  # sinking triangles
-    a.triangles(80); a.diamonds(0, 50, 5)
-    a.triangles(200); a.diamonds(0, 170, 5)
-    a.block(0, 265, w=3)
-
-    a = seg(9)  # gates
-    a.gate(60); a.diamonds(0, 35, 4)
-    a.gate(130); a.diamonds(0, 105, 4)
-    a.gate(200); a.diamonds(0, 175, 4)
-    a.gate(260)
-
-    a = seg(10)  # rival balls
-    a.start_lights(36); a.rival(-3, 40); a.rival(3, 90); a.diamonds(0, 60, 8)
-    a.block(-3, 200, w=2)  # where the left rival meets its end
-    a.block(1.5, 150, w=3); a.diamonds(-2, 140, 4)
-    a.block(3, 250, w=2); a.diamonds(-3, 240, 5)
-
-    a = seg(11)  # holes to jump
-    a.pad(60, w=10); a.hole(62.5, 67.5); a.diamonds(0, 62, 4, step=2, y=3.5)
-    a.block(-2.5, 130, w=5); a.diamonds(2.5, 120)
-    a.pad(190, w=10); a.hole(192.5, 197.5); a.diamonds(0, 192, 4, step=2, y=3.5)
-    a.block(2.5, 255, w=5); a.diamonds(-2.5, 245)
-
-    a = seg(12)  # wanderers
-    for i, (x, z) in enumerate([(-2, 60), (2, 110), (-1, 160), (2, 210), (0, 255)]):
-        a.random_cube(x, z)
-    a.diamonds(0, 30, 5); a.diamonds(0, 270, 5)
-
-    a = seg(13)  # risers and columns
-    a.side_walls(30, 280)
-    a.riser(0, 60); a.diamonds(-3.5, 50, 5)
-    a.riser(-3, 130); a.riser(3, 130); a.diamonds(0, 120, 5)
-    a.riser(0, 200); a.diamonds(3.5, 190, 5)
-    a.riser(-3, 260); a.riser(3, 260)
-
-    a = seg(14)  # slalom
-    for i, z in enumerate(range(40, 280, 30)):
-        a.block(-1.5 if i % 2 == 0 else 1.5, z, w=7)
-        a.diamonds(3.8 if i % 2 == 0 else -3.8, z - 12, 3)
-
-    a = seg(15)  # sliders and pop-ups
-    a.slider(-3, 50, 6); a.popups(120, [L, R]); a.diamonds(0, 100, 5)
-    a.slider(3, 180, -6); a.popups(250, [M, R]); a.diamonds(-3, 230, 5)
-
-    a = seg(16)  # pillars and gates
-    a.pillars(80, [M, R]); a.diamonds(-3, 60, 5)
-    a.gate(150); a.pillars(230, [L, M]); a.diamonds(3, 210, 5)
-
-    a = seg(17)  # triangles and sliders
-    a.slider(0, 50, 3.5); a.triangles(130); a.diamonds(0, 100, 5)
-    a.slider(-3, 230, 6); a.moving_wall(255, 1.5, False); a.diamonds(1.5, 236, 5)
-
-    a = seg(18)  # tables and rivals
-    a.start_lights(28); a.rival(3, 30); a.table(110); a.diamonds(-4, 95, 4)
-    a.block(3, 180, w=2); a.table(240, fast=True); a.diamonds(4, 225, 4)
-
-    a = seg(19)  # holes and blocks
-    a.block(0, 50, w=4); a.pad(100, w=10); a.hole(102.5, 107.5); a.diamonds(0, 102, 4, step=2, y=3.5)
-    a.block(-3, 170, w=2); a.block(3, 170, w=2); a.diamonds(0, 160, 4)
-    a.pad(225, w=10); a.hole(227.5, 232.5); a.diamonds(0, 227, 4, step=2, y=3.5)
-
-    a = seg(20)  # spinning bars and gates
-    a.rotator(0, 60, 3); a.gate(130); a.diamonds(0, 100, 5)
-    a.rotator(-2, 200, 4); a.gate(260); a.diamonds(0, 225, 5)
-
-    a = seg(21)  # traps
-    a.trap(-3, 80); a.trap(0, 80); a.diamonds(3, 60, 5)
-    a.trap(3, 160); a.trap(0, 160); a.diamonds(-3, 140, 5)
-    a.trap(-3, 240); a.trap(3, 240); a.diamonds(0, 220, 5)
-
-    a = seg(22)  # a corridor that changes sides
-    for z in range(40, 270, 20):
-        side = -1 if (z // 60) % 2 == 0 else 1
-        a.block(side * 2.5, z, w=5, h=2, d=4)
-    a.diamonds(2.5, 45, 5); a.diamonds(-2.5, 105, 5); a.diamonds(2.5, 165, 5); a.diamonds(-2.5, 225, 5)
-
-    a = seg(23)  # pop-ups and pillars
-    a.popups(80, [L, M]); a.pillars(160, [M, R]); a.popups(240, [M, R])
-    a.diamonds(3, 60, 5); a.diamonds(-3, 140, 5); a.diamonds(-3, 220, 5)
-
-    a = seg(24)  # wanderers and blocks
-    a.random_cube(0, 70); a.block(-3, 120, w=2); a.block(3, 120, w=2)
-    a.random_cube(-2, 180); a.random_cube(2, 240); a.diamonds(0, 100, 5); a.diamonds(0, 270, 4)
-
-    a = seg(25)  # risers and sliders
-    a.riser(-2.5, 60, w=4); a.slider(3, 120, -6); a.riser(2.5, 180, w=4); a.slider(-3, 240, 6)
-    a.diamonds(2.5, 50, 5); a.diamonds(-2.5, 170, 5); a.diamonds(0, 215, 5)
-
-    a = seg(26)  # triangles and gates
-    a.gate(60); a.triangles(140); a.gate(240)
-    a.diamonds(0, 35, 4); a.diamonds(0, 115, 4); a.diamonds(0, 215, 4)
-
-    a = seg(27)  # rivals and pop-ups
-    a.start_lights(36); a.rival(-3, 40); a.rival(0, 70); a.popups(160, [R]); a.popups(230, [L])
-    a.diamonds(3, 100, 6); a.diamonds(-3, 200, 5)
-
-    a = seg(BONUS_INDEX)  # bonus: diamonds only
-    a.sparkles()
-    for z in range(30, 280, 20):
-        t = (z - 30) / 250
-        x = round(3.2 * (1 if (z // 20) % 2 else -1) * (0.4 + 0.6 * t), 2)
-        a.diamonds(x, z, 6, step=2.5, dx=-x / 3)
-
-    a = seg(29)  # a little of everything
-    a.slider(0, 50, 3.5); a.pad(100, w=10); a.hole(102.5, 107.5); a.diamonds(0, 102, 4, step=2, y=3.5)
-    a.gate(160); a.trap(0, 220); a.rival(3, 140); a.diamonds(-3, 240, 5)
-    return [s[i] for i in sorted(s)]
+def write_start_track(content):
+    """The start track goes into the game-play template and into the bare run scene's copy of it."""
+    track, points = start_track()
+    path = os.path.join(content, "templates", "GamePlay.json")
+    with open(path) as f:
+        play = json.load(f)
+    kids = play["object"]["children"]
+    place_start_track(kids, track)
+    # The start track's diamonds are objects of their own (no segment places them): copies of the
+    # first one there, one at each point.
+    diamonds = next(k for k in kids if k.get("name") == "StartDiamonds")
+    like = diamonds["children"][0]
+    diamonds["children"] = [dict(like, name=f"Diamond {i}", position=p) for i, p in enumerate(points)]
+    with open(path, "w") as f:
+        f.write(json.dumps(play, indent=1))  # as scripts/make_balls.py writes this file
+    path = os.path.join(content, "scenes", "Run.json")
+    with open(path) as f:
+        run = json.load(f)
+    place_start_track(next(o for o in run["objects"] if o.get("name") == "GamePlay")["children"], track)
+    with open(path, "w") as f:
+        f.write(json.dumps(run, indent=1))
 
 
 def main():
@@ -407,6 +499,7 @@ def main():
         with open(os.path.join(root, f"Segment{seg.index}.json"), "w") as f:
             json.dump(seg.template(), f, indent=1)
             f.write("\n")
+    write_start_track(content)
 
 
 if __name__ == "__main__":

@@ -88,6 +88,14 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
                  "with --autoplay: steer each run for this many game seconds, then let the ball go (a demo)")
       ->check(kFinite)
       ->check(CLI::PositiveNumber);
+  app.add_option("--autoplay-reaction", o.autoplayReaction,
+                 "with --autoplay: it sees the track this many seconds late, as a player would (default 0)")
+      ->check(kFinite)
+      ->check(CLI::Range(0.0, 2.0));
+  app.add_option("--autoplay-noise", o.autoplayNoise,
+                 "with --autoplay: units of wobble in where it steers (default 0.3 with a reaction time, else 0)")
+      ->check(kFinite)
+      ->check(CLI::Range(0.0, 4.0));
   app.add_option("--report", o.reportFile, "write a JSON report of the whole run to FILE at the end (- for standard output)")
       ->check(kNotEmpty);
   app.add_option("--results-screenshot", o.resultsScreenshot,
@@ -126,6 +134,9 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
     return refuse("--headless runs fixed 1/60 s frames as fast as possible; --fps paces drawn frames");
   if (!o.resultsScreenshot.empty() && (!o.autoplay || o.headless))
     return refuse("--results-screenshot needs --autoplay and drawing (a window or --offscreen)");
+  if ((app.count("--autoplay-reaction") || app.count("--autoplay-noise")) && !o.autoplay)
+    return refuse("--autoplay-reaction and --autoplay-noise shape the autopilot's play: they need --autoplay");
+  if (!app.count("--autoplay-noise") && o.autoplayReaction > 0) o.autoplayNoise = kHumanSteerNoise;
   if (!o.screenshotFile.empty() && o.seconds >= 0 && o.screenshotAt > o.seconds)
     return refuse("--screenshot-at is after the end of the run (--seconds): no picture would be taken");
   exitCode = 0;

@@ -5,6 +5,9 @@
 
 namespace wopple {
 
+// The autopilot's wobble in its aim, in units across the lane, when it plays at a player's pace.
+inline constexpr double kHumanSteerNoise = 0.3;
+
 // What the command line asks for.
 struct AppOptions {
   bool headless = false;
@@ -25,6 +28,8 @@ struct AppOptions {
   double screenshotAt = 0;
   bool autoplay = false;           // the autopilot plays
   double autoplaySteerSeconds = 0;  // > 0: it lets go of each run after this many game seconds
+  double autoplayReaction = 0;     // seconds late the autopilot sees the track (a player's pace)
+  double autoplayNoise = 0;        // units of wobble in its aim (kHumanSteerNoise when a reaction is given)
   std::string reportFile;          // "-": standard output; empty: no report
   std::string resultsScreenshot;   // with --autoplay: a picture of the first results panel
   std::string usage;               // the --help text, for a refusal found later (an unknown scene)

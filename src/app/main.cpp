@@ -259,7 +259,8 @@ int main(int argc, char** argv) {
     Playthrough play;
     if (options->autoplay)
       play.autopilot = std::make_unique<wopple::Autopilot>(
-          game.world(), wopple::Autopilot::Settings{options->autoplaySteerSeconds});
+          game.world(), wopple::Autopilot::Settings{options->autoplaySteerSeconds, options->autoplayReaction,
+                                                    static_cast<float>(options->autoplayNoise), ro.seed});
     int code = 0;
     if (options->headless) {
       if (game.content().Scene(scene) && !game.LoadScene(scene)) return 1;

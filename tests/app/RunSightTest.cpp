@@ -159,8 +159,9 @@ TEST(SegmentRemovalBound, ASegmentStillInSightWaitsButOnlyOneWaits) {
   EXPECT_TRUE(sawNextGo) << "the run ended before the third segment";
 }
 
-// Seed 12 lays the falling pillars (template 5) first. A finger holds the ball just right of the
-// middle pillar of the first pair, so the camera, which moves sideways half as far, runs into it.
+// Seed 12 lays the falling pillars (template 5) first. A finger keeps the ball in the middle of
+// the start track, then holds it just right of the middle pillar of the first pair, so the
+// camera, which moves sideways half as far, runs into it.
 TEST(ObstacleInTheWay, AnObstacleTheCameraPassesThroughIsHiddenWhileItIsThereAndShownAfter) {
   Harness::Options o;
   o.scene = "Run";
@@ -177,9 +178,11 @@ TEST(ObstacleInTheWay, AnObstacleTheCameraPassesThroughIsHiddenWhileItIsThereAnd
     GameObject* ball = PlayerBall();
     ASSERT_NE(ball, nullptr);
     const Vec3 at = ball->transform().position();
-    if (at.z > 520) break;
-    // Right of the middle pillar (x -1..1) of the first pair, then left of the middle one of the second.
-    const float target = at.z < 420 ? 1.8f : -2.6f;
+    if (at.z > 430) break;
+    // The start track leaves the middle open. Then right of the middle pillar (x -1..1) of the
+    // first pair (at 344), through the middle opening at 377, and left of the middle pillar of the
+    // second pair (at 404).
+    const float target = at.z < 290 ? 0.0f : at.z < 379 ? 1.8f : -2.6f;
     finger.Slide(h.input(), std::clamp((target - at.x) * 6.0f, -12.0f, 12.0f));
     h.Step();
     ASSERT_TRUE(GameController::isGameRunning) << "the ball crashed at " << at.z;

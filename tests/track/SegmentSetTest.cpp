@@ -67,10 +67,11 @@ TEST_F(SegmentSetTest, EverySegmentHasItsTriggersAClearJoinAndBridgedHoles) {
     EXPECT_TRUE(spawner && entry && remover);
     EXPECT_NE(s.GetComponent<PlatformController>(), nullptr);
 
-    // The first and last 25 units are open across the whole lane, so any two segments join fairly.
+    // The first and last 10 units are open across the whole lane: rows keep their rhythm across
+    // the join of any two segments (RunPace checks it), and none stands on the join itself.
     for (float x = -4; x <= 4; x += 1) {
-      EXPECT_FALSE(Blocked(x, 0.5f, 24.5f)) << "start, x " << x;
-      EXPECT_FALSE(Blocked(x, 275, 24.5f)) << "end, x " << x;
+      EXPECT_FALSE(Blocked(x, 0.5f, 9.5f)) << "start, x " << x;
+      EXPECT_FALSE(Blocked(x, 290, 9.5f)) << "end, x " << x;
     }
     // Every stretch without floor starts within 9 units past a jumper pad across the track and is
     // at most 6 units long.

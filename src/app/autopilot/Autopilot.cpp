@@ -1,5 +1,7 @@
 #include "app/autopilot/Autopilot.h"
 
+#include "app/autopilot/CrashCause.h"
+
 #include <cmath>
 #include <spdlog/spdlog.h>
 
@@ -54,14 +56,26 @@ void Autopilot::TrackRuns() {
   if (running && !wasRunning_) {
     runContinues_ = game && game->AlreadyGameContinued() && !scores_.empty();
     lookAhead_.Clear();
+    reaction_.Clear();
     kept_ = PathChoice{};
     runStartedAt_ = world_.time().time;
+    rolledSince_ = world_.time().time;
     fellThisRun_ = false;
   } else if (!running && wasRunning_ && game) {
-    if (runContinues_) scores_.back() = game->Score();
-    else scores_.push_back(game->Score());
-    spdlog::info("autopilot: the run ended at score {}, {:.1f} units into a segment of template {}", game->Score(),
-                 std::fmod(lastBall_.z, 300.0f), game->CurrentPlayerTrackIndex());
+    const double rolled = world_.time().time - rolledSince_;
+    const std::string cause = CrashCause(world_, lastBall_);
+    if (runContinues_) {
+      scores_.back() = game->Score();
+      runSeconds_.back() += rolled;
+      if (--deaths_[lastCause_] == 0) deaths_.erase(lastCause_);
+    } else {
+      scores_.push_back(game->Score());
+      runSeconds_.push_back(rolled);
+    }
+    ++deaths_[cause];
+    lastCause_ = cause;
+    spdlog::info("autopilot: the run ended at score {} after {:.1f} s, at {}, {:.1f} units into a segment of template {}",
+                 game->Score(), runSeconds_.back(), cause, std::fmod(lastBall_.z, 300.0f), game->CurrentPlayerTrackIndex());
   }
   wasRunning_ = running;
 }
@@ -135,6 +149,7 @@ void Autopilot::Steer() {
   const PhysicsWorld* physics = world_.GetService<PhysicsWorld>();
   const bool steering =
       settings_.steerSeconds <= 0 || world_.time().time - runStartedAt_ < settings_.steerSeconds;
+  if (ball && ball->gameObject().activeInHierarchy()) lastBall_ = ball->transform().position();
   if (!ball || !physics || !ball->gameObject().activeInHierarchy() || !steering) {
     finger_.Lift(input);
     return;
@@ -152,7 +167,27 @@ void Autopilot::Steer() {
   lastBall_ = state.position;
   state.groundY = groundY_;
   lookAhead_.Scan(*physics, state.position, state.halfRange, world_.time().deltaTime, groundY_ - state.radius);
-  plan_ = PlanSteering(state, lookAhead_, kept_);
+  if (reaction_.seconds() <= 0) {
+    plan_ = PlanSteering(state, lookAhead_, kept_);
+  } else {
+    // Decide on the ball and the track as they were seen a reaction time ago, then carry the
+    // decision out from where the ball is now.
+    const Sighting& then = reaction_.See(world_.time().time, state, lookAhead_);
+    const float age = static_cast<float>(world_.time().time - then.time);
+    PathChoice kept = kept_;
+    kept.switchAt += age;
+    PlannerSettings human;
+    human.centre = true;
+    plan_ = PlanSteering(then.ball, then.seen, kept, human);
+    plan_.path.switchAt -= age;
+    plan_.targetX = plan_.path.switchAt > 0 ? plan_.path.first : plan_.path.second;
+  }
+  if (settings_.noise > 0) {
+    const float aim = std::clamp(plan_.targetX + noise_.Next(world_.time().deltaTime), -state.halfRange, state.halfRange);
+    plan_.lateralSpeed = LateralSpeedToward(state.position.x, aim, state.speed, PlannerSettings{});
+  } else if (reaction_.seconds() > 0) {
+    plan_.lateralSpeed = LateralSpeedToward(state.position.x, plan_.targetX, state.speed, PlannerSettings{});
+  }
   // The plan goes on next frame from where this frame leaves it.
   kept_ = plan_.path;
   kept_.switchAt -= world_.time().deltaTime;

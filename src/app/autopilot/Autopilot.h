@@ -1,10 +1,15 @@
 #pragma once
+#include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "app/autopilot/Finger.h"
 #include "app/autopilot/LookAhead.h"
 #include "app/autopilot/Planner.h"
+#include "app/autopilot/Reaction.h"
 #include "app/autopilot/Screens.h"
+#include "app/autopilot/SteerNoise.h"
 
 namespace wopple {
 
@@ -15,17 +20,24 @@ class World;
 // offer is taken by its watch-video button, the video is closed with its close button, dialogs
 // are confirmed with their buttons and the results panel's retry starts the next run. It reads
 // the scene to decide (the ball, the physics world's ray casts, which panel shows) and writes
-// nothing of it. It keeps no clock and draws no random numbers: the same world and seed give the
-// same decisions.
+// nothing of it. It keeps no clock and draws its few random numbers (the steering noise) from its
+// own generator: the same world and seed give the same decisions.
 class Autopilot {
  public:
   struct Settings {
     // Game seconds of steering in each run; after that the finger is lifted and the ball runs on
     // until it meets something (a demo that shows the end of a run). 0: steer to the end.
     double steerSeconds = 0;
+    // A player's pace: decisions are taken on the track as it was seen this many seconds ago
+    // (0: on what is seen now).
+    double reactionSeconds = 0;
+    // Units of wobble in where it aims across the lane (0: none), drawn from `seed`.
+    float noise = 0;
+    uint64_t seed = 0;
   };
   explicit Autopilot(World& world) : Autopilot(world, Settings{}) {}
-  Autopilot(World& world, Settings settings) : world_(world), settings_(settings) {}
+  Autopilot(World& world, Settings settings)
+      : world_(world), settings_(settings), reaction_(settings.reactionSeconds), noise_(settings.noise, settings.seed) {}
 
   // Call before every frame: looks at what the last frame left and puts this frame's touches into
   // the Input service.
@@ -41,6 +53,11 @@ class Autopilot {
   const SteerPlan& lastPlan() const { return plan_; }
   // Runs in which the ball left the track and fell (nothing ends such a run).
   int falls() const { return falls_; }
+  // Game seconds the ball rolled in each run that ended, in the order of `scores` (a continued run
+  // counts its continuation too).
+  const std::vector<double>& runSeconds() const { return runSeconds_; }
+  // The obstacle that ended each run (see CrashCause), counted by name.
+  const std::map<std::string, int>& deathsByObstacle() const { return deaths_; }
 
  private:
   void TrackRuns();
@@ -55,6 +72,8 @@ class Autopilot {
   double runStartedAt_ = 0;
   Finger finger_;
   LookAhead lookAhead_;
+  Reaction reaction_;
+  SteerNoise noise_;
   SteerPlan plan_;
   PathChoice kept_;  // the path being followed
   float groundY_ = 0.5f;
@@ -67,6 +86,10 @@ class Autopilot {
   bool fellThisRun_ = false;
   Vec3 lastBall_{0};
   int falls_ = 0;
+  double rolledSince_ = 0;  // when the ball last started rolling
+  std::vector<double> runSeconds_;
+  std::string lastCause_;  // what ended the run before its continuation
+  std::map<std::string, int> deaths_;
 };
 
 }  // namespace wopple

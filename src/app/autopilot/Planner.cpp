@@ -125,9 +125,12 @@ SteerPlan PlanSteering(const BallState& ball, const LookAhead& seen, const PathC
   PathOutcome bestOutcome;
   float bestRank = -1e30f;
   float bestCost = 1e30f;
+  int bestIndex = 0;
+  std::vector<float> ranks;
   for (const PathChoice& choice : choices) {
     const PathOutcome outcome = SimulatePath(ball, seen, choice, s);
     const float rank = Rank(outcome, s);
+    ranks.push_back(rank);
     // Among equals: single targets before two legs, then the least steering.
     const float cost = (choice.switchAt < s.horizon ? 1 : 0) + std::abs(choice.first - ball.position.x) * 0.1f;
     if (rank > bestRank || (rank == bestRank && cost < bestCost)) {
@@ -135,10 +138,23 @@ SteerPlan PlanSteering(const BallState& ball, const LookAhead& seen, const PathC
       bestCost = cost;
       bestChoice = choice;
       bestOutcome = outcome;
+      bestIndex = static_cast<int>(ranks.size()) - 1;
     }
   }
+  if (s.centre && bestIndex < lanes) {
+    int low = bestIndex;
+    int high = bestIndex;
+    while (low > 0 && ranks[low - 1] == bestRank) --low;
+    while (high + 1 < lanes && ranks[high + 1] == bestRank) ++high;
+    bestIndex = (low + high) / 2;
+    bestChoice = choices[bestIndex];
+    bestOutcome = SimulatePath(ball, seen, bestChoice, s);
+  }
   const PathOutcome keptOutcome = SimulatePath(ball, seen, kept, s);
-  if (Rank(keptOutcome, s) >= bestRank) {
+  // A player keeps to the middle they chose; the planner keeps to any path as clear.
+  const bool keep = s.centre ? Rank(keptOutcome, s) >= bestRank && std::abs(kept.first - bestChoice.first) < 0.3f
+                             : Rank(keptOutcome, s) >= bestRank;
+  if (keep) {
     bestChoice = kept;
     bestOutcome = keptOutcome;
   }

@@ -53,6 +53,9 @@ struct PlannerSettings {
   bool twoLegs = false;
   float legSeconds[2] = {0.3f, 0.6f};
   float legLaneStep = 0.5f;      // spacing of both targets of a two-leg path
+  // Aim for the middle of the opening, as a player does, rather than just clear of its edge: of
+  // the single targets as clear as the best one, side by side, the one in the middle.
+  bool centre = false;
 };
 
 

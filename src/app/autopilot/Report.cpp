@@ -39,6 +39,13 @@ nlohmann::json BuildReport(const ReportInputs& in) {
   r["best_score"] = best;
   r["current_score"] = in.autopilot ? in.autopilot->currentScore() : 0;
   r["falls"] = in.autopilot ? in.autopilot->falls() : 0;
+  std::vector<double> runSeconds;
+  if (in.autopilot)
+    for (const double s : in.autopilot->runSeconds()) runSeconds.push_back(Rounded(s, 2));
+  r["run_seconds"] = runSeconds;
+  r["deaths_by_obstacle"] = nlohmann::json::object();
+  if (in.autopilot)
+    for (const auto& [cause, count] : in.autopilot->deathsByObstacle()) r["deaths_by_obstacle"][cause] = count;
   r["diamonds_balance"] = game ? game->CollectedDiamonds() : 0;
   r["mission"] = missions ? missions->CurrentMissionNumber() : 0;
   r["segments_spawned"] = in.stats->segmentsSpawned();
