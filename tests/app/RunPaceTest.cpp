@@ -16,6 +16,7 @@
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "testing/Harness.h"
+#include "testing/Sanitized.h"
 #include "testing/RunWopple.h"
 #include "testing/TempDir.h"
 #include "track/AIBallController.h"
@@ -189,6 +190,8 @@ TEST(RunPace, TheReportGivesEachRunsLengthAndWhatEndedIt) {
 // At reaction 0 the autopilot meets every segment at every speed the first ten minutes bring and
 // never dies: each one can be passed at top speed.
 TEST(RunPace, AtReactionZeroASeedRollsTenMinutesWithoutDying) {
+  // Fifteen times as long under AddressSanitizer; the shorter whole runs meet what it would find.
+  if (kSanitized) GTEST_SKIP() << "played in the plain build";
   TempDir data;
   const WoppleResult run =
       RunWopple("--headless --autoplay --seed 2 --seconds 600 --report - --data-dir " + data.path().string());

@@ -19,6 +19,7 @@
 #include "platform/render/GlObjects.h"
 #include "platform/window/Presentation.h"
 #include "testing/Harness.h"
+#include "testing/Sanitized.h"
 
 using namespace wopple;
 using namespace wopple::testing;
@@ -71,18 +72,6 @@ constexpr Kind kKinds[] = {
 
 // Under AddressSanitizer the fifty runs take five times as long and its own bookkeeping grows;
 // what it is there for (bad accesses, leaks at exit) the shorter tests of whole runs meet too.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
 TEST(Soak, FiftyDrawnRunsGiveBackWhatEachRunAndPanelMade) {
   if (kSanitized) GTEST_SKIP() << "counted in the plain build";
   // One rasterising thread: the drawing is what is counted, not how fast it goes, and the other
