@@ -11,7 +11,7 @@ packages=(
   librsvg2-dev libcairo2-dev libfontconfig-dev
   libstb-dev libpng-dev
   libsqlite3-dev sqlite3
-  libssl-dev
+  libmd-dev
   nlohmann-json3-dev
   libtweeny-dev
   libspdlog-dev libcli11-dev

@@ -1,6 +1,6 @@
 #include "shared/SealedPrefs.h"
 
-#include <openssl/evp.h>
+#include <md5.h>
 #include <optional>
 
 #include "platform/engine/Random.h"
@@ -31,12 +31,14 @@ std::string SealedPrefs::CheckText(std::string_view privateKey, std::string_view
 }
 
 std::string SealedPrefs::Md5Hex(std::string_view text) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
+  uint8_t digest[MD5_DIGEST_LENGTH];
+  MD5_CTX context;
+  MD5Init(&context);
+  MD5Update(&context, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  MD5Final(digest, &context);
   static const char* kHex = "0123456789abcdef";
   std::string hex;
-  for (unsigned int i = 0; i < length; ++i) {
+  for (size_t i = 0; i < MD5_DIGEST_LENGTH; ++i) {
     hex += kHex[digest[i] >> 4];
     hex += kHex[digest[i] & 15];
   }

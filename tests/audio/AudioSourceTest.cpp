@@ -166,5 +166,25 @@ TEST(AudioFallbackTest, NoDeviceFallsBackToTheDummyDriver) {
   else unsetenv("SDL_AUDIODRIVER");
 }
 
+// A window opens the device after its first frame; a sound asked for before that opens it
+// then, and its volumes set meanwhile hold.
+TEST(AudioOpenLaterTest, TheFirstSoundOpensTheDeviceWithTheVolumesSetBefore) {
+  World world;
+  Audio& audio = world.AddService(std::make_unique<Audio>(/*openNow=*/false));
+  EXPECT_FALSE(audio.available());
+  audio.SetGroupVolume(SoundGroup::Effects, 0.5f);
+  AudioSource& source = world.CreateObject("Sfx").AddComponent<AudioSource>();
+  source.clip = SynthesizeTone("long", 300, 5);
+  source.Play();
+  ASSERT_TRUE(audio.available());
+  EXPECT_TRUE(source.isPlaying());
+  EXPECT_EQ(audio.PlayingCount(), 1);
+  source.Stop();
+  uint64_t id = 0;
+  const int ch = audio.Play(SynthesizeClick(), 1, false, id);
+  EXPECT_EQ(audio.ChannelMixVolume(ch), 64) << "the effects' volume set before the device opened";
+  EXPECT_TRUE(audio.Open()) << "opening again keeps the device";
+}
+
 }  // namespace
 }  // namespace wopple

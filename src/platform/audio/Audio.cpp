@@ -13,13 +13,20 @@ constexpr int kStartChannels = 16;
 int MixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 }  // namespace
 
-Audio::Audio() {
+Audio::Audio(bool openNow) {
+  if (openNow) Open();
+}
+
+bool Audio::Open() {
+  if (tried_) return open_;
+  tried_ = true;
   open_ = detail::AcquireMixer();
-  if (!open_) return;
+  if (!open_) return false;
   const int n = Mix_AllocateChannels(kStartChannels);
   channelPlay_.assign(static_cast<size_t>(n), 0);
   channelVolume_.assign(static_cast<size_t>(n), 1.0f);
   channelGroup_.assign(static_cast<size_t>(n), SoundGroup::Effects);
+  return true;
 }
 
 Audio::~Audio() {
@@ -77,7 +84,7 @@ Mix_Chunk* Audio::ChunkOf(const std::shared_ptr<AudioClip>& clip) {
 
 int Audio::Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop, uint64_t& playId) {
   playId = 0;
-  if (!open_ || !clip || clip->Samples().empty()) return -1;
+  if (!Open() || !clip || clip->Samples().empty()) return -1;
   Mix_Chunk* chunk = ChunkOf(clip);
   if (!chunk) return -1;
   int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);

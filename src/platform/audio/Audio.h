@@ -17,18 +17,22 @@ class AudioSource;
 // Sounds are music or effects, each with a volume of its own the player sets.
 enum class SoundGroup { Effects, Music };
 
-// Sound output through SDL_mixer. On creation it opens the audio device; when there is none it
-// falls back to SDL's dummy driver, so playing works silently. If even that fails, available()
-// is false and sources keep time as if there were no service. The audio subsystem of SDL belongs
+// Sound output through SDL_mixer. On creation (or, with `openNow` false, when first asked to
+// play or told to Open) it opens the audio device; when there is none it falls back to SDL's
+// dummy driver, so playing works silently. If even that fails, available() is false and sources
+// keep time as if there were no service. A window opens it after its first frame: the device can
+// take a tenth of a second to answer, and the splash needs no sound. The audio subsystem of SDL belongs
 // to this service (the window initialises video only), and SDL_Quit comes after the world is gone.
 class Audio : public EngineService {
  public:
-  Audio();
+  explicit Audio(bool openNow = true);
   ~Audio() override;
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
 
   bool available() const { return open_; }
+  // Opens the device if that was not tried yet; whether it is open.
+  bool Open();
   // The SDL audio driver in use ("pulseaudio", "alsa", "dummy"), or "" when not available.
   const char* driver() const;
 
@@ -65,6 +69,7 @@ class Audio : public EngineService {
   Mix_Chunk* ChunkOf(const std::shared_ptr<AudioClip>& clip);
   void ApplyVolumes();
   bool open_ = false;
+  bool tried_ = false;
   float masterVolume_ = 1;
   std::array<float, 2> groupVolume_{1, 1};
   std::array<bool, 2> groupHeld_{false, false};

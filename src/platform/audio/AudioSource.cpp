@@ -11,7 +11,7 @@ namespace wopple {
 namespace {
 Audio* LiveAudio(const Component& c) {
   Audio* a = c.world().GetService<Audio>();
-  return a && a->available() ? a : nullptr;
+  return a && a->Open() ? a : nullptr;
 }
 }  // namespace
 

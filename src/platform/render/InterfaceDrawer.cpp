@@ -63,8 +63,11 @@ std::vector<StreamVertex>& InterfaceDrawer::Into(GLuint texture) {
 void InterfaceDrawer::Draw(const World& world, Vec2 screenPixels) {
   vertices_.clear();
   batches_.clear();
-  // A page holds two screens' width of sprites, so a panel's sprites and texts usually share one.
-  const int side = std::max(screenPixels.x, screenPixels.y) <= 1024 ? 1024 : 2048;
+  // A page holds two screens' width and a good half screen's height of sprites: a panel's
+  // sprites and texts usually share one (a run's whole interface fills some 270 rows at 540x960
+  // and 940 at 1080x1920). The driver clears a page's whole texture when it is made, so a page
+  // much taller than what is drawn on it would be memory spent for nothing.
+  const int side = std::max(screenPixels.x, screenPixels.y) <= 1024 ? 512 : 1024;
   atlas_.SetPageSize(2048, side);
   ForEachUIElement(world, screenPixels, [&](const UIElement& e) {
     for (const auto& c : e.object->components()) {

@@ -117,14 +117,37 @@ SceneDrawer::MeshProgram::MeshProgram(bool textured, bool lightPerPixel)
       tiling(program.Uniform("uTiling")),
       lit(program.Uniform("uLit")) {}
 
-SceneDrawer::SceneDrawer(GlResources& gl, TextRaster& text)
-    : gl_(gl), textRaster_(text) {
-  for (bool textured : {false, true})
-    streamPrograms_[textured ? 1 : 0] = std::make_unique<GlProgram>(
-        "stream", shaders::kStreamVertex, shaders::VariantSource(shaders::kStreamFragment, textured, false).c_str());
-  for (bool textured : {false, true})
-    for (bool lightPerPixel : {false, true})
-      meshPrograms_[MeshVariant(textured, lightPerPixel)] = std::make_unique<MeshProgram>(textured, lightPerPixel);
+SceneDrawer::SceneDrawer(GlResources& gl, TextRaster& text) : gl_(gl), textRaster_(text) {}
+
+void SceneDrawer::SetView(GlProgram& program, bool mesh) const {
+  program.Use();
+  program.Set("uViewProj", view_.viewProj);
+  program.Set("uFogPlane", view_.fogPlane);
+  program.Set("uFogColor", view_.fogColor);
+  program.Set("uTexture", 0);
+  if (!mesh) return;
+  program.Set("uLightDirection", view_.lightDirection);
+  program.Set("uLightColor", view_.lightColor);
+  program.Set("uAmbient", view_.ambient);
+}
+
+const SceneDrawer::MeshProgram& SceneDrawer::Mesh(bool textured, bool lightPerPixel) {
+  auto& p = meshPrograms_[MeshVariant(textured, lightPerPixel)];
+  if (!p) {
+    p = std::make_unique<MeshProgram>(textured, lightPerPixel);
+    SetView(p->program, true);
+  }
+  return *p;
+}
+
+GlProgram& SceneDrawer::Stream(bool textured) {
+  auto& p = streamPrograms_[textured ? 1 : 0];
+  if (!p) {
+    p = std::make_unique<GlProgram>("stream", shaders::kStreamVertex,
+                                    shaders::VariantSource(shaders::kStreamFragment, textured, false).c_str());
+    SetView(*p, false);
+  }
+  return *p;
 }
 
 void SceneDrawer::Collect(const World& world, Scene& s) const {
@@ -204,28 +227,18 @@ void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 scre
   view.planes = Planes(view.viewProj);
 
   const RenderSettings* rs = scene.settings;
-  const Vec4 fogPlane =
-      rs && rs->fog ? FogPlane(rot * kForward, view.position, rs->fogStartDistance, rs->fogEndDistance) : Vec4(0);
-  const Vec3 fogColor = rs ? Rgb(rs->fogColor) : Vec3(0);
   const Light* light = scene.light;
-  const Vec3 lightDir = light ? glm::normalize(light->transform().forward()) : glm::normalize(Vec3(0.3f, -1, 0.5f));
-  const Vec3 lightColor = light ? Rgb(light->color) * light->intensity : Vec3(0);
-  const Vec3 ambient = rs ? Rgb(rs->ambientLight) : (light ? Vec3(0.4f) : Vec3(1));
-  // Per-view state every program shares, set on the bound one.
-  auto setView = [&](GlProgram& program) {
-    program.Use();
-    program.Set("uViewProj", view.viewProj);
-    program.Set("uFogPlane", fogPlane);
-    program.Set("uFogColor", fogColor);
-    program.Set("uTexture", 0);
-  };
-  for (const auto& mesh : meshPrograms_) {
-    GlProgram& program = mesh->program;
-    setView(program);
-    program.Set("uLightDirection", lightDir);
-    program.Set("uLightColor", lightColor);
-    program.Set("uAmbient", ambient);
-  }
+  view_.viewProj = view.viewProj;
+  view_.fogPlane = rs && rs->fog ? FogPlane(rot * kForward, view.position, rs->fogStartDistance, rs->fogEndDistance) : Vec4(0);
+  view_.fogColor = rs ? Rgb(rs->fogColor) : Vec3(0);
+  view_.lightDirection = light ? glm::normalize(light->transform().forward()) : glm::normalize(Vec3(0.3f, -1, 0.5f));
+  view_.lightColor = light ? Rgb(light->color) * light->intensity : Vec3(0);
+  view_.ambient = rs ? Rgb(rs->ambientLight) : (light ? Vec3(0.4f) : Vec3(1));
+  // Per-view state every program shares, set on those made so far (a new one gets it when made).
+  for (const auto& mesh : meshPrograms_)
+    if (mesh) SetView(mesh->program, true);
+  for (const auto& stream : streamPrograms_)
+    if (stream) SetView(*stream, false);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -247,7 +260,6 @@ void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 scre
 
   // CPU-built geometry: both faces, fogged like the meshes.
   glDisable(GL_CULL_FACE);
-  for (const auto& stream : streamPrograms_) setView(*stream);
   for (const ParticleSystem* p : scene.particles)
     if (view.Sees(p->gameObject().layer())) DrawParticles(*p, view);
   for (const TrailRenderer* t : scene.trails)
@@ -307,7 +319,7 @@ void SceneDrawer::DrawMeshes(const std::vector<const MeshRenderer*>& list, const
     const GLuint texture = gl_.TextureOf(mat.mainTexture);
     // The cheapest program that draws the batch exactly: no sampling of the white texture, and
     // the light per vertex on flat faces.
-    const MeshProgram& p = *meshPrograms_[MeshVariant(texture != gl_.white(), !first.mesh->flatFaces)];
+    const MeshProgram& p = Mesh(texture != gl_.white(), !first.mesh->flatFaces);
     if (&p != bound) p.program.Use();
     bound = &p;
     glUniform4f(p.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
@@ -324,7 +336,7 @@ void SceneDrawer::DrawMeshes(const std::vector<const MeshRenderer*>& list, const
 }
 
 void SceneDrawer::SetStreamState(GLuint texture, bool additive, bool round) {
-  GlProgram& program = *streamPrograms_[texture != gl_.white() ? 1 : 0];
+  GlProgram& program = Stream(texture != gl_.white());
   program.Use();
   program.Set("uAdditive", additive ? 1 : 0);
   program.Set("uRound", round ? 1 : 0);

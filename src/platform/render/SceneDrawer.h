@@ -64,11 +64,24 @@ class SceneDrawer {
     MeshProgram(bool textured, bool lightPerPixel);
   };
   static size_t MeshVariant(bool textured, bool lightPerPixel) { return (textured ? 2 : 0) + (lightPerPixel ? 1 : 0); }
+  // The camera's state every program shares, kept so a program made in the middle of a view
+  // gets it too.
+  struct ViewState {
+    Mat4 viewProj{1};
+    Vec4 fogPlane{0};
+    Vec3 fogColor{0}, lightDirection{0}, lightColor{0}, ambient{0};
+  };
+  void SetView(GlProgram& program, bool mesh) const;
+  // The variants are compiled when first drawn with: the driver compiles and keeps machine code
+  // for each, and a scene seldom draws with all of them.
+  const MeshProgram& Mesh(bool textured, bool lightPerPixel);
+  GlProgram& Stream(bool textured);
 
   GlResources& gl_;
   TextRaster& textRaster_;
   std::array<std::unique_ptr<MeshProgram>, 4> meshPrograms_;
   std::array<std::unique_ptr<GlProgram>, 2> streamPrograms_;  // plain, textured
+  ViewState view_;
   RasterCache texts_;
   std::vector<StreamVertex> scratch_;
   Stats stats_;

@@ -56,26 +56,31 @@ TextPixels FromSurface(SDL_Surface* rendered) {
 
 }  // namespace
 
-std::string TextRaster::FindFontFile(bool bold) {
-  // fontconfig knows where the distribution put the DejaVu files; no path is written here.
+TextRaster::FontFiles TextRaster::FindFontFiles() {
+  // fontconfig knows where the distribution put the DejaVu files; no path is written here. Its
+  // configuration and font list are read once for both faces (some 7 ms each time).
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config) return {};
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(bold ? "DejaVu Sans:bold" : "DejaVu Sans"));
-  FcConfigSubstitute(config, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(config, pattern, &result);
-  std::string file;
-  FcChar8* path = nullptr;
-  FcChar8* family = nullptr;
-  if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
-      FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-      std::string(reinterpret_cast<const char*>(family)).rfind("DejaVu Sans", 0) == 0)
-    file = reinterpret_cast<const char*>(path);
-  if (match) FcPatternDestroy(match);
-  FcPatternDestroy(pattern);
+  auto find = [config](const char* name) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    std::string file;
+    FcChar8* path = nullptr;
+    FcChar8* family = nullptr;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
+        FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+        std::string(reinterpret_cast<const char*>(family)).rfind("DejaVu Sans", 0) == 0)
+      file = reinterpret_cast<const char*>(path);
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return file;
+  };
+  FontFiles files{find("DejaVu Sans"), find("DejaVu Sans:bold")};
   FcConfigDestroy(config);
-  return file;
+  return files;
 }
 
 TextRaster::Library::Library() {
@@ -85,8 +90,9 @@ TextRaster::Library::Library() {
 TextRaster::Library::~Library() { TTF_Quit(); }
 
 TextRaster::TextRaster() {
-  regular_ = FindFontFile(false);
-  bold_ = FindFontFile(true);
+  FontFiles files = FindFontFiles();
+  regular_ = std::move(files.regular);
+  bold_ = std::move(files.bold);
   if (regular_.empty())
     throw std::runtime_error("the DejaVu Sans font is not installed (Debian package fonts-dejavu-core)");
   if (bold_.empty()) bold_ = regular_;

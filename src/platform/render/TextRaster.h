@@ -46,8 +46,11 @@ class TextRaster {
   // Closes the font sizes no text asked for in a while; call once a frame.
   void EndFrame() { fonts_.EndFrame(); }
 
-  // Where the face comes from (for the log and error messages).
-  static std::string FindFontFile(bool bold);
+  // Where the faces come from (for the log and error messages); empty where none is found.
+  struct FontFiles {
+    std::string regular, bold;
+  };
+  static FontFiles FindFontFiles();
 
  private:
   // SDL_ttf from before the first font opens until after the last one closes.

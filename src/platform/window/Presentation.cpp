@@ -55,6 +55,8 @@ struct Presentation::Impl {
   GameWindow window;
   Input* input = nullptr;
   Renderer* renderer = nullptr;
+  // Our own sound service, opened once the first frame is shown (nothing sounds before it).
+  Audio* audioToOpen = nullptr;
   EventPump pump;
   FramePacer pacer;
   // A window nobody sees draws nothing, and vsync does not hold it back then: it keeps to the
@@ -102,7 +104,7 @@ std::unique_ptr<Presentation> Presentation::Open(World& world, const Presentatio
     if (!input) input = &world.AddService(std::make_unique<Input>());
     if (!world.GetService<UIInput>()) world.AddService(std::make_unique<UIInput>());
     if (!world.GetService<UIFocus>()) world.AddService(std::make_unique<UIFocus>());
-    if (!world.GetService<Audio>()) world.AddService(std::make_unique<Audio>());
+    if (!world.GetService<Audio>()) impl->audioToOpen = &world.AddService(std::make_unique<Audio>(/*openNow=*/false));
     // Pads play a window; offscreen pictures and runs stay the same whatever is plugged in.
     if (!options.offscreen && !world.GetService<Gamepads>()) world.AddService(std::make_unique<Gamepads>());
     std::weak_ptr<Vec4> screen = impl->screen;
@@ -158,6 +160,10 @@ bool Presentation::RunFrame() {
     return false;
   }
   if (p.seen) p.window.Present();
+  if (p.audioToOpen) {
+    p.audioToOpen->Open();
+    p.audioToOpen = nullptr;
+  }
   return true;
 }
 
