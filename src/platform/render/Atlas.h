@@ -74,6 +74,7 @@ class Atlas {
   size_t pages() const { return pages_.size(); }
   // Bytes of the live page textures, and of all the pages freed so far.
   size_t bytes() const { return bytes_; }
+  size_t maxBytes() const { return maxBytes_; }
   uint64_t bytesFreed() const { return bytesFreed_; }
 
  private:
