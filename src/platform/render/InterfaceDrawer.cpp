@@ -98,7 +98,6 @@ void InterfaceDrawer::Draw(const World& world, Vec2 screenPixels) {
   // A page holds two screens' width of sprites, so a panel's sprites and texts usually share one.
   const int side = std::max(screenPixels.x, screenPixels.y) <= 1024 ? 1024 : 2048;
   atlas_.SetPageSize(2048, side);
-  pageBytes_ = size_t{2048} * static_cast<size_t>(side) * 4;
   ForEachUIElement(world, screenPixels, [&](const UIElement& e) {
     for (const auto& c : e.object->components()) {
       if (!c->enabled()) continue;
@@ -241,12 +240,11 @@ void InterfaceDrawer::Warm(const World& world, Vec2 screenPixels, double budgetM
   const auto start = std::chrono::steady_clock::now();
   auto spent = [&] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(); };
   bool left = false;  // something was left for the next frame
-  // It stops while the atlas still has room for a page more than it holds: filling the pages
-  // to their budget would have drawing empty pages in use.
-  auto roomy = [&] { return atlas_.pages() == 0 || atlas_.bytes() + pageBytes_ <= atlas_.maxBytes(); };
-  auto warm = [&](const std::string& key, auto&& make) {
+  // It only fills the room left on the first page: a page more for it would leave drawing short
+  // of its budget, have it empty pages in use and split a panel over pages (more draw calls).
+  auto warm = [&](const std::string& key, int w, int h, auto&& make) {
     if (atlas_.Has(key) || !warmed_.insert(key).second) return;
-    if (!roomy()) {
+    if (atlas_.pages() > 1 || !atlas_.Fits(w, h)) {
       warmed_.erase(key);
       return;
     }
@@ -264,14 +262,16 @@ void InterfaceDrawer::Warm(const World& world, Vec2 screenPixels, double budgetM
       for (const auto& c : e.object->components()) {
         if (auto* image = dynamic_cast<const Image*>(c.get()); image && image->sprite) {
           const auto [w, h] = SpritePixels(*image, e);
-          if (w > 0 && h > 0) warm(SpriteKey(*image->sprite, w, h), [&] { SpriteRegion(*image, w, h); });
+          if (w > 0 && h > 0) warm(SpriteKey(*image->sprite, w, h), w, h, [&] { SpriteRegion(*image, w, h); });
         } else if (auto* text = dynamic_cast<const Text*>(c.get()); text && !text->text().empty()) {
           const Vec2 scale = PixelScale(e.toScreen);
           const int pixelSize = std::max(1, static_cast<int>(std::lround(ExactGlyphSize(*text, scale))));
           const TextRaster::Layout& layout =
               LayoutOf(text->text(), pixelSize, AlignOf(*text), PixelSide(e.local.size().x, scale.x));
+          // A glyph is at most about its size square.
           for (const TextRaster::PlacedGlyph& g : layout.glyphs)
-            warm(GlyphKey(pixelSize, g.codepoint), [&] { GlyphRegion(g.codepoint, pixelSize); });
+            warm(GlyphKey(pixelSize, g.codepoint), pixelSize * 2, pixelSize * 2,
+                 [&] { GlyphRegion(g.codepoint, pixelSize); });
         }
       }
     });

@@ -33,8 +33,8 @@ class InterfaceDrawer {
   void Draw(const World& world, Vec2 screenPixels);
   // Makes, within `budgetMs` of this frame, the sprites and glyphs that the canvases' panels not
   // yet shown will draw at rest, through the same keys drawing uses, so a panel's first opening
-  // finds them made (the splash's seconds make most of them). Stops short of a page more than
-  // the atlas's budget.
+  // finds them made (the splash's seconds make most of them). It only fills what room the
+  // atlas's first page has left, so it costs no page of its own.
   void Warm(const World& world, Vec2 screenPixels, double budgetMs);
   void EndFrame();
   const Atlas& atlas() const { return atlas_; }
@@ -84,7 +84,6 @@ class InterfaceDrawer {
   uint64_t warmRasterisations_ = 0;
   std::unordered_set<std::string> warmed_;  // what the warm-up made once (it never makes it again)
   bool warmIdle_ = false;
-  size_t pageBytes_ = 0;  // of the pages the atlas makes now
 };
 
 }  // namespace wopple
