@@ -237,6 +237,10 @@ void InterfaceDrawer::Warm(const World& world, Vec2 screenPixels, double budgetM
   // Once a walk found nothing to make, look again only now and then: texts change, panels
   // are made.
   if (warmIdle_ && frame_ % kWarmLookFrames != 0) return;
+  // Past 1024 pixels the panels' resting pictures leave the first page no room for what drawing
+  // makes, and the atlas went past its budget (a dialog's entry made its pictures again every
+  // frame): there the warm-up waits for a budget that holds them.
+  if (std::max(screenPixels.x, screenPixels.y) > 1024) return;
   const auto start = std::chrono::steady_clock::now();
   auto spent = [&] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(); };
   bool left = false;  // something was left for the next frame
