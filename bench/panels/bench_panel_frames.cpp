@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,8 +33,16 @@ namespace {
 struct Stretch {
   const char* name;
   std::vector<double> ms;
-  uint64_t draws = 0, uploads = 0, mostDraws = 0;
+  uint64_t draws = 0, uploads = 0, mostDraws = 0, mostUploads = 0;
+  // The median frame at rest just before the motion, for a stretch that ends on another
+  // screen (its own median mixes the two).
+  double rest = 0;
 };
+
+double Median(std::vector<double> ms) {
+  std::sort(ms.begin(), ms.end());
+  return ms[ms.size() / 2];
+}
 
 class Bench {
  public:
@@ -51,6 +60,14 @@ class Bench {
   }
   World& world() { return game_->world(); }
 
+  // Frames until `path` shows (at most `frames`).
+  void RunUntilShown(const char* path, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      if (const GameObject* o = world().Find(path); o && o->activeInHierarchy()) return;
+      presentation_->RunFrame();
+      glFinish();
+    }
+  }
   Stretch Run(const char* name, int frames) {
     Stretch s{name, {}};
     for (int i = 0; i < frames; ++i) {
@@ -62,7 +79,9 @@ class Bench {
       const uint64_t draws = gl::Counted().drawCalls - before.drawCalls;
       s.draws += draws;
       s.mostDraws = std::max(s.mostDraws, draws);
-      s.uploads += gl::Counted().textureUploads - before.textureUploads;
+      const uint64_t uploads = gl::Counted().textureUploads - before.textureUploads;
+      s.uploads += uploads;
+      s.mostUploads = std::max(s.mostUploads, uploads);
     }
     return s;
   }
@@ -80,12 +99,19 @@ class Bench {
 };
 
 void Print(const Stretch& s) {
-  std::vector<double> sorted = s.ms;
-  std::sort(sorted.begin(), sorted.end());
-  const double median = sorted[sorted.size() / 2], longest = sorted.back();
+  const double median = Median(s.ms), longest = *std::max_element(s.ms.begin(), s.ms.end());
   const double n = static_cast<double>(s.ms.size());
-  std::printf("%-26s %6zu %9.2f %9.2f %7.2f %9.1f %9zu %9.2f\n", s.name, s.ms.size(), median, longest, longest / median,
-              static_cast<double>(s.draws) / n, static_cast<size_t>(s.mostDraws), static_cast<double>(s.uploads) / n);
+  char rest[16] = "-";
+  if (s.rest > 0) std::snprintf(rest, sizeof rest, "%.2f", longest / s.rest);
+  std::printf("%-30s %6zu %9.2f %9.2f %7.2f %8s %9.1f %9zu %9.2f %6zu\n", s.name, s.ms.size(), median, longest,
+              longest / median, rest, static_cast<double>(s.draws) / n, static_cast<size_t>(s.mostDraws),
+              static_cast<double>(s.uploads) / n, static_cast<size_t>(s.mostUploads));
+}
+
+// A stretch measured against the rest before it.
+Stretch After(Stretch s, const Stretch& rest) {
+  s.rest = Median(rest.ms);
+  return s;
 }
 
 }  // namespace
@@ -103,21 +129,40 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(dir);
   {
     Bench b(dir, width, height);
-    b.Run("boot", 492);  // the splash, the flash and the main menu's first entry
     std::vector<Stretch> stretches;
+    std::deque<std::string> names;  // the stretches' names that are made here
+    b.RunUntilShown("Canvas/MainMenuPanel", 600);  // the splash and the flash
+    stretches.push_back(b.Run("main menu entry, 1st", 150));
     stretches.push_back(b.Run("main menu at rest", 120));
     b.Picture(pictures, "main-menu");
     SendScreenMessage(b.world(), GameConstants::ACTIVATE_BALLS_SHOP_PANEL, true);
     stretches.push_back(b.Run("ball panel slides in", 66));
     stretches.push_back(b.Run("ball panel at rest", 120));
+    const Stretch ballRest = stretches.back();
     b.Picture(pictures, "ball-panel");
     if (auto* panel = b.world().FindObjectOfType<BallsPanelController>()) panel->PlaySlideOutScreenAnimation();
-    stretches.push_back(b.Run("ball panel slides out", 66));
+    stretches.push_back(After(b.Run("ball panel slides out", 66), ballRest));
     b.Run("main menu", 180);
     SendScreenMessage(b.world(), GameConstants::ACTIVATE_BALLS_SHOP_PANEL, true);
     stretches.push_back(b.Run("ball panel slides in, 2nd", 66));
     if (auto* panel = b.world().FindObjectOfType<BallsPanelController>()) panel->PlaySlideOutScreenAnimation();
-    stretches.push_back(b.Run("ball panel slides out, 2nd", 66));
+    stretches.push_back(After(b.Run("ball panel slides out, 2nd", 66), ballRest));
+    b.Run("main menu", 180);
+    // The settings dialog and the panels of a run, each opened for the first time over the menu.
+    for (const auto& [message, name] : {std::pair{GameConstants::ACTIVATE_SETTINGS_DIALOG, "settings"},
+                                        std::pair{GameConstants::ACTIVATE_PAUSE_PANEL, "pause panel"},
+                                        std::pair{GameConstants::ACTIVATE_GAME_CONTINUE_DIALOG, "continue dialog"},
+                                        std::pair{GameConstants::ACTIVATE_MISSION_COMPLETE_DIALOG, "mission dialog"},
+                                        std::pair{GameConstants::ACTIVATE_GAME_OVER_PANEL, "results"}}) {
+      const Stretch rest = b.Run("before", 60);
+      SendScreenMessage(b.world(), message, true);
+      stretches.push_back(b.Run(names.emplace_back(std::string(name) + " opens, 1st").c_str(), 60));
+      const Stretch open = b.Run("open", 60);
+      SendScreenMessage(b.world(), message, false);
+      stretches.push_back(After(b.Run(names.emplace_back(std::string(name) + " closes").c_str(), 60), open));
+      b.Run("after", 120);
+      (void)rest;
+    }
     // Each opening comes 3 s after the last closing, longer than the drawing caches keep
     // what is out of view.
     for (const char* name : {"main menu entry, 2nd", "main menu entry, 3rd"}) {
@@ -134,8 +179,8 @@ int main(int argc, char** argv) {
       b.Run("quit dialog closed", 180);
     }
     const std::string size = std::to_string(width) + "x" + std::to_string(height) + " offscreen";
-    std::printf("%-26s %6s %9s %9s %7s %9s %9s %9s\n", size.c_str(), "frames", "p50 ms", "max ms", "max/p50",
-                "draws/f", "most", "uploads/f");
+    std::printf("%-30s %6s %9s %9s %7s %8s %9s %9s %9s %6s\n", size.c_str(), "frames", "p50 ms", "max ms", "max/p50",
+                "max/rest", "draws/f", "most", "uploads/f", "most");
     for (const Stretch& s : stretches) Print(s);
   }
   rusage usage{};

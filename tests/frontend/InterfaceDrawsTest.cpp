@@ -28,14 +28,16 @@ class InterfaceDraws : public GameScene {
   struct Cost {
     uint64_t mostDraws = 0;
     uint64_t uploads = 0;
+    uint64_t mostUploads = 0;
   };
   Cost Frames(double seconds) {
     Cost c;
     const uint64_t uploads = gl::Counted().textureUploads;
     for (int i = 0; i < std::lround(seconds * 60); ++i) {
-      const uint64_t draws = gl::Counted().drawCalls;
+      const uint64_t draws = gl::Counted().drawCalls, frameUploads = gl::Counted().textureUploads;
       presentation->RunFrame();
       c.mostDraws = std::max(c.mostDraws, gl::Counted().drawCalls - draws);
+      c.mostUploads = std::max(c.mostUploads, gl::Counted().textureUploads - frameUploads);
     }
     c.uploads = gl::Counted().textureUploads - uploads;
     return c;
@@ -49,6 +51,16 @@ TEST_F(InterfaceDraws, TheBallPanelTakesFewDrawCalls) {
   const Cost atRest = Frames(1);
   EXPECT_LE(atRest.mostDraws, 30u) << "its sprites and texts share an atlas page";
   EXPECT_EQ(atRest.uploads, 0u);
+}
+
+// The splash's seconds make the ball panel's sprites and glyphs before it is ever shown, so its
+// first slide in finds them (it made some thirty in its first frame when it made them itself).
+TEST_F(InterfaceDraws, TheBallPanelsFirstOpeningFindsItsPicturesMade) {
+  Send(GameConstants::ACTIVATE_BALLS_SHOP_PANEL, true);
+  const Cost slideIn = Frames(1.1);
+  EXPECT_LE(slideIn.mostUploads, 2u);
+  EXPECT_LE(slideIn.uploads, 4u);
+  EXPECT_EQ(Frames(1).uploads, 0u);
 }
 
 struct Entry {

@@ -158,6 +158,16 @@ Atlas::Page* Atlas::Place(int w, int h, int& x, int& y) {
   return PlaceOn(*page, w, h, x, y) ? page : nullptr;
 }
 
+bool Atlas::Fits(int w, int h) const {
+  int x = 0, y = 0;
+  for (const auto& page : pages_) {
+    if (!page->shared) continue;
+    Page trial = *page;  // its skyline is a few segments
+    if (PlaceOn(trial, w + 2 * kBorder, h + 2 * kBorder, x, y)) return true;
+  }
+  return false;
+}
+
 void Atlas::Fill(Entry& e, const TextPixels& pixels, const std::shared_ptr<const void>& owner) {
   ++rasterisations_;
   e.owner = owner;

@@ -74,6 +74,9 @@ class Atlas {
   size_t pages() const { return pages_.size(); }
   // Bytes of the live page textures, and of all the pages freed so far.
   size_t bytes() const { return bytes_; }
+  size_t maxBytes() const { return maxBytes_; }
+  // Whether a w x h entry fits on a shared page there is now (no page is made or emptied).
+  bool Fits(int w, int h) const;
   uint64_t bytesFreed() const { return bytesFreed_; }
 
  private:

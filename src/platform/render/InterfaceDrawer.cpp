@@ -1,6 +1,7 @@
 #include "platform/render/InterfaceDrawer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <spdlog/fmt/fmt.h>
 #include <spdlog/spdlog.h>
@@ -8,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/ExpireUnused.h"
 #include "platform/render/Shaders.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageMesh.h"
 #include "platform/ui/Text.h"
@@ -23,6 +25,8 @@ constexpr int kKeepSizesFrames = 60 * 60;  // what elements were drawn at: a few
 // A page out of view stays half a minute, so a panel that shows again (after a run, a dialog
 // opened anew) finds its sprites and glyphs where they were.
 constexpr int kKeepPageFrames = 30 * 60;
+// How often a warm-up that found nothing to make looks again.
+constexpr int kWarmLookFrames = 90;  // within the layouts' keep time
 
 // Pixels per own unit along the element's x and y on screen.
 Vec2 PixelScale(const Mat3& toScreen) { return {glm::length(Vec2(toScreen[0])), glm::length(Vec2(toScreen[1]))}; }
@@ -45,6 +49,34 @@ int Bucket(int n) {
 std::string LayoutKey(const std::string& text, int pixelSize, TextRaster::Align align, int wrap) {
   return fmt::format("{}|{}|{}|{}", pixelSize, static_cast<int>(align), wrap, text);
 }
+
+std::string SpriteKey(const Sprite& sprite, int w, int h) {
+  return fmt::format("s|{}|{}x{}", static_cast<const void*>(&sprite), w, h);
+}
+
+std::string GlyphKey(int size, uint32_t codepoint) { return fmt::format("g|{}|{}", size, codepoint); }
+
+// The size in screen pixels the whole sprite covers, so a changing fill reuses its raster.
+Vec2 SpriteOnScreen(const Image& image, const UIElement& e) {
+  Vec2 units = e.local.size();
+  const Vec2 natural = image.sprite->naturalSize;
+  if (image.preserveAspect && natural.x > 0 && natural.y > 0)
+    units = natural * std::min(units.x / natural.x, units.y / natural.y);
+  return units * PixelScale(e.toScreen);
+}
+
+std::pair<int, int> SpritePixels(const Image& image, const UIElement& e) {
+  const Vec2 onScreen = SpriteOnScreen(image, e);
+  return {PixelSide(onScreen.x, 1), PixelSide(onScreen.y, 1)};
+}
+
+TextRaster::Align AlignOf(const Text& text) {
+  const float h = HorizontalPlace(text.alignment);
+  return h < 0.25f ? TextRaster::Align::Left : h > 0.75f ? TextRaster::Align::Right : TextRaster::Align::Center;
+}
+
+// The glyph size a text takes at rest: its font size in screen pixels.
+float ExactGlyphSize(const Text& text, Vec2 scale) { return std::max(1.0f, text.fontSize() * scale.y); }
 
 StreamVertex ScreenVertex(const Mat3& toScreen, Vec2 own, Vec2 uv, const Color& c) {
   return {Vec3(TransformPoint(toScreen, own), 0), uv, c};
@@ -112,28 +144,14 @@ void InterfaceDrawer::DrawImage(const Image& image, const UIElement& e) {
   const GLuint previous = batches_.empty() ? 0 : batches_.back().texture;
   AtlasRegion region;
   if (image.sprite) {
-    // Rasterised at the size the whole sprite covers on screen, so a changing fill reuses it.
-    Vec2 units = e.local.size();
-    const Vec2 natural = image.sprite->naturalSize;
-    if (image.preserveAspect && natural.x > 0 && natural.y > 0)
-      units = natural * std::min(units.x / natural.x, units.y / natural.y);
-    const Vec2 onScreen = units * PixelScale(e.toScreen);
-    int w = PixelSide(onScreen.x, 1), h = PixelSide(onScreen.y, 1);
+    auto [w, h] = SpritePixels(image, e);
     if (w == 0 || h == 0) return;
-    const Sprite& sprite = *image.sprite;
-    auto key = [&sprite](int w, int h) { return fmt::format("s|{}|{}x{}", static_cast<const void*>(&sprite), w, h); };
     // Moving, it takes its exact size when that is there already, else its size's bucket.
-    if (Moving(&image, onScreen) && !atlas_.Has(key(w, h))) {
+    if (Moving(&image, SpriteOnScreen(image, e)) && !atlas_.Has(SpriteKey(*image.sprite, w, h))) {
       w = Bucket(w);
       h = Bucket(h);
     }
-    region = atlas_.Get(key(w, h), image.sprite, [&] {
-      ++spriteRasterisations_;
-      std::string error;
-      TextPixels p{w, h, RasterizeSprite(sprite, w, h, error)};
-      if (p.rgba.empty()) spdlog::error("{}: cannot draw its sprite: {}", image.gameObject().name(), error);
-      return p;
-    });
+    region = SpriteRegion(image, w, h);
     if (!region.texture) return;
   } else {
     region = atlas_.White(previous);
@@ -156,17 +174,16 @@ const TextRaster::Layout& InterfaceDrawer::LayoutOf(const std::string& text, int
 void InterfaceDrawer::DrawText(const Text& text, const UIElement& e) {
   if (text.text().empty() || text.color().a <= 0) return;
   const Vec2 scale = PixelScale(e.toScreen);
-  const float exact = std::max(1.0f, text.fontSize() * scale.y);
+  const float exact = ExactGlyphSize(text, scale);
   int pixelSize = std::max(1, static_cast<int>(std::lround(exact)));
   float k = 1;  // screen pixels per glyph pixel
   const float h = HorizontalPlace(text.alignment);
-  const auto align = h < 0.25f ? TextRaster::Align::Left : h > 0.75f ? TextRaster::Align::Right : TextRaster::Align::Center;
-  auto glyphKey = [](int size, uint32_t codepoint) { return fmt::format("g|{}|{}", size, codepoint); };
+  const TextRaster::Align align = AlignOf(text);
   // Moving, it takes its exact size when its glyphs are there already, else its size's bucket.
   if (Moving(&text, scale)) {
     const TextRaster::Layout& exactLayout = LayoutOf(text.text(), pixelSize, align, PixelSide(e.local.size().x, scale.x));
     const bool ready = std::all_of(exactLayout.glyphs.begin(), exactLayout.glyphs.end(),
-                                   [&](const auto& g) { return atlas_.Has(glyphKey(pixelSize, g.codepoint)); });
+                                   [&](const auto& g) { return atlas_.Has(GlyphKey(pixelSize, g.codepoint)); });
     if (!ready) {
       pixelSize = Bucket(static_cast<int>(std::ceil(exact)));
       k = exact / static_cast<float>(pixelSize);
@@ -188,10 +205,7 @@ void InterfaceDrawer::DrawText(const Text& text, const UIElement& e) {
   const float top = origin.y + size.y;
   const Color& c = text.color();
   for (const TextRaster::PlacedGlyph& g : layout.glyphs) {
-    const AtlasRegion r = atlas_.Get(glyphKey(pixelSize, g.codepoint), nullptr, [&] {
-      ++glyphRasterisations_;
-      return textRaster_.Glyph(g.codepoint, pixelSize, false);
-    });
+    const AtlasRegion r = GlyphRegion(g.codepoint, pixelSize);
     if (!r.texture) continue;
     const Vec2 p0{origin.x + static_cast<float>(g.x) * unit.x, top - static_cast<float>(g.y + r.height) * unit.y};
     const Vec2 p1{p0.x + static_cast<float>(r.width) * unit.x, top - static_cast<float>(g.y) * unit.y};
@@ -202,6 +216,73 @@ void InterfaceDrawer::DrawText(const Text& text, const UIElement& e) {
     const StreamVertex f = ScreenVertex(m, {p0.x, p1.y}, {r.uvMin.x, r.uvMin.y}, c);
     out.insert(out.end(), {a, b, d, a, d, f});
   }
+}
+
+AtlasRegion InterfaceDrawer::SpriteRegion(const Image& image, int w, int h) {
+  const Sprite& sprite = *image.sprite;
+  return atlas_.Get(SpriteKey(sprite, w, h), image.sprite, [&] {
+    ++spriteRasterisations_;
+    std::string error;
+    TextPixels p{w, h, RasterizeSprite(sprite, w, h, error)};
+    if (p.rgba.empty()) spdlog::error("{}: cannot draw its sprite: {}", image.gameObject().name(), error);
+    return p;
+  });
+}
+
+AtlasRegion InterfaceDrawer::GlyphRegion(uint32_t codepoint, int pixelSize) {
+  return atlas_.Get(GlyphKey(pixelSize, codepoint), nullptr, [&] {
+    ++glyphRasterisations_;
+    return textRaster_.Glyph(codepoint, pixelSize, false);
+  });
+}
+
+void InterfaceDrawer::Warm(const World& world, Vec2 screenPixels, double budgetMs) {
+  // Once a walk found nothing to make, look again only now and then: texts change, panels
+  // are made.
+  if (warmIdle_ && frame_ % kWarmLookFrames != 0) return;
+  // Past 1024 pixels the panels' resting pictures leave the first page no room for what drawing
+  // makes, and the atlas went past its budget (a dialog's entry made its pictures again every
+  // frame): there the warm-up waits for a budget that holds them.
+  if (std::max(screenPixels.x, screenPixels.y) > 1024) return;
+  const auto start = std::chrono::steady_clock::now();
+  auto spent = [&] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(); };
+  bool left = false;  // something was left for the next frame
+  // It only fills the room left on the first page: a page more for it would leave drawing short
+  // of its budget, have it empty pages in use and split a panel over pages (more draw calls).
+  auto warm = [&](const std::string& key, int w, int h, auto&& make) {
+    if (atlas_.Has(key) || !warmed_.insert(key).second) return;
+    if (atlas_.pages() > 1 || !atlas_.Fits(w, h)) {
+      warmed_.erase(key);
+      return;
+    }
+    if (left || spent() > budgetMs) {
+      warmed_.erase(key);
+      left = true;
+      return;
+    }
+    make();
+    ++warmRasterisations_;
+  };
+  for (const Canvas* canvas : CanvasesInDrawOrder(world))
+    ForEachUIElementShownOrNot(*canvas, screenPixels, [&](const UIElement& e) {
+      if (left) return;
+      for (const auto& c : e.object->components()) {
+        if (auto* image = dynamic_cast<const Image*>(c.get()); image && image->sprite) {
+          const auto [w, h] = SpritePixels(*image, e);
+          if (w > 0 && h > 0) warm(SpriteKey(*image->sprite, w, h), w, h, [&] { SpriteRegion(*image, w, h); });
+        } else if (auto* text = dynamic_cast<const Text*>(c.get()); text && !text->text().empty()) {
+          const Vec2 scale = PixelScale(e.toScreen);
+          const int pixelSize = std::max(1, static_cast<int>(std::lround(ExactGlyphSize(*text, scale))));
+          const TextRaster::Layout& layout =
+              LayoutOf(text->text(), pixelSize, AlignOf(*text), PixelSide(e.local.size().x, scale.x));
+          // A glyph is at most about its size square.
+          for (const TextRaster::PlacedGlyph& g : layout.glyphs)
+            warm(GlyphKey(pixelSize, g.codepoint), pixelSize * 2, pixelSize * 2,
+                 [&] { GlyphRegion(g.codepoint, pixelSize); });
+        }
+      }
+    });
+  warmIdle_ = !left;
 }
 
 void InterfaceDrawer::EndFrame() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -30,11 +31,18 @@ class InterfaceDrawer {
   InterfaceDrawer(GlResources& gl, TextRaster& text);
   // The viewport is already the game's screen, `screenPixels` its size.
   void Draw(const World& world, Vec2 screenPixels);
+  // Makes, within `budgetMs` of this frame, the sprites and glyphs that the canvases' panels not
+  // yet shown will draw at rest, through the same keys drawing uses, so a panel's first opening
+  // finds them made (the splash's seconds make most of them). It only fills what room the
+  // atlas's first page has left, so it costs no page of its own.
+  void Warm(const World& world, Vec2 screenPixels, double budgetMs);
   void EndFrame();
   const Atlas& atlas() const { return atlas_; }
   // Sprites and glyphs made so far (tests check that an unchanged one is not redone).
   uint64_t spriteRasterisations() const { return spriteRasterisations_; }
   uint64_t glyphRasterisations() const { return glyphRasterisations_; }
+  // Of those, how many the warm-up made.
+  uint64_t warmRasterisations() const { return warmRasterisations_; }
   // Draw calls of the last frame's interface.
   size_t draws() const { return batches_.size(); }
 
@@ -56,6 +64,8 @@ class InterfaceDrawer {
   void DrawText(const Text& text, const UIElement& e);
   // Whether the element's size on screen differs from what it was in the last frame.
   bool Moving(const void* element, Vec2 size);
+  AtlasRegion SpriteRegion(const Image& image, int w, int h);
+  AtlasRegion GlyphRegion(uint32_t codepoint, int pixelSize);
   const TextRaster::Layout& LayoutOf(const std::string& text, int pixelSize, TextRaster::Align align, int wrap);
   // Vertices to draw from `texture`, after what the frame already holds.
   std::vector<StreamVertex>& Into(GLuint texture);
@@ -71,6 +81,9 @@ class InterfaceDrawer {
   int64_t frame_ = 0;
   uint64_t spriteRasterisations_ = 0;
   uint64_t glyphRasterisations_ = 0;
+  uint64_t warmRasterisations_ = 0;
+  std::unordered_set<std::string> warmed_;  // what the warm-up made once (it never makes it again)
+  bool warmIdle_ = false;
 };
 
 }  // namespace wopple

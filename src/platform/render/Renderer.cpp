@@ -10,6 +10,11 @@
 
 namespace wopple {
 
+namespace {
+// What making the pictures of panels not yet shown may add to a frame.
+constexpr double kWarmBudgetMs = 1.5;
+}  // namespace
+
 Renderer::Renderer()
     : gl_(std::make_unique<GlResources>()),
       text_(std::make_unique<TextRaster>()),
@@ -41,6 +46,7 @@ void Renderer::Draw(World& world) {
   glScissor(x, y, w, h);
   interface_->Draw(world, screenSize());
   scene_->DrawOverInterface(screen_);
+  interface_->Warm(world, screenSize(), kWarmBudgetMs);
   glDisable(GL_SCISSOR_TEST);
   if (const GLenum e = glGetError(); e != GL_NO_ERROR) spdlog::error("GL error 0x{:x} while drawing", e);
 }

@@ -35,10 +35,10 @@ bool InsideAnotherCanvas(const Canvas& c) {
   return false;
 }
 
-void Walk(const UIElement& parent, const std::function<void(const UIElement&)>& visit) {
+void Walk(const UIElement& parent, const std::function<void(const UIElement&)>& visit, bool hiddenToo = false) {
   for (Transform* child : parent.object->transform().children()) {
     GameObject& o = child->gameObject();
-    if (!o.activeInHierarchy()) continue;
+    if (!hiddenToo && !o.activeInHierarchy()) continue;
     UIElement e = parent;
     if (const UIRect* r = o.GetComponent<UIRect>())
       e = PlaceChild(parent, *r);
@@ -47,7 +47,7 @@ void Walk(const UIElement& parent, const std::function<void(const UIElement&)>& 
     e.object = &o;
     e.depth = parent.depth + 1;
     visit(e);
-    Walk(e, visit);
+    Walk(e, visit, hiddenToo);
   }
 }
 
@@ -65,6 +65,14 @@ void ForEachUIElement(const Canvas& canvas, Vec2 screenPixels, const std::functi
   UIElement root = CanvasElement(canvas, screenPixels);
   visit(root);
   Walk(root, visit);
+}
+
+void ForEachUIElementShownOrNot(const Canvas& canvas, Vec2 screenPixels,
+                                const std::function<void(const UIElement&)>& visit) {
+  if (!canvas.gameObject().activeInHierarchy()) return;
+  UIElement root = CanvasElement(canvas, screenPixels);
+  visit(root);
+  Walk(root, visit, true);
 }
 
 void ForEachUIElement(const World& world, Vec2 screenPixels, const std::function<void(const UIElement&)>& visit) {

@@ -35,6 +35,10 @@ std::vector<Canvas*> CanvasesInDrawOrder(const World& world);
 // its whole subtree. Objects without a UIRect are passed through to their children. This is the
 // one layout pass that drawing and hit-testing share.
 void ForEachUIElement(const Canvas& canvas, Vec2 screenPixels, const std::function<void(const UIElement&)>& visit);
+// The same, but inactive objects too, laid out as they would be if shown (what a panel not yet
+// open will draw, so its pictures can be made before it opens).
+void ForEachUIElementShownOrNot(const Canvas& canvas, Vec2 screenPixels,
+                                const std::function<void(const UIElement&)>& visit);
 // The same over every canvas in drawing order.
 void ForEachUIElement(const World& world, Vec2 screenPixels, const std::function<void(const UIElement&)>& visit);
 
