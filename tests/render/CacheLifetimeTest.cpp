@@ -48,6 +48,7 @@ TEST(DrawingCaches, ATextDrawnThroughManySizesLeavesNoFontAndNoFileOpen) {
     view.Frame();
   }
   EXPECT_EQ(OpenFiles(), files) << "a font size opens no file of its own";
+  EXPECT_EQ(FontCache::Live(), fonts) << "one face per font file, switched to each size";
   view.Frame(130);
   EXPECT_LE(FontCache::Live(), fonts) << "the sizes it went through are closed";
   EXPECT_EQ(OpenFiles(), files);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <random>
 
@@ -30,10 +31,19 @@ size_t SynthFrames(const std::vector<ToneNote>& notes) {
 }
 
 // A few oscillators with envelopes are all the game needs; a synthesis library would be far more.
+// The notes are mixed as floats in the very bytes the samples end in (a float a frame, then two
+// 16-bit channels in its place), so a clip's making never holds twice its size (the music: 1.5 MiB).
 std::vector<int16_t> SynthSamples(const std::vector<ToneNote>& notes) {
+  static_assert(AudioClip::kChannels * sizeof(int16_t) == sizeof(float));
   constexpr float rate = AudioClip::kSampleRate;
   const size_t frames = SynthFrames(notes);
-  std::vector<float> mix(frames, 0.0f);
+  std::vector<int16_t> samples(frames * AudioClip::kChannels, 0);  // all bits zero: 0.0f as floats
+  auto* bytes = reinterpret_cast<unsigned char*>(samples.data());
+  const auto mixAt = [bytes](size_t i) {
+    float v;
+    std::memcpy(&v, bytes + i * sizeof(float), sizeof v);
+    return v;
+  };
   std::minstd_rand noise(12345);
   for (const ToneNote& n : notes) {
     const float duration = std::clamp(n.duration, 0.0f, kMaxSynthSeconds);
@@ -49,14 +59,14 @@ std::vector<int16_t> SynthSamples(const std::vector<ToneNote>& notes) {
       float env = attack > 0 ? std::min(1.0f, t / attack) : 1.0f;
       env *= std::exp(-std::max(n.decay, 0.0f) * t);
       env *= std::min(1.0f, (duration - t) / kRelease);
-      mix[first + i] += gain * env * Shape(n.wave, phase, noise);
+      const float v = mixAt(first + i) + gain * env * Shape(n.wave, phase, noise);
+      std::memcpy(bytes + (first + i) * sizeof(float), &v, sizeof v);
       phase += (f0 + (f1 - f0) * (t / std::max(duration, 1e-6f))) / rate;
       phase -= std::floor(phase);
     }
   }
-  std::vector<int16_t> samples(frames * AudioClip::kChannels);
   for (size_t i = 0; i < frames; ++i) {
-    const auto s = static_cast<int16_t>(std::clamp(mix[i], -1.0f, 1.0f) * 32767.0f);
+    const auto s = static_cast<int16_t>(std::clamp(mixAt(i), -1.0f, 1.0f) * 32767.0f);
     for (int c = 0; c < AudioClip::kChannels; ++c) samples[i * AudioClip::kChannels + static_cast<size_t>(c)] = s;
   }
   return samples;

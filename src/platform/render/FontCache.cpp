@@ -41,17 +41,30 @@ const FontCache::File& FontCache::Read(const std::string& file) {
 
 TTF_Font* FontCache::Get(const std::string& file, int pixelSize) {
   pixelSize = std::clamp(pixelSize, 1, 1024);
-  auto [it, added] = fonts_.try_emplace({file, pixelSize});
+  auto [it, added] = fonts_.try_emplace(file);
   Entry& e = it->second;
   e.lastUsed = frame_;
-  if (!added) return e.font;  // nullptr stays: a size that failed is not retried every frame
+  if (!added) {
+    if (!e.font || e.pixelSize == pixelSize) return e.font;  // a face that failed is not retried
+    if (TTF_SetFontSize(e.font, pixelSize) != 0) {
+      spdlog::error("cannot set the font {} to {} px: {}", file, pixelSize, TTF_GetError());
+      e.pixelSize = 0;  // its size is unknown now: the next ask sets it again
+      return nullptr;
+    }
+    e.pixelSize = pixelSize;
+    return e.font;
+  }
   const File& f = Read(file);
   if (f.failed) return nullptr;
-  // The bytes stay in files_ for as long as any size reads them; the memory stream is the font's.
+  // The bytes stay in files_ for as long as the face reads them; the memory stream is the font's.
   SDL_RWops* stream = SDL_RWFromConstMem(f.bytes.data(), static_cast<int>(f.bytes.size()));
   e.font = stream ? TTF_OpenFontRW(stream, /*freesrc=*/1, pixelSize) : nullptr;
-  if (e.font) ++liveFonts;
-  else spdlog::error("cannot open the font {} at {} px: {}", file, pixelSize, TTF_GetError());
+  if (e.font) {
+    ++liveFonts;
+    e.pixelSize = pixelSize;
+  } else {
+    spdlog::error("cannot open the font {} at {} px: {}", file, pixelSize, TTF_GetError());
+  }
   return e.font;
 }
 
