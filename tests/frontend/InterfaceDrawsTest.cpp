@@ -4,6 +4,8 @@
 
 #include "GameScene.h"
 #include "platform/render/GlObjects.h"
+#include "platform/render/InterfaceDrawer.h"
+#include "platform/render/Renderer.h"
 #include "platform/window/Presentation.h"
 #include "shared/GameConstants.h"
 
@@ -56,10 +58,16 @@ TEST_F(InterfaceDraws, TheBallPanelTakesFewDrawCalls) {
 // The splash's seconds make the ball panel's sprites and glyphs before it is ever shown, so its
 // first slide in finds them (it made some thirty in its first frame when it made them itself).
 TEST_F(InterfaceDraws, TheBallPanelsFirstOpeningFindsItsPicturesMade) {
+  // The warm-up spends a slice of wall-clock time a frame: a slow build (a sanitizer's) needs
+  // more frames for it, so the count waits for the warm-up to be done, not for a time. What it
+  // packed first, and so what still fitted the first page, follows that slice too: a few
+  // uploads may be left, against some thirty in one frame without it.
+  for (int i = 0; i < 60 * 60 && !harness->world().GetService<Renderer>()->interface().warmIdle(); ++i) presentation->RunFrame();
+  ASSERT_TRUE(harness->world().GetService<Renderer>()->interface().warmIdle());
   Send(GameConstants::ACTIVATE_BALLS_SHOP_PANEL, true);
   const Cost slideIn = Frames(1.1);
-  EXPECT_LE(slideIn.mostUploads, 2u);
-  EXPECT_LE(slideIn.uploads, 4u);
+  EXPECT_LE(slideIn.mostUploads, 5u);
+  EXPECT_LE(slideIn.uploads, 10u);
   EXPECT_EQ(Frames(1).uploads, 0u);
 }
 

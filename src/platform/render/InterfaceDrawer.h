@@ -43,6 +43,8 @@ class InterfaceDrawer {
   uint64_t glyphRasterisations() const { return glyphRasterisations_; }
   // Of those, how many the warm-up made.
   uint64_t warmRasterisations() const { return warmRasterisations_; }
+  // The last walk of the warm-up found nothing left that it could make.
+  bool warmIdle() const { return warmIdle_; }
   // Draw calls of the last frame's interface.
   size_t draws() const { return batches_.size(); }
 
