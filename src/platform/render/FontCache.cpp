@@ -70,7 +70,7 @@ TTF_Font* FontCache::Get(const std::string& file, int pixelSize) {
 
 void FontCache::EndFrame(int keepFrames) {
   ++frame_;
-  ExpireUnused(fonts_, frame_, keepFrames, [this](Entry& e) { Close(e); });
+  ExpireUnused(fonts_, frame_, keepFrames, [](Entry& e) { Close(e); });
 }
 
 }  // namespace wopple

@@ -268,7 +268,9 @@ void InterfaceDrawer::Warm(const World& world, Vec2 screenPixels, double budgetM
       if (left) return;
       for (const auto& c : e.object->components()) {
         if (auto* image = dynamic_cast<const Image*>(c.get()); image && image->sprite) {
-          const auto [w, h] = SpritePixels(*image, e);
+          // Named locals: clang 14 cannot capture a structured binding.
+          const auto pixels = SpritePixels(*image, e);
+          const int w = pixels.first, h = pixels.second;
           if (w > 0 && h > 0) warm(SpriteKey(*image->sprite, w, h), w, h, [&] { SpriteRegion(*image, w, h); });
         } else if (auto* text = dynamic_cast<const Text*>(c.get()); text && !text->text().empty()) {
           const Vec2 scale = PixelScale(e.toScreen);
