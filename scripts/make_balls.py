@@ -25,6 +25,8 @@ import sys
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 BALL_COUNT = 46
 ROLL_SPEED = 360 / math.pi  # degrees per unit for a ball one unit across
+# Where the trail leaves a ball one unit across: 0.03 above the track, a little behind its middle.
+TRAIL_AT = [0, -0.47, -0.18]
 # A ball's rolling is drawn from its velocity, not simulated: its body neither turns nor rubs, and
 # it glides over the seams between track pieces (see docs/physics.md).
 ROLLING_DRAWN = {"freezeRotation": True, "frictionless": True, "smoothContacts": True}
@@ -292,7 +294,9 @@ def mesh_object(i, name):
 
 
 def trail_object():
-    return {"name": "Trail", "components": [
+    # On the track just behind the ball: the ribbon faces the camera, which looks down on the ball
+    # from behind, so a trail at the ball's middle would lie over its lower half.
+    return {"name": "Trail", "position": TRAIL_AT, "components": [
         {"type": "TrailRenderer", "time": 0.35, "startWidth": 0.8, "endWidth": 0.05,
          "startColor": "#FFFFFFFF", "endColor": "#FFFFFF00", "minVertexDistance": 0.2, "material": "Trail"}]}
 

@@ -40,7 +40,10 @@ void BallController::Start() {
       follow->ResetCamera();
     }
   if (GameObject* warp = world().FindWithTag(GameConstants::TAG_WARP_PARTICLE))
-    if (auto* follow = warp->GetComponent<WarpParticleFollow>()) follow->FollowPlayer(gameObject());
+    if (auto* follow = warp->GetComponent<WarpParticleFollow>()) {
+      follow->FollowPlayer(gameObject());
+      speedLines = follow;
+    }
   const float carried = GameManager::Instance()->LastGameBallSpeed();
   if (carried > 0) speed = speedMilestone = carried;  // a continuation resumes at its speed
   if (SoundIsOn() && gameMusicAS) gameMusicAS->Play();
@@ -57,6 +60,7 @@ void BallController::Update() {
       allowSpeedIncrease = false;
     }
   }
+  if (WarpParticleFollow* lines = speedLines.Get()) lines->SetPace(Pace());
   scoreElapsedTime += dt;
   if (scoreElapsedTime > 0.1f) {
     scoreElapsedTime = 0;
@@ -119,11 +123,18 @@ void BallController::OnCollisionEnter(const Collision& collision) {
   if (collision.tag == GameConstants::TAG_OBSTACLE) Crash();
 }
 
+float BallController::Pace() const {
+  if (ballTopSpeed <= ballStartSpeed) return speed >= ballTopSpeed ? 1.0f : 0.0f;
+  return std::clamp((speed - ballStartSpeed) / (ballTopSpeed - ballStartSpeed), 0.0f, 1.0f);
+}
+
 void BallController::Crash() {
   const bool soundOn = SoundIsOn();
   if (soundOn && gameMusicAS) gameMusicAS->Stop();
   LeaveCrashEffects(world(), {splashEffectPrefab, explosionEffectPref, ballCollisionSoundPref}, transform().position(),
                     GroundPoint(groundCheck, transform()), soundOn);
+  if (GameController* controller = GameController::Instance(); controller && crashPunchPref)
+    world().Instantiate(*crashPunchPref, transform().position(), Quat(1, 0, 0, 0), &controller->transform());
   if (GameController* controller = GameController::Instance()) controller->GameOver();
   gameObject().SetActive(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "balls/BallInputHandler.h"
+#include "core/WarpParticleFollow.h"
 #include "shared/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Behaviour.h"
@@ -27,6 +28,7 @@ class BallController : public Behaviour {
   const Prototype* explosionEffectPref = nullptr;
   Ref<AudioSource> gameMusicAS;
   const Prototype* ballCollisionSoundPref = nullptr;
+  const Prototype* crashPunchPref = nullptr;  // the camera shake and flash of the player's crash
 
   static void DeclareFields(FieldList<BallController>& f) {
     f.Add("ballHorzRange", &BallController::ballHorzRange)
@@ -40,6 +42,7 @@ class BallController : public Behaviour {
         .Add("explosionEffectPref", &BallController::explosionEffectPref)
         .Add("gameMusicAS", &BallController::gameMusicAS)
         .Add("ballCollisionSoundPref", &BallController::ballCollisionSoundPref)
+        .Add("crashPunchPref", &BallController::crashPunchPref)
         .Needs<GameManager>();
   }
 
@@ -57,6 +60,8 @@ class BallController : public Behaviour {
 
  private:
   void Crash();
+  // How far the speed is from the start speed to the top speed, 0..1, for the speed lines.
+  float Pace() const;
 
   Rigidbody* myRigidBody = nullptr;
   bool isJumper = false;
@@ -67,6 +72,7 @@ class BallController : public Behaviour {
   float jumpCounter = 0;
   float scoreElapsedTime = 0;
   bool isGrounded = false;
+  Ref<WarpParticleFollow> speedLines;
 };
 
 }  // namespace wopple

@@ -3,6 +3,7 @@
 #include "balls/BallController.h"
 #include "balls/BallInputHandler.h"
 #include "balls/BallsCameraFollow.h"
+#include "balls/CrashPunch.h"
 #include "balls/MeshAnimators.h"
 #include "balls/PreviewBalls.h"
 #include "balls/PreviewEnvironments.h"
@@ -18,6 +19,7 @@ constexpr std::tuple kComponents{
     ComponentName<ThemeManager>{"ThemeManager"},
     ComponentName<BallInputHandler>{"BallInputHandler"},
     ComponentName<BallController>{"BallController"},
+    ComponentName<CrashPunch>{"CrashPunch"},
     ComponentName<BallMeshRolling>{"BallMeshRolling"},
     ComponentName<CarTireRolling>{"CarTireRolling"},
     ComponentName<WingsRotation>{"WingsRotation"},

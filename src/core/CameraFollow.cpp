@@ -1,6 +1,7 @@
 #include "core/CameraFollow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/CameraSight.h"
 #include "platform/engine/World.h"
@@ -21,17 +22,48 @@ void CameraFollow::FollowPlayer(GameObject& target) {
   ResetCamera();
 }
 
-void CameraFollow::ResetCamera() { transform().SetPosition(initialPosition); }
+void CameraFollow::ResetCamera() {
+  shakeLeft = 0;
+  shakeOffset = Vec3(0);
+  transform().SetPosition(initialPosition);
+}
+
+void CameraFollow::Shake(float seconds, float amplitude, float frequency) {
+  shakeSeconds = shakeLeft = std::max(seconds, 0.0f);
+  shakeAmplitude = amplitude;
+  shakeFrequency = frequency;
+}
+
+void CameraFollow::TakeShakeOff() {
+  transform().SetPosition(transform().position() - shakeOffset);
+  shakeOffset = Vec3(0);
+}
+
+void CameraFollow::PutShakeOn(float dt) {
+  if (shakeLeft > 0) {
+    shakeLeft = std::max(0.0f, shakeLeft - dt);
+    // A fixed wobble, not random draws, so the game's draws and a seeded run stay as they were;
+    // the two axes at unrelated rates so the picture does not swing on one line.
+    const float age = shakeSeconds - shakeLeft, fade = shakeLeft / shakeSeconds;
+    const float w = 6.2831853f * shakeFrequency * age;
+    const Quat rot = transform().rotation();
+    shakeOffset = shakeAmplitude * fade * fade * (rot * kRight * std::sin(w) + rot * kUp * std::sin(1.37f * w + 1.1f));
+    transform().SetPosition(transform().position() + shakeOffset);
+  }
+}
 
 void CameraFollow::LateUpdate() {
   // After a crash the ball is only switched off, so the camera stays where it stopped; once the
   // run's objects are gone it waits for a new ball.
-  GameObject* ball = player.Get();
-  if (!ball) return;
-  const Vec3 target = ball->transform().position() + offSet;
-  newPos = Vec3(ReMap(target.x, -4, 4, -2, 2), target.y, target.z);
-  transform().SetPosition(SmoothDamp(transform().position(), newPos, velocityVec, 0, world().time().deltaTime));
-  HideWhatStandsInTheWay(ball->transform().position());
+  // The shake is put on last, so following and hiding see the camera where it stands.
+  TakeShakeOff();
+  if (GameObject* ball = player.Get()) {
+    const Vec3 target = ball->transform().position() + offSet;
+    newPos = Vec3(ReMap(target.x, -4, 4, -2, 2), target.y, target.z);
+    transform().SetPosition(SmoothDamp(transform().position(), newPos, velocityVec, 0, world().time().deltaTime));
+    HideWhatStandsInTheWay(ball->transform().position());
+  }
+  PutShakeOn(world().time().deltaTime);
 }
 
 void CameraFollow::OnDisable() {

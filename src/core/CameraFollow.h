@@ -21,6 +21,14 @@ class CameraFollow : public Behaviour {
 
   void FollowPlayer(GameObject& target);
   void ResetCamera();
+  // Shakes the picture for `seconds` of game time, `amplitude` units at first and dying away,
+  // about `frequency` times a second. Only the drawn position moves: nothing reads the camera to
+  // steer or to simulate, and the shake is gone from the position the frame after it ends. A
+  // new shake replaces one still running.
+  void Shake(float seconds, float amplitude, float frequency);
+  bool IsShaking() const { return shakeLeft > 0; }
+  // How far the shake has moved the camera in this frame (zero when it is still).
+  Vec3 ShakeOffset() const { return shakeOffset; }
   // Linear map of value from from1..to1 onto from2..to2, without clamping.
   static float ReMap(float value, float from1, float to1, float from2, float to2);
 
@@ -33,6 +41,11 @@ class CameraFollow : public Behaviour {
   Vec3 initialPosition{0};
   Vec3 velocityVec{0};
   std::vector<ObjectRef> hidden;  // obstacles hidden because they stand in the way
+  float shakeSeconds = 0, shakeLeft = 0, shakeAmplitude = 0, shakeFrequency = 0;
+  Vec3 shakeOffset{0};
+
+  void TakeShakeOff();            // last frame's shake, off the position
+  void PutShakeOn(float dt);      // this frame's, on it
 
   // Hides what stands between the ball at `ball` and the camera now; shows again what no longer does.
   void HideWhatStandsInTheWay(Vec3 ball);

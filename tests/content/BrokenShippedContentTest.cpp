@@ -114,6 +114,15 @@ const std::vector<Break>& Breaks() {
       {"SoundNoteOfTheWrongType",
        [](const fs::path& c) { ReplaceFirst(c / "sounds/ButtonClick.json", "\"gain\": 0.4", "\"gain\": [0.4]"); },
        "sounds/ButtonClick.json: notes[0]: field \"gain\": expected a number, got an array"},
+      {"CrashShakeOfTheWrongType",
+       [](const fs::path& c) { ReplaceFirst(c / "templates/CrashPunch.json", "\"shakeSeconds\": 0.4", "\"shakeSeconds\": \"long\""); },
+       "templates/CrashPunch.json: CrashPunch: component CrashPunch: field \"shakeSeconds\": expected a number, got a string"},
+      {"CrashPunchWithoutItsFlash",
+       [](const fs::path& c) { ReplaceFirst(c / "templates/CrashPunch.json", "\"flash\": \"Flash\",", ""); },
+       "templates/CrashPunch.json: CrashPunch: component CrashPunch: field \"flash\": must be set"},
+      {"SpeedLinesRateOfTheWrongType",
+       [](const fs::path& c) { ReplaceFirst(c / "scenes/Game.json", "\"rateAtTopSpeed\": 170", "\"rateAtTopSpeed\": true"); },
+       "scenes/Game.json: Warp: component WarpParticleFollow: field \"rateAtTopSpeed\": expected a number, got a bool"},
   };
   return breaks;
 }

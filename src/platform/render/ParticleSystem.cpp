@@ -33,9 +33,10 @@ Vec3 ParticleSystem::RandomDirection() {
     return {r * std::cos(t), r * std::sin(t), z};
   }
   if (shape == ParticleShape::Point) return kForward;
-  // Cone around +Z: uniform over the cap of the cone's half angle.
-  const float cosMax = std::cos(glm::radians(glm::clamp(shapeAngle, 0.0f, 180.0f)));
-  const float z = Uniform(cosMax, 1), t = Uniform(0, 6.2831853f), r = std::sqrt(std::max(0.0f, 1 - z * z));
+  // Cone around +Z: uniform over the cap of the cone's half angle, less its inner one.
+  const float outer = glm::clamp(shapeAngle, 0.0f, 180.0f), inner = glm::clamp(shapeInnerAngle, 0.0f, outer);
+  const float cosMax = std::cos(glm::radians(outer)), cosMin = std::cos(glm::radians(inner));
+  const float z = Uniform(cosMax, cosMin), t = Uniform(0, 6.2831853f), r = std::sqrt(std::max(0.0f, 1 - z * z));
   return {r * std::cos(t), r * std::sin(t), z};
 }
 

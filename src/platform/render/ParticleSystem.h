@@ -60,10 +60,12 @@ class ParticleSystem : public Behaviour {
   ParticleSpace simulationSpace = ParticleSpace::Local;
   ParticleShape shape = ParticleShape::Cone;
   float shapeAngle = 25;  // degrees, cone
+  float shapeInnerAngle = 0;  // degrees, cone: none leave closer to its axis (a hollow cone)
   float shapeRadius = 0.5f;
   float gravityModifier = 0;
   int maxParticles = 1000;
   bool additive = false;               // glowing streaks add light instead of covering
+  float stretch = 0;  // > 0: each is drawn long along its motion, as far as it goes in this many seconds
   std::shared_ptr<Material> material;  // optional: texture and tint
 
   static void DeclareFields(FieldList<ParticleSystem>& f) {
@@ -83,10 +85,12 @@ class ParticleSystem : public Behaviour {
         .Add("simulationSpace", &ParticleSystem::simulationSpace)
         .Add("shape", &ParticleSystem::shape)
         .Add("shapeAngle", &ParticleSystem::shapeAngle)
+        .Add("shapeInnerAngle", &ParticleSystem::shapeInnerAngle)
         .Add("shapeRadius", &ParticleSystem::shapeRadius)
         .Add("gravityModifier", &ParticleSystem::gravityModifier)
         .Add("maxParticles", &ParticleSystem::maxParticles)
         .Add("additive", &ParticleSystem::additive)
+        .Add("stretch", &ParticleSystem::stretch)
         .Add("material", &ParticleSystem::material);
   }
 

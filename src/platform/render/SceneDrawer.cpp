@@ -358,7 +358,12 @@ void SceneDrawer::DrawParticles(const ParticleSystem& system, const View& view) 
     Color c = Times(p.color, tint);
     if (system.fadeOut) c.a *= 1 - t;
     const Vec3 centre = local ? Vec3(toWorld * Vec4(p.position, 1)) : p.position;
-    Quad(scratch_, centre, view.right * half, view.up * half, c);
+    // A streak: as long as its motion in `stretch` seconds, as wide as its size, facing the camera.
+    const Vec3 along = (local ? Vec3(toWorld * Vec4(p.velocity, 0)) : p.velocity) * (system.stretch * 0.5f);
+    const Vec3 side = glm::cross(along, view.position - centre);
+    const float sideLength = glm::length(side);
+    if (system.stretch > 0 && sideLength > 1e-6f) Quad(scratch_, centre, side * (half / sideLength), along, c);
+    else Quad(scratch_, centre, view.right * half, view.up * half, c);
   }
   stats_.particles += static_cast<int>(system.particles().size());
   SetStreamState(gl_.TextureOf(mat ? mat->mainTexture : nullptr), system.additive, !(mat && mat->mainTexture));
