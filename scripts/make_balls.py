@@ -376,7 +376,8 @@ def ball_button(i, x, y):
         {"name": "Selected", "active": False, "components": [box((0, 0), (236, 236)), image("BallsSelected", hit=False)]},
         {"name": "Lock", "components": [box((0, 0), (190, 190)), image("BallsLock", hit=False)], "children": [
             {"name": "PriceTag", "components": [box((0, -92), (150, 46)), image("BallsPrice", hit=False)], "children": [
-                {"name": "Price", "components": [box((14, 0), (110, 46)), text(str(PRICES[i]), 32)]}]}]},
+                # Four digits take a smaller size, clear of the tag's diamond and its end.
+                {"name": "Price", "components": [box((14, 0), (110, 46)), text(str(PRICES[i]), 32 if PRICES[i] < 1000 else 27)]}]}]},
     ]
     return {"name": "Ball%02d" % i, "components": [box((x, y), (190, 190)), image("BallIcon%02d" % i), {"type": "Button"}],
             "children": children}

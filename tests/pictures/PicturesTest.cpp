@@ -136,8 +136,11 @@ TEST_P(PicturesTest, TheFixedSetIsDrawnWholeAndLaidOut) {
   Between("Canvas/MainMenuPanel/Title", 0.5f, 0.95f, "menu: the title in the upper half");
   Between("Canvas/MainMenuPanel/TopBar/Diamonds", 0.85f, 1, "menu: the balance at the top");
 
-  // The autopilot taps the menu's background and steers the run.
-  Autopilot pilot(world());
+  // The autopilot taps the menu's background and steers the run; two seconds after the second
+  // picture it lets the ball go, to meet what comes.
+  Autopilot::Settings steering;
+  steering.steerSeconds = 62;
+  Autopilot pilot(world(), steering);
   double startedAt = -1;
   auto runSeconds = [&] {
     if (startedAt < 0 && GameController::isGameRunning) startedAt = world().time().time;
@@ -175,8 +178,9 @@ TEST_P(PicturesTest, TheFixedSetIsDrawnWholeAndLaidOut) {
   runPicture("run-60s");
   EXPECT_TRUE(jumped) << "no jump in the first minute";
 
-  CrashIntoAWall();
-  pilot.Act();  // off the run, it lifts its finger: the taps below are the test's
+  Play(pilot, 30, [] { return !GameController::isGameRunning; });
+  if (GameController::isGameRunning) CrashIntoAWall();  // a track it could not leave in half a minute
+  // The autopilot has lifted its finger; the taps from here on are the test's.
   harness->StepSeconds(0.1);
   Picture("crash");
   harness->StepSeconds(1.2);  // the dialog after half a second, and its entry
