@@ -219,14 +219,16 @@ TEST_P(PicturesTest, TheFixedSetIsDrawnWholeAndLaidOut) {
   harness->StepSeconds(1.2);
 
   auto before = ShownGraphics(world());
+  // Each screen a moment after it was asked for: an answer comes a frame later, and an entry
+  // motion takes its time.
   Tap("Canvas/GameOverPanel/Buttons/LeaderboardButton");
-  harness->Step(2);
+  harness->StepSeconds(0.7);
   PictureOfWhatOpened("signin", before, true);
   games->AcceptSignIn();
-  harness->Step(3);
+  harness->StepSeconds(0.7);
   PictureOfWhatOpened("leaderboard", before, true);
   games->CloseScreen();
-  harness->Step(2);
+  harness->StepSeconds(0.7);
 
   before = ShownGraphics(world());
   Tap("Canvas/GameOverPanel/Buttons/ShareButton");
