@@ -380,7 +380,8 @@ def ball_button(i, x, y):
         {"name": "Selected", "active": False, "components": [box((0, 0), (236, 236)), image("BallsSelected", hit=False)]},
         {"name": "Lock", "components": [box((0, 0), (190, 190)), image("BallsLock", hit=False)], "children": [
             {"name": "PriceTag", "components": [box((0, -92), (150, 46)), image("BallsPrice", hit=False)], "children": [
-                {"name": "Price", "components": [box((14, 0), (110, 46)), text(str(PRICES[i]), 32)]}]}]},
+                # Four digits take a smaller size, clear of the tag's diamond and its end.
+                {"name": "Price", "components": [box((14, 0), (110, 46)), text(str(PRICES[i]), 32 if PRICES[i] < 1000 else 27)]}]}]},
     ]
     return {"name": "Ball%02d" % i, "components": [box((x, y), (190, 190)), image("BallIcon%02d" % i), {"type": "Button"}],
             "children": children}
@@ -411,9 +412,14 @@ def panel():
                       rect((0, PREVIEW_BOTTOM), (0, PREVIEW_BOTTOM), (110, -70), (130, 130)), image("BallsArrowLeft"), {"type": "Button"}]},
                   {"name": "NextButton", "components": [
                       rect((1, PREVIEW_BOTTOM), (1, PREVIEW_BOTTOM), (-110, -70), (130, 130)), image("BallsArrowRight"), {"type": "Button"}]}]}
+    # Over the page's label, for a moment, when the balance cannot pay for a ball.
+    note = {"name": "NeedMore", "active": False,
+            "components": [rect((0.5, PREVIEW_BOTTOM), (0.5, PREVIEW_BOTTOM), (0, -70), (720, 104)), image("BallsNote", hit=False)],
+            "children": [{"name": "Text", "components": [rect((0, 0), (1, 1), (0, 0), (-40, 0)),
+                                                          text("Need 0 more diamonds", 44)]}]}
     container = {"name": "Container", "components": [rect((0, 0), (1, 1), (1500, 0))], "children": [
         shelf, frame, top, {"name": "Labels", "components": [rect((0, 0), (1, 1))], "children": labels},
-        {"name": "Types", "components": [rect((0, 0), (1, 1))], "children": types}, arrows]}
+        {"name": "Types", "components": [rect((0, 0), (1, 1))], "children": types}, arrows, note]}
     order = [i for _, balls in BALL_TYPES for i in balls]
     where = {i: t for t, (_, balls) in enumerate(BALL_TYPES) for i in balls}
     assert sorted(order) == list(range(BALL_COUNT))
@@ -430,6 +436,8 @@ def panel():
         "gameOverPanelController": "Canvas/GameOverPanel",
         "mainMenuPanelController": "Canvas/MainMenuPanel",
         "ballsButtonsAC": f"{base}/TypeButtons",
+        "needMoreObj": f"{base}/NeedMore",
+        "needMoreText": f"{base}/NeedMore/Text",
     }
     return {"object": {"name": "BallsShopPanel", "active": False, "components": [rect((0, 0), (1, 1)), controller],
                        "children": [container]}}
@@ -448,6 +456,7 @@ def sprites():
                                       f'M {hx + 2} {hy + 2} V {126 - hy} H {254 - hx} V {hy + 2} Z"/>'
                                       f'<rect x="{hx - 1.5}" y="{hy - 1.5}" width="{256 - 2 * hx + 3}" height="{128 - 2 * hy + 3}" '
                                       f'fill="none" stroke="#FFC21A" stroke-width="1.5"/>')
+    out["BallsNote"] = svg(360, 52, '<rect x="2" y="2" width="356" height="48" rx="24" fill="#1E2433" stroke="#FF4D5E" stroke-width="3"/>')
     # A locked ball is dimmed, with a padlock badge at its top right.
     out["BallsLock"] = svg(128, 128, '<circle cx="64" cy="64" r="48" fill="#000000" fill-opacity="0.45"/>'
                                      '<circle cx="100" cy="28" r="24" fill="#1E2433"/>'
@@ -536,10 +545,16 @@ def balls_preview():
         {"type": "BallsCameraFollow", "player": f"{root}/Ball"},
         {"type": "PreviewWindow", "frame": f"{PANEL}/Container/PreviewFrame",
          "inset": [0.025, round(0.006 / (PREVIEW_TOP - PREVIEW_BOTTOM), 5)]}]}
+    # The scene's sun lights the run's ball from behind, as its camera sees it; this camera looks at
+    # the ball's front, so the preview has a light of its own on its layer, shining past the
+    # camera's shoulder and from above onto the side it sees.
+    sun_from = [ball_at[0] + 3.5, ball_at[1] + 6, ball_at[2] + 5]
+    light = {"name": "Light", "layer": 12, "position": sun_from, "rotation": look_at(sun_from, ball_at),
+             "components": [{"type": "Light", "intensity": 0.9}]}
     return {"object": {"name": root, "active": False, "position": [BALLS_X, 0, 0], "layer": 12, "components": [
         {"type": "BallsEnvironmentController", "platformBlank1": f"{root}/Platform1", "platformBlank2": f"{root}/Platform2"}],
         "children": [fix_paths(preview_ball("BallsPlayerController", 8, 12, True), root),
-                     track_piece("Platform1", 0, 12), track_piece("Platform2", 200, 12), cam]}}
+                     track_piece("Platform1", 0, 12), track_piece("Platform2", 200, 12), cam, light]}}
 
 
 def theme_manager():

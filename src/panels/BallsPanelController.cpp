@@ -1,6 +1,8 @@
 #include "panels/BallsPanelController.h"
 
 #include <charconv>
+#include <cmath>
+#include <numbers>
 #include <spdlog/spdlog.h>
 
 #include "balls/ThemeManager.h"
@@ -56,12 +58,19 @@ void BallsPanelController::DeclareFields(FieldList<BallsPanelController>& f) {
       .Add("diamondsText", &BallsPanelController::diamondsText)
       .Add("gameOverPanelController", &BallsPanelController::gameOverPanelController)
       .Add("mainMenuPanelController", &BallsPanelController::mainMenuPanelController)
-      .Add("ballsButtonsAC", &BallsPanelController::ballsButtonsAC);
+      .Add("ballsButtonsAC", &BallsPanelController::ballsButtonsAC)
+      .Add("needMoreObj", &BallsPanelController::needMoreObj)
+      .Add("needMoreText", &BallsPanelController::needMoreText);
   DeclareButtons(f, kButtons);
+}
+
+std::string NeedMoreDiamondsText(int shortBy) {
+  return "Need " + std::to_string(shortBy) + (shortBy == 1 ? " more diamond" : " more diamonds");
 }
 
 void BallsPanelController::Awake() {
   BindButtons(*this, kButtons);
+  ballButtons.assign(C::BALL_COUNT, {});
   // Each ball button in a type's container stands for the ball its name gives.
   for (const ObjectRef& type : ballTypeContainerObjs) {
     GameObject* page = type.Get();
@@ -74,6 +83,7 @@ void BallsPanelController::Awake() {
         continue;
       }
       button->onClick = [this, ball] { OnBallButtonClick(ball); };
+      ballButtons[static_cast<size_t>(ball)] = child->gameObject().GetComponent<UIRect>();
     }
   }
 }
@@ -87,12 +97,14 @@ void BallsPanelController::Init() {
     slideIn = TweenAnchoredX(*rect, 0, SLIDE_TIME).SetEase(Ease::OutExpo).SetOwner(*this);
   }
   SetShown(ballsPreviewObj, true);
+  SetShown(needMoreObj, false);
   const GameManager* game = GameManager::Instance();
   Show(diamondsText, std::to_string(game ? game->CollectedDiamonds() : 0));
   MakeBallSelected(game ? game->SelectedBallIndex() : 0);
 }
 
 void BallsPanelController::OnDisable() {
+  StopShake();  // the panel's tweens end with it: the button goes back to its place
   if (GameObject* preview = ballsPreviewObj.Get(); preview && !preview->IsDestroying()) preview->SetActive(false);
 }
 
@@ -174,6 +186,7 @@ bool BallsPanelController::UnlockBall(int ballIndex) {
   if (balance < price) {
     spdlog::info("Not enough diamonds!");
     PlayButtonClick();  // cuts off the unlock sound
+    ShowTooFewDiamonds(ballIndex, price - balance);
     return false;
   }
   if (game) game->CollectedDiamonds(balance - price);
@@ -204,6 +217,41 @@ bool BallsPanelController::UnlockBall(int ballIndex) {
     open(links.facebook);
   }
   return true;
+}
+
+// The ball's button swings sideways a few times, dying away, and comes to rest where it was; the
+// note says how many diamonds are missing, for a moment. A second tap starts both again.
+void BallsPanelController::ShowTooFewDiamonds(int ballIndex, int shortBy) {
+  StopShake();
+  if (UIRect* rect = ballButtons[static_cast<size_t>(ballIndex)].Get()) {
+    shaken = rect;
+    shakenHome = rect->anchoredPosition;
+    const Vec2 home = shakenHome;
+    shake = TweenFloat(
+                rect->gameObject(), [] { return 0.0f; },
+                [rect, home](float t) {
+                  const float swing = std::sin(t * SHAKE_SWINGS * 2 * std::numbers::pi_v<float>) * (1 - t);
+                  rect->anchoredPosition = home + Vec2(SHAKE_REACH * swing, 0);
+                },
+                1, SHAKE_TIME)
+                .SetEase(Ease::Linear)
+                .SetOwner(*this)
+                .SetOnComplete([this] { StopShake(); });
+  }
+  Show(needMoreText, NeedMoreDiamondsText(shortBy));
+  SetShown(needMoreObj, true);
+  needMore.Kill();
+  if (GameObject* note = needMoreObj.Get())
+    needMore = TweenFloat(*note, [] { return 0.0f; }, [](float) {}, 1, NEED_MORE_TIME)
+                   .SetEase(Ease::Linear)
+                   .SetOwner(*this)
+                   .SetOnComplete([this] { SetShown(needMoreObj, false); });
+}
+
+void BallsPanelController::StopShake() {
+  shake.Kill();
+  if (UIRect* rect = shaken.Get()) rect->anchoredPosition = shakenHome;
+  shaken = nullptr;
 }
 
 void BallsPanelController::OnBackButtonClick() {

@@ -4,6 +4,7 @@
 #include "shared/GameConstants.h"
 #include "platform/engine/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "services/GameLinks.h"
@@ -140,6 +141,100 @@ TEST_F(BallsPanelTest, ATapUnlocksWhatTheBalanceCanPayForAndChoosesIt) {
     EXPECT_EQ(themes->BallExplosionColor(), themes->UiBalls()[static_cast<size_t>(c.chosenAfter)].splashColor);
     EXPECT_TRUE(Links().opened().empty()) << "an ordinary ball opens no page";
   }
+}
+
+struct ShortCase {
+  const char* what;
+  Stored stored;
+  int ball;
+  const char* note;  // empty: the ball unlocks, no note and no shake
+};
+
+// A ball the balance cannot pay for shakes sideways and comes to rest where it was, and a note
+// says for a moment how many diamonds are missing; nothing stored changes. A ball the balance
+// pays for unlocks as ever, without either.
+TEST_F(BallsPanelTest, ABallTheBalanceCannotPayForShakesAndSaysHowManyDiamondsAreMissing) {
+  const std::vector<ShortCase> cases{
+      {"sixty of a hundred", {.diamonds = 60, .selected = 2, .owned = {2}}, 3, "Need 40 more diamonds"},
+      {"one short", {.diamonds = 499, .selected = 0, .owned = {30}}, 17, "Need 1 more diamond"},
+      {"none at all", {.diamonds = 0, .selected = 0}, 45, "Need 1000 more diamonds"},
+      {"exactly the price", {.diamonds = 100, .selected = 0}, 3, ""},
+  };
+  for (const ShortCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenFromMainMenu(c.stored);
+    const std::string note = kContainer + "/NeedMore";
+    const bool pays = std::string(c.note).empty();
+    std::vector<int> ownedBefore;
+    for (int i = 0; i < GameConstants::BALL_COUNT; ++i) ownedBefore.push_back(DataStorage::RetrieveBallPurchased(i));
+    EXPECT_FALSE(Shown(note.c_str()));
+    UIRect& button = RectOf(ButtonOf(c.ball).c_str());
+    const Vec2 home = button.anchoredPosition;
+    TapBall(c.ball);
+    float reach = std::abs(button.anchoredPosition.x - home.x);
+    EXPECT_EQ(Shown(note.c_str()), !pays);
+    if (!pays) {
+      EXPECT_EQ(TextOf(note + "/Text"), c.note);
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+      harness->Step();
+      reach = std::max(reach, std::abs(button.anchoredPosition.x - home.x));
+      EXPECT_FLOAT_EQ(button.anchoredPosition.y, home.y) << "sideways only";
+    }
+    EXPECT_EQ(reach > 10, !pays) << "swung " << reach << " units";
+    EXPECT_LT(reach, 30);
+    EXPECT_EQ(button.anchoredPosition, home) << "the shake ends where the button rests";
+    EXPECT_EQ(harness->world().tweens().CountOn(button.gameObject()), 0u);
+    EXPECT_EQ(Shown(note.c_str()), !pays) << "the note stays a moment";
+    harness->StepSeconds(1.2);
+    EXPECT_FALSE(Shown(note.c_str())) << "and goes";
+
+    const int price = pays ? 100 : 0;
+    EXPECT_EQ(game->CollectedDiamonds(), c.stored.diamonds - price);
+    EXPECT_EQ(DataStorage::RetrieveCollectedDiamonds(), c.stored.diamonds - price);
+    for (int i = 0; i < GameConstants::BALL_COUNT; ++i)
+      EXPECT_EQ(DataStorage::RetrieveBallPurchased(i), pays && i == c.ball ? 1 : ownedBefore[static_cast<size_t>(i)])
+          << "ball " << i;
+    EXPECT_EQ(Locked(c.ball), !pays);
+    EXPECT_EQ(DataStorage::RetrieveSelectedBallIndex(), pays ? c.ball : c.stored.selected);
+  }
+}
+
+// Switched off while the ball shakes (the slide out outlasts a shake, a screen message does not),
+// the panel puts the button back; opened again, it shows no old note.
+TEST_F(BallsPanelTest, ClosingDuringTheShakePutsTheButtonBackAndTheNoteAway) {
+  OpenFromMainMenu({.diamonds = 10, .selected = 0});
+  const Vec2 home = RectOf(ButtonOf(2).c_str()).anchoredPosition;
+  TapBall(2);
+  ASSERT_NE(RectOf(ButtonOf(2).c_str()).anchoredPosition, home) << "shaking";
+  Send(GameConstants::ACTIVATE_BALLS_SHOP_PANEL, false);
+  harness->Step();
+  ASSERT_FALSE(Shown(kPanel.c_str()));
+  EXPECT_EQ(RectOf(ButtonOf(2).c_str()).anchoredPosition, home);
+  Tap("Canvas/MainMenuPanel/Buttons/BallsButton");
+  harness->Step();
+  ASSERT_TRUE(Shown(kPanel.c_str()));
+  EXPECT_FALSE(Shown((kContainer + "/NeedMore").c_str()));
+  EXPECT_EQ(RectOf(ButtonOf(2).c_str()).anchoredPosition, home);
+}
+
+// The preview's camera looks at the ball's front; the scene's sun, behind the run's ball, would
+// leave that side dark. The preview has its own light on the layer its camera draws, the first
+// there, shining from behind the camera and from above.
+TEST_F(BallsPanelTest, ThePreviewBallIsLitFromTheSideItsCameraSees) {
+  OpenFromMainMenu({});
+  const Camera* camera = harness->Find("BallsPreview/Camera")->GetComponent<Camera>();
+  const Light* first = nullptr;
+  for (const Light* light : harness->world().Listed<Light>())
+    if (camera->DrawsLayer(light->gameObject().layer()) &&
+        (!first || harness->world().HierarchyBefore(light->gameObject(), first->gameObject())))
+      first = light;
+  ASSERT_NE(first, nullptr) << "no light on the preview's layer";
+  EXPECT_EQ(first->gameObject().name(), "Light");
+  EXPECT_TRUE(first->gameObject().transform().IsChildOf(harness->Find("BallsPreview")->transform()));
+  const Vec3 shines = first->transform().forward(), looks = camera->transform().forward();
+  EXPECT_GT(glm::dot(shines, looks), 0.6f) << "from behind the camera";
+  EXPECT_LT(shines.y, -0.3f) << "and from above";
 }
 
 struct SocialCase {

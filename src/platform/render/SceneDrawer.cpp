@@ -27,6 +27,7 @@ struct SceneDrawer::Scene {
   std::vector<const TrailRenderer*> trails;
   std::vector<const TextMesh*> texts;
   const Light* light = nullptr;
+  std::vector<const Light*> lights;  // all of them, in the scene's order
   const RenderSettings* settings = nullptr;
 };
 
@@ -162,6 +163,7 @@ void SceneDrawer::Collect(const World& world, Scene& s) const {
   s.trails = InSceneOrder<TrailRenderer>(world);
   s.texts = InSceneOrder<TextMesh>(world);
   s.light = World::FirstInHierarchy(world.Listed<Light>());
+  s.lights = InSceneOrder<Light>(world);
   s.settings = RenderSettings::Find(world);
 }
 
@@ -227,7 +229,14 @@ void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 scre
   view.planes = Planes(view.viewProj);
 
   const RenderSettings* rs = scene.settings;
+  // A camera is lit by the first light on a layer it draws (a preview scene off to the side brings
+  // its own, facing the way its camera looks), else by the scene's first.
   const Light* light = scene.light;
+  for (const Light* l : scene.lights)
+    if (camera.DrawsLayer(l->gameObject().layer())) {
+      light = l;
+      break;
+    }
   view_.viewProj = view.viewProj;
   view_.fogPlane = rs && rs->fog ? FogPlane(rot * kForward, view.position, rs->fogStartDistance, rs->fogEndDistance) : Vec4(0);
   view_.fogColor = rs ? Rgb(rs->fogColor) : Vec3(0);
