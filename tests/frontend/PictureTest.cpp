@@ -1,5 +1,5 @@
-// The game drawn offscreen in both looks: the splash, the main menu, the results panel, the
-// settings dialog, the HUD and the pause panel. The pictures are checked for the world's colour
+// The game drawn offscreen in both looks: the splash, the main menu, the settings dialog, the quit
+// question, the ball collection, the results panel, the HUD and the pause panel. The pictures are checked for the world's colour
 // and a label's; with WOPPLE_PICTURES set to a folder they are also written there to be looked at
 // (scripts/front-pictures.sh), at 540 x 960 or at the size WOPPLE_PICTURES_SIZE gives (WxH).
 #include <gtest/gtest.h>
@@ -115,6 +115,21 @@ TEST_P(PictureInLook, TheMainMenuShowsTheStoredLookInTheWorldAndItsLabels) {
   const Color& inBox = look.light ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1};
   EXPECT_TRUE(ShowsColour(settings, "Canvas/SettingsDialog/Dialog/Title", inBox));
   Send(GameConstants::ACTIVATE_SETTINGS_DIALOG, false);
+
+  // The quit question and the ball collection over the menu, their titles in their own colour.
+  Send(GameConstants::ACTIVATE_QUIT_PANEL, true);
+  Frames(1);
+  const RgbImage quit = Picture(std::string("quit-") + look.name);
+  EXPECT_TRUE(ShowsColour(quit, "Canvas/QuitPanel/Question", Part<Text>("Canvas/QuitPanel/Question").color()));
+  EXPECT_TRUE(ShowsColour(quit, "Canvas/QuitPanel/Quit/Label", Part<Text>("Canvas/QuitPanel/Quit/Label").color()));
+  Send(GameConstants::ACTIVATE_QUIT_PANEL, false);
+  Send(GameConstants::ACTIVATE_BALLS_SHOP_PANEL, true);
+  Frames(1.5);  // its slide in
+  const std::string ballsTitle = "Canvas/BallsShopPanel/Container/TopBar/Title";
+  const RgbImage balls = Picture(std::string("balls-") + look.name);
+  EXPECT_TRUE(ShowsColour(balls, ballsTitle, Part<Text>(ballsTitle).color()));
+  Send(GameConstants::ACTIVATE_BALLS_SHOP_PANEL, false);
+  Frames(1);
 
   Send(GameConstants::ACTIVATE_MAIN_MENU_PANEL, false);
   Send(GameConstants::ACTIVATE_GAME_OVER_PANEL, true);
