@@ -16,7 +16,8 @@ packages=(
   libtweeny-dev
   libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
+  # the body face (small text) and the display face (titles, scores, buttons), found through fontconfig
+  fonts-dejavu-core fonts-league-spartan
   xvfb xauth
   # the installed game and its .deb: the icon's PNG sizes (rsvg-convert), cpack's dependency list
   # (file), and the checks .ci/run makes on what it installs and packages

@@ -367,8 +367,10 @@ def image(sprite=None, colour=None, hit=True):
     return c
 
 
+# Every text of the collection is a title, a label, a price or a count: the display face.
 def text(value, size, align="MiddleCenter", colour="#FFFFFF"):
-    return {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": colour, "raycastTarget": False}
+    return {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": colour, "raycastTarget": False,
+            "face": "Display"}
 
 
 PANEL = "Canvas/BallsShopPanel"

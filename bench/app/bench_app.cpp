@@ -165,6 +165,28 @@ void BM_StartupToFirstDrawnFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToFirstDrawnFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// From nothing to the first frame that shows the splash: the loading scene's frame, then the
+// game scene built and drawn with the splash's logo and the studio's name (a scene is built at
+// the start of a frame, so the frame that makes the logo draws it).
+void BM_StartupToSplashShown(benchmark::State& state) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  for (auto _ : state) {
+    DataDir dir;
+    const auto start = Clock::now();
+    auto game = Boot(dir, 1);
+    PresentationOptions options;
+    options.offscreen = true;
+    auto presentation = Presentation::Open(game->world(), options);
+    game->LoadScene("Loading");
+    for (int i = 0; i < 60 && !game->world().Find("Canvas/SplashPanel"); ++i) presentation->RunFrame();
+    glFinish();
+    const std::chrono::duration<double> took = Clock::now() - start;
+    state.SetIterationTime(took.count());
+    if (!game->world().Find("Canvas/SplashPanel")) state.SkipWithError("the splash never showed");
+  }
+}
+BENCHMARK(BM_StartupToSplashShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // What the store adds to a frame: an empty frame of the game's world (which ends with the
 // store's flush), against one in which the results panel's two writes, balance and best score,
 // are made.

@@ -116,6 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
         Break{"UnknownMesh", "templates/Diamond.json",
               [](json& j) { ComponentOf(ObjectAt(j, "Diamond"), "MeshRenderer")["mesh"] = "gem"; },
               "templates/Diamond.json: Diamond: component MeshRenderer: field \"mesh\": \"gem\" is not one of \"box\""},
+        // A text names a face there is none of.
+        Break{"UnknownFace", "scenes/parts/SplashPanel.json",
+              [](json& j) { ComponentOf(ObjectAt(j, "SplashPanel/Maker"), "Text")["face"] = "Fancy"; },
+              "scenes/parts/SplashPanel.json: Canvas/SplashPanel/Maker: component Text: field \"face\": \"Fancy\" is "
+              "not one of \"Body\" \"Display\""},
         Break{"PlayerBallsOneShort", "templates/GamePlay.json",
               [](json& j) { ComponentOf(ObjectAt(j, "GamePlay"), "GameController")["playerBallPref"].erase(45); },
               "templates/GamePlay.json: GamePlay: component GameController: field \"playerBallPref\": needs exactly 46 "

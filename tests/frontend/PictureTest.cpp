@@ -1,7 +1,7 @@
-// The game drawn offscreen in both looks: the main menu, the results panel, the settings dialog,
-// the HUD and the pause panel. The pictures are checked for the world's colour and a label's; with
-// WOPPLE_PICTURES set to a folder they are also written there to be looked at
-// (scripts/front-pictures.sh).
+// The game drawn offscreen in both looks: the splash, the main menu, the settings dialog, the quit
+// question, the ball collection, the results panel, the HUD and the pause panel. The pictures are checked for the world's colour
+// and a label's; with WOPPLE_PICTURES set to a folder they are also written there to be looked at
+// (scripts/front-pictures.sh), at 540 x 960 or at the size WOPPLE_PICTURES_SIZE gives (WxH).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +11,9 @@
 #include "shared/DataStorage.h"
 #include "shared/GameConstants.h"
 #include "platform/capture/Png.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 #include "platform/window/Presentation.h"
 
@@ -19,7 +22,20 @@ using namespace wopple::testing;
 
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
+// The phone's 540 x 960 unless pictures are asked for at another size.
+std::pair<int, int> PictureSize() {
+  int w = 540, h = 960;
+  if (const char* size = std::getenv("WOPPLE_PICTURES_SIZE"); size && *size) {
+    const std::string s = size;
+    const auto x = s.find('x');
+    if (x != std::string::npos) {
+      w = std::stoi(s.substr(0, x));
+      h = std::stoi(s.substr(x + 1));
+    }
+  }
+  return {w, h};
+}
+const int kWidth = PictureSize().first, kHeight = PictureSize().second;
 
 bool Near(const uint8_t* p, const Color& c, int tolerance) {
   const float want[3] = {c.r, c.g, c.b};
@@ -40,7 +56,9 @@ class PictureTest : public GameScene {
     presentation = Presentation::Open(harness->world(), o);
     DataStorage::StoreEnableLightMode(light ? GameConstants::GAME_ON : GameConstants::GAME_OFF);
     ASSERT_TRUE(harness->runtime().LoadScene("Game"));
-    Frames(8.2);  // the splash, the flash and the menu's entry
+    Frames(1);
+    splash = Picture(std::string("splash-") + (light ? "light" : "dark"));
+    Frames(7.2);  // the rest of the splash, the flash and the menu's entry
   }
   void Frames(double seconds) {
     for (int i = 0; i < std::lround(seconds * 60); ++i) presentation->RunFrame();
@@ -63,6 +81,7 @@ class PictureTest : public GameScene {
     return ::testing::AssertionFailure() << path << " shows no pixel of that colour";
   }
   std::unique_ptr<Presentation> presentation;
+  RgbImage splash;  // a second into the game
 };
 
 struct LookCase {
@@ -75,6 +94,14 @@ class PictureInLook : public PictureTest, public ::testing::WithParamInterface<L
 TEST_P(PictureInLook, TheMainMenuShowsTheStoredLookInTheWorldAndItsLabels) {
   const LookCase look = GetParam();
   StartIn(look.light);
+  // The splash has one look: the drawn logo (its ball's yellow) and the studio's name.
+  const Image& logo = Part<Image>("Canvas/SplashPanel/Logo");
+  ASSERT_NE(logo.sprite, nullptr);
+  EXPECT_EQ(logo.sprite->path.filename(), "Logo.svg");
+  EXPECT_TRUE(ShowsColour(splash, "Canvas/SplashPanel/Logo", {1, 0xD2 / 255.f, 0x3F / 255.f, 1}));
+  EXPECT_TRUE(ShowsColour(splash, "Canvas/SplashPanel/Maker", {0x9A / 255.f, 0x9A / 255.f, 0xA8 / 255.f, 1}));
+  EXPECT_EQ(Part<Text>("Canvas/SplashPanel/Maker").face(), TextFace::Display);
+
   const RgbImage menu = Picture(std::string("main-menu-") + look.name);
   const Color& world = look.light ? GameConstants::WHITE_COLOR : GameConstants::BLACK_COLOR;
   EXPECT_TRUE(Near(menu.At(4, 4), world, 8)) << "the top corner shows the world's background";
@@ -88,6 +115,21 @@ TEST_P(PictureInLook, TheMainMenuShowsTheStoredLookInTheWorldAndItsLabels) {
   const Color& inBox = look.light ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1};
   EXPECT_TRUE(ShowsColour(settings, "Canvas/SettingsDialog/Dialog/Title", inBox));
   Send(GameConstants::ACTIVATE_SETTINGS_DIALOG, false);
+
+  // The quit question and the ball collection over the menu, their titles in their own colour.
+  Send(GameConstants::ACTIVATE_QUIT_PANEL, true);
+  Frames(1);
+  const RgbImage quit = Picture(std::string("quit-") + look.name);
+  EXPECT_TRUE(ShowsColour(quit, "Canvas/QuitPanel/Question", Part<Text>("Canvas/QuitPanel/Question").color()));
+  EXPECT_TRUE(ShowsColour(quit, "Canvas/QuitPanel/Quit/Label", Part<Text>("Canvas/QuitPanel/Quit/Label").color()));
+  Send(GameConstants::ACTIVATE_QUIT_PANEL, false);
+  Send(GameConstants::ACTIVATE_BALLS_SHOP_PANEL, true);
+  Frames(1.5);  // its slide in
+  const std::string ballsTitle = "Canvas/BallsShopPanel/Container/TopBar/Title";
+  const RgbImage balls = Picture(std::string("balls-") + look.name);
+  EXPECT_TRUE(ShowsColour(balls, ballsTitle, Part<Text>(ballsTitle).color()));
+  Send(GameConstants::ACTIVATE_BALLS_SHOP_PANEL, false);
+  Frames(1);
 
   Send(GameConstants::ACTIVATE_MAIN_MENU_PANEL, false);
   Send(GameConstants::ACTIVATE_GAME_OVER_PANEL, true);

@@ -46,15 +46,17 @@ int Bucket(int n) {
   return std::min(p * 2, kMaxRasterSide);
 }
 
-std::string LayoutKey(const std::string& text, int pixelSize, TextRaster::Align align, int wrap) {
-  return fmt::format("{}|{}|{}|{}", pixelSize, static_cast<int>(align), wrap, text);
+std::string LayoutKey(const std::string& text, int pixelSize, TextRaster::Face face, TextRaster::Align align, int wrap) {
+  return fmt::format("{}|{}|{}|{}|{}", pixelSize, static_cast<int>(face), static_cast<int>(align), wrap, text);
 }
 
 std::string SpriteKey(const Sprite& sprite, int w, int h) {
   return fmt::format("s|{}|{}x{}", static_cast<const void*>(&sprite), w, h);
 }
 
-std::string GlyphKey(int size, uint32_t codepoint) { return fmt::format("g|{}|{}", size, codepoint); }
+std::string GlyphKey(int size, TextRaster::Face face, uint32_t codepoint) {
+  return fmt::format("g|{}|{}|{}", size, static_cast<int>(face), codepoint);
+}
 
 // The size in screen pixels the whole sprite covers, so a changing fill reuses its raster.
 Vec2 SpriteOnScreen(const Image& image, const UIElement& e) {
@@ -163,10 +165,10 @@ void InterfaceDrawer::DrawImage(const Image& image, const UIElement& e) {
     out.push_back(ScreenVertex(e.toScreen, v.position, region.uvMin + Vec2(v.uv.x, 1 - v.uv.y) * span, image.color()));
 }
 
-const TextRaster::Layout& InterfaceDrawer::LayoutOf(const std::string& text, int pixelSize, TextRaster::Align align,
-                                                    int wrap) {
-  auto [it, added] = layouts_.try_emplace(LayoutKey(text, pixelSize, align, wrap));
-  if (added) it->second.layout = textRaster_.LayOut(text, pixelSize, false, align, wrap);
+const TextRaster::Layout& InterfaceDrawer::LayoutOf(const std::string& text, int pixelSize, TextRaster::Face face,
+                                                    TextRaster::Align align, int wrap) {
+  auto [it, added] = layouts_.try_emplace(LayoutKey(text, pixelSize, face, align, wrap));
+  if (added) it->second.layout = textRaster_.LayOut(text, pixelSize, face, align, wrap);
   it->second.lastUsed = frame_;
   return it->second.layout;
 }
@@ -179,18 +181,19 @@ void InterfaceDrawer::DrawText(const Text& text, const UIElement& e) {
   float k = 1;  // screen pixels per glyph pixel
   const float h = HorizontalPlace(text.alignment);
   const TextRaster::Align align = AlignOf(text);
+  const TextRaster::Face face = TextRaster::FaceOf(text.face());
   // Moving, it takes its exact size when its glyphs are there already, else its size's bucket.
   if (Moving(&text, scale)) {
-    const TextRaster::Layout& exactLayout = LayoutOf(text.text(), pixelSize, align, PixelSide(e.local.size().x, scale.x));
+    const TextRaster::Layout& exactLayout = LayoutOf(text.text(), pixelSize, face, align, PixelSide(e.local.size().x, scale.x));
     const bool ready = std::all_of(exactLayout.glyphs.begin(), exactLayout.glyphs.end(),
-                                   [&](const auto& g) { return atlas_.Has(GlyphKey(pixelSize, g.codepoint)); });
+                                   [&](const auto& g) { return atlas_.Has(GlyphKey(pixelSize, face, g.codepoint)); });
     if (!ready) {
       pixelSize = Bucket(static_cast<int>(std::ceil(exact)));
       k = exact / static_cast<float>(pixelSize);
     }
   }
   const int wrap = PixelSide(e.local.size().x, scale.x / k);
-  const TextRaster::Layout& layout = LayoutOf(text.text(), pixelSize, align, wrap);
+  const TextRaster::Layout& layout = LayoutOf(text.text(), pixelSize, face, align, wrap);
   if (layout.glyphs.empty()) return;
   // Own units per glyph pixel; the text block placed in the rectangle by the alignment.
   const Vec2 unit = Vec2(k) / scale;
@@ -205,7 +208,7 @@ void InterfaceDrawer::DrawText(const Text& text, const UIElement& e) {
   const float top = origin.y + size.y;
   const Color& c = text.color();
   for (const TextRaster::PlacedGlyph& g : layout.glyphs) {
-    const AtlasRegion r = GlyphRegion(g.codepoint, pixelSize);
+    const AtlasRegion r = GlyphRegion(g.codepoint, pixelSize, face);
     if (!r.texture) continue;
     const Vec2 p0{origin.x + static_cast<float>(g.x) * unit.x, top - static_cast<float>(g.y + r.height) * unit.y};
     const Vec2 p1{p0.x + static_cast<float>(r.width) * unit.x, top - static_cast<float>(g.y) * unit.y};
@@ -229,10 +232,10 @@ AtlasRegion InterfaceDrawer::SpriteRegion(const Image& image, int w, int h) {
   });
 }
 
-AtlasRegion InterfaceDrawer::GlyphRegion(uint32_t codepoint, int pixelSize) {
-  return atlas_.Get(GlyphKey(pixelSize, codepoint), nullptr, [&] {
+AtlasRegion InterfaceDrawer::GlyphRegion(uint32_t codepoint, int pixelSize, TextRaster::Face face) {
+  return atlas_.Get(GlyphKey(pixelSize, face, codepoint), nullptr, [&] {
     ++glyphRasterisations_;
-    return textRaster_.Glyph(codepoint, pixelSize, false);
+    return textRaster_.Glyph(codepoint, pixelSize, face);
   });
 }
 
@@ -275,12 +278,13 @@ void InterfaceDrawer::Warm(const World& world, Vec2 screenPixels, double budgetM
         } else if (auto* text = dynamic_cast<const Text*>(c.get()); text && !text->text().empty()) {
           const Vec2 scale = PixelScale(e.toScreen);
           const int pixelSize = std::max(1, static_cast<int>(std::lround(ExactGlyphSize(*text, scale))));
+          const TextRaster::Face face = TextRaster::FaceOf(text->face());
           const TextRaster::Layout& layout =
-              LayoutOf(text->text(), pixelSize, AlignOf(*text), PixelSide(e.local.size().x, scale.x));
+              LayoutOf(text->text(), pixelSize, face, AlignOf(*text), PixelSide(e.local.size().x, scale.x));
           // A glyph is at most about its size square.
           for (const TextRaster::PlacedGlyph& g : layout.glyphs)
-            warm(GlyphKey(pixelSize, g.codepoint), pixelSize * 2, pixelSize * 2,
-                 [&] { GlyphRegion(g.codepoint, pixelSize); });
+            warm(GlyphKey(pixelSize, face, g.codepoint), pixelSize * 2, pixelSize * 2,
+                 [&] { GlyphRegion(g.codepoint, pixelSize, face); });
         }
       }
     });

@@ -67,8 +67,9 @@ class InterfaceDrawer {
   // Whether the element's size on screen differs from what it was in the last frame.
   bool Moving(const void* element, Vec2 size);
   AtlasRegion SpriteRegion(const Image& image, int w, int h);
-  AtlasRegion GlyphRegion(uint32_t codepoint, int pixelSize);
-  const TextRaster::Layout& LayoutOf(const std::string& text, int pixelSize, TextRaster::Align align, int wrap);
+  AtlasRegion GlyphRegion(uint32_t codepoint, int pixelSize, TextRaster::Face face);
+  const TextRaster::Layout& LayoutOf(const std::string& text, int pixelSize, TextRaster::Face face,
+                                     TextRaster::Align align, int wrap);
   // Vertices to draw from `texture`, after what the frame already holds.
   std::vector<StreamVertex>& Into(GLuint texture);
 

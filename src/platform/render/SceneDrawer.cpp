@@ -423,10 +423,12 @@ void SceneDrawer::DrawTextMesh(const TextMesh& text) {
   const TextRaster::Align align = text.anchor == TextAnchor::Left    ? TextRaster::Align::Left
                                   : text.anchor == TextAnchor::Right ? TextRaster::Align::Right
                                                                      : TextRaster::Align::Center;
-  const RasterTexture& t = texts_.Get(fmt::format("{}|{}|{}|{}", size, text.bold, static_cast<int>(align), text.text),
-                                      nullptr, [&] { return textRaster_.Render(text.text, size, text.bold, align, 0); });
+  const TextRaster::Face face = TextRaster::FaceOf(text.face, text.bold);
+  const RasterTexture& t =
+      texts_.Get(fmt::format("{}|{}|{}|{}", size, static_cast<int>(face), static_cast<int>(align), text.text), nullptr,
+                 [&] { return textRaster_.Render(text.text, size, face, align, 0); });
   if (!t.id) return;
-  const float unitsPerPixel = text.characterSize / static_cast<float>(textRaster_.LineHeight(size, text.bold));
+  const float unitsPerPixel = text.characterSize / static_cast<float>(textRaster_.LineHeight(size, face));
   const float w = t.width * unitsPerPixel, h = t.height * unitsPerPixel;
   const float x0 = align == TextRaster::Align::Left ? 0 : align == TextRaster::Align::Right ? -w : -w / 2;
   const Mat4 m = text.transform().LocalToWorld();

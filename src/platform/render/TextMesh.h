@@ -5,6 +5,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
 #include "platform/ui/EnumField.h"
+#include "platform/ui/TextFace.h"
 
 namespace wopple {
 
@@ -18,8 +19,9 @@ struct EnumNames<TextAnchor> {
 
 // Text standing in the world (score markers on the track): drawn in the object's XY plane, read
 // from its -Z side (that is, by a camera looking along +Z), `characterSize` world units per line,
-// centred on the object unless `anchor` puts its left or right end there. Rasterised once per change of
-// text, font size or boldness.
+// centred on the object unless `anchor` puts its left or right end there, in its face (the body
+// face may be bold; the display face is bold of itself). Rasterised once per change of text, font
+// size, face or boldness.
 class TextMesh : public Component {
  public:
   TextMesh() { ListAs<TextMesh>(); }
@@ -29,6 +31,7 @@ class TextMesh : public Component {
   Color color;
   TextAnchor anchor = TextAnchor::Center;
   bool bold = false;
+  TextFace face = TextFace::Body;
 
   static void DeclareFields(FieldList<TextMesh>& f) {
     f.Add("text", &TextMesh::text)
@@ -36,7 +39,8 @@ class TextMesh : public Component {
         .Add("fontSize", &TextMesh::fontSize)
         .Add("color", &TextMesh::color)
         .Add("anchor", &TextMesh::anchor)
-        .Add("bold", &TextMesh::bold);
+        .Add("bold", &TextMesh::bold)
+        .Add("face", &TextMesh::face);
   }
 };
 

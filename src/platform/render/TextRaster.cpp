@@ -54,14 +54,34 @@ TextPixels FromSurface(SDL_Surface* rendered) {
   return out;
 }
 
+// Rows of room a line of the display face gets above its own: League Spartan keeps little room
+// above its capitals and much below its baseline, so its capitals would sit high in a line where
+// DejaVu's sit in the middle. With as much room above the capitals as below the baseline, a
+// title centred in its plate looks centred.
+int RoomAbove(TTF_Font* font, TextRaster::Face face) {
+  if (face != TextRaster::Face::Display) return 0;
+  int minx = 0, maxx = 0, miny = 0, capTop = 0, advance = 0;
+  if (TTF_GlyphMetrics32(font, 'H', &minx, &maxx, &miny, &capTop, &advance) != 0) return 0;
+  return std::max(0, -TTF_FontDescent(font) - (TTF_FontAscent(font) - capTop));
+}
+
+// The picture with `rows` of clear pixels above it.
+TextPixels WithRowsAbove(TextPixels p, int rows) {
+  if (rows <= 0 || p.rgba.empty()) return p;
+  p.rgba.insert(p.rgba.begin(), static_cast<size_t>(rows) * p.width * 4, 0);
+  p.height += rows;
+  return p;
+}
+
 }  // namespace
 
 TextRaster::FontFiles TextRaster::FindFontFiles() {
-  // fontconfig knows where the distribution put the DejaVu files; no path is written here. Its
-  // configuration and font list are read once for both faces (some 7 ms each time).
+  // fontconfig knows where the distribution put the font files; no path is written here. Its
+  // configuration and font list are read once for all faces (some 7 ms each time). A match of
+  // another family (fontconfig's nearest) counts as missing.
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config) return {};
-  auto find = [config](const char* name) {
+  auto find = [config](const char* name, const std::string& family) {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
@@ -69,16 +89,17 @@ TextRaster::FontFiles TextRaster::FindFontFiles() {
     FcPattern* match = FcFontMatch(config, pattern, &result);
     std::string file;
     FcChar8* path = nullptr;
-    FcChar8* family = nullptr;
+    FcChar8* found = nullptr;
     if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
-        FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-        std::string(reinterpret_cast<const char*>(family)).rfind("DejaVu Sans", 0) == 0)
+        FcPatternGetString(match, FC_FAMILY, 0, &found) == FcResultMatch &&
+        std::string(reinterpret_cast<const char*>(found)).rfind(family, 0) == 0)
       file = reinterpret_cast<const char*>(path);
     if (match) FcPatternDestroy(match);
     FcPatternDestroy(pattern);
     return file;
   };
-  FontFiles files{find("DejaVu Sans"), find("DejaVu Sans:bold")};
+  FontFiles files{find("DejaVu Sans", "DejaVu Sans"), find("DejaVu Sans:bold", "DejaVu Sans"),
+                  find("League Spartan:bold", "League Spartan")};
   FcConfigDestroy(config);
   return files;
 }
@@ -89,25 +110,31 @@ TextRaster::Library::Library() {
 
 TextRaster::Library::~Library() { TTF_Quit(); }
 
-TextRaster::TextRaster() {
-  FontFiles files = FindFontFiles();
-  regular_ = std::move(files.regular);
-  bold_ = std::move(files.bold);
-  if (regular_.empty())
+TextRaster::TextRaster() : files_(FindFontFiles()) {
+  if (files_.regular.empty())
     throw std::runtime_error("the DejaVu Sans font is not installed (Debian package fonts-dejavu-core)");
-  if (bold_.empty()) bold_ = regular_;
-  spdlog::debug("text in {} and {}", regular_, bold_);
+  if (files_.bold.empty()) files_.bold = files_.regular;
+  if (files_.display.empty()) {
+    spdlog::warn("the display font League Spartan is not installed (Debian package fonts-league-spartan): "
+                 "titles, scores and buttons are drawn in {}",
+                 files_.bold);
+    files_.display = files_.bold;
+  }
+  spdlog::debug("text in {}, {} and {}", files_.regular, files_.bold, files_.display);
 }
 
-TTF_Font* TextRaster::Font(int pixelSize, bool bold) { return fonts_.Get(bold ? bold_ : regular_, pixelSize); }
-
-int TextRaster::LineHeight(int pixelSize, bool bold) {
-  TTF_Font* font = Font(pixelSize, bold);
-  return font ? TTF_FontLineSkip(font) : pixelSize;
+TTF_Font* TextRaster::Font(int pixelSize, Face face) {
+  return fonts_.Get(face == Face::Display ? files_.display : face == Face::Bold ? files_.bold : files_.regular,
+                    pixelSize);
 }
 
-TextPixels TextRaster::Render(const std::string& text, int pixelSize, bool bold, Align align, int wrapWidth) {
-  TTF_Font* font = Font(pixelSize, bold);
+int TextRaster::LineHeight(int pixelSize, Face face) {
+  TTF_Font* font = Font(pixelSize, face);
+  return font ? TTF_FontLineSkip(font) + RoomAbove(font, face) : pixelSize;
+}
+
+TextPixels TextRaster::Render(const std::string& text, int pixelSize, Face face, Align align, int wrapWidth) {
+  TTF_Font* font = Font(pixelSize, face);
   if (!font || text.empty()) return {};
   TTF_SetFontWrappedAlign(font, align == Align::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                 : align == Align::Center ? TTF_WRAPPED_ALIGN_CENTER
@@ -115,18 +142,18 @@ TextPixels TextRaster::Render(const std::string& text, int pixelSize, bool bold,
   const SDL_Color white{255, 255, 255, 255};
   SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, std::max(0, wrapWidth));
   if (!rendered) spdlog::error("cannot draw the text \"{}\": {}", text, TTF_GetError());
-  return FromSurface(rendered);
+  return WithRowsAbove(FromSurface(rendered), RoomAbove(font, face));
 }
 
-TextPixels TextRaster::Glyph(uint32_t codepoint, int pixelSize, bool bold) {
-  TTF_Font* font = Font(pixelSize, bold);
+TextPixels TextRaster::Glyph(uint32_t codepoint, int pixelSize, Face face) {
+  TTF_Font* font = Font(pixelSize, face);
   if (!font || !TTF_GlyphIsProvided32(font, codepoint)) return {};
   return FromSurface(TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255}));
 }
 
-TextRaster::Layout TextRaster::LayOut(const std::string& text, int pixelSize, bool bold, Align align, int wrapWidth) {
+TextRaster::Layout TextRaster::LayOut(const std::string& text, int pixelSize, Face face, Align align, int wrapWidth) {
   Layout out;
-  TTF_Font* font = Font(pixelSize, bold);
+  TTF_Font* font = Font(pixelSize, face);
   if (!font || text.empty()) return out;
   struct Pen {
     uint32_t codepoint;
@@ -187,12 +214,13 @@ TextRaster::Layout TextRaster::LayOut(const std::string& text, int pixelSize, bo
   // A wrapped block is as wide as the wrap; one line is as wide as itself.
   for (const Line& l : lines) out.width = std::max(out.width, l.width);
   if (lines.size() > 1 && wrapWidth > 0) out.width = wrapWidth;
-  const int skip = TTF_FontLineSkip(font);
-  out.height = lines.size() > 1 ? static_cast<int>(lines.size()) * skip : TTF_FontHeight(font);
+  const int room = RoomAbove(font, face);
+  const int skip = TTF_FontLineSkip(font) + room;
+  out.height = lines.size() > 1 ? static_cast<int>(lines.size()) * skip : TTF_FontHeight(font) + room;
   for (size_t i = 0; i < lines.size(); ++i) {
     const Line& l = lines[i];
     const int shift = align == Align::Left ? 0 : align == Align::Right ? out.width - l.width : (out.width - l.width) / 2;
-    for (const Pen& g : l.glyphs) out.glyphs.push_back({g.codepoint, g.x + shift, static_cast<int>(i) * skip});
+    for (const Pen& g : l.glyphs) out.glyphs.push_back({g.codepoint, g.x + shift, static_cast<int>(i) * skip + room});
   }
   return out;
 }

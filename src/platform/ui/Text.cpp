@@ -18,4 +18,10 @@ void Text::SetFontSize(int size) {
   MarkChanged();
 }
 
+void Text::SetFace(TextFace face) {
+  if (face == face_) return;
+  face_ = face;
+  MarkChanged();
+}
+
 }  // namespace wopple
