@@ -125,7 +125,7 @@ TEST_P(PicturesTest, TheFixedSetIsDrawnWholeAndLaidOut) {
   BootDrawn();
   harness->StepSeconds(1.5);
   PictureOf("splash", "Canvas/SplashPanel");
-  Between("Canvas/SplashPanel/Title", 0.3f, 0.9f, "splash");
+  Between("Canvas/SplashPanel/Logo", 0.3f, 0.9f, "splash");
 
   ToMainMenu();
   harness->StepSeconds(2.6);  // the menu's entry

@@ -81,6 +81,17 @@ TEST(Atlas, PacksEntriesOntoOnePageAndMakesEachOnce) {
   for (int i = 0; i < 5; ++i) atlas.EndFrame(3, 3);
   EXPECT_EQ(atlas.pages(), 1u);
   EXPECT_EQ(atlas.bytes(), kPageBytes);
+
+  // Asked for a page of its own (a splash's logo), a small entry takes none of the shared room
+  // and goes the same way, so what is drawn later still fits the one shared page.
+  const bool roomBefore = atlas.Fits(16, 16);
+  const AtlasRegion alone = atlas.Get("alone", nullptr, [] { return Solid(40, 40, 600); }, true);
+  EXPECT_NE(alone.texture, regions[0].texture);
+  EXPECT_TRUE(Shows(alone, 42, 42, 600));
+  EXPECT_TRUE(roomBefore);
+  EXPECT_TRUE(atlas.Fits(16, 16)) << "the shared page kept its room";
+  for (int i = 0; i < 5; ++i) atlas.EndFrame(3, 3);
+  EXPECT_EQ(atlas.pages(), 1u);
 }
 
 TEST(Atlas, AFullPageGivesWayWithoutLosingWhatTheFrameDraws) {

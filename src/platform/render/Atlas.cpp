@@ -158,6 +158,10 @@ Atlas::Page* Atlas::Place(int w, int h, int& x, int& y) {
   return PlaceOn(*page, w, h, x, y) ? page : nullptr;
 }
 
+size_t Atlas::sharedPages() const {
+  return static_cast<size_t>(std::count_if(pages_.begin(), pages_.end(), [](const auto& p) { return p->shared; }));
+}
+
 bool Atlas::Fits(int w, int h) const {
   int x = 0, y = 0;
   for (const auto& page : pages_) {
@@ -168,7 +172,7 @@ bool Atlas::Fits(int w, int h) const {
   return false;
 }
 
-void Atlas::Fill(Entry& e, const TextPixels& pixels, const std::shared_ptr<const void>& owner) {
+void Atlas::Fill(Entry& e, const TextPixels& pixels, const std::shared_ptr<const void>& owner, bool ownPage) {
   ++rasterisations_;
   e.owner = owner;
   if (!pixels.complete()) {
@@ -178,7 +182,7 @@ void Atlas::Fill(Entry& e, const TextPixels& pixels, const std::shared_ptr<const
   const int w = pixels.width + 2 * kBorder, h = pixels.height + 2 * kBorder;
   int x = 0, y = 0;
   Page* page = nullptr;
-  if (w > pageWidth_ || h > pageHeight_) page = NewPage(w, h, false);  // x = y = 0
+  if (ownPage || w > pageWidth_ || h > pageHeight_) page = NewPage(w, h, false);  // x = y = 0
   else page = Place(w, h, x, y);
   if (!page) {
     e.failed = true;
@@ -219,9 +223,7 @@ void Atlas::EndFrame(int keepFrames, int keepPageFrames) {
   std::sort(old.begin(), old.end(), [](const Page* a, const Page* b) { return a->lastUsed < b->lastUsed; });
   for (Page* p : old) {
     const bool stale = frame_ - p->lastUsed > keepPageFrames;
-    const bool lastShared = p->shared && std::count_if(pages_.begin(), pages_.end(), [](const auto& q) {
-                                           return q->shared;
-                                         }) == 1;
+    const bool lastShared = p->shared && sharedPages() == 1;
     if ((bytes_ > maxBytes_ || stale) && !lastShared) Free(p);
   }
   if (bytes_ > maxBytes_) {

@@ -46,12 +46,14 @@ class Atlas {
 
   // `owner` (may be empty) ties the entry to an asset: once it is gone the entry is remade.
   // An entry whose `make` gave no pixels gives a region with no texture (and is not retried).
+  // `ownPage` puts it on a page of its own, freed once it is out of view for a while.
   template <class Make>
-  AtlasRegion Get(const std::string& key, const std::shared_ptr<const void>& owner, Make&& make) {
+  AtlasRegion Get(const std::string& key, const std::shared_ptr<const void>& owner, Make&& make,
+                  bool ownPage = false) {
     auto [it, added] = entries_.try_emplace(key);
     Entry& e = it->second;
     if (!added && owner && e.owner.lock() != owner) Forget(e);
-    if (!e.page && !e.failed) Fill(e, make(), owner);
+    if (!e.page && !e.failed) Fill(e, make(), owner, ownPage);
     e.lastUsed = frame_;
     if (e.page) e.page->lastUsed = frame_;
     return RegionOf(e);
@@ -72,6 +74,8 @@ class Atlas {
   uint64_t rasterisations() const { return rasterisations_; }
   size_t size() const { return entries_.size(); }
   size_t pages() const { return pages_.size(); }
+  // Of those, the pages entries share (not the ones an entry has to itself).
+  size_t sharedPages() const;
   // Bytes of the live page textures, and of all the pages freed so far.
   size_t bytes() const { return bytes_; }
   size_t maxBytes() const { return maxBytes_; }
@@ -99,7 +103,7 @@ class Atlas {
     int64_t lastUsed = 0;
     bool failed = false;
   };
-  void Fill(Entry& e, const TextPixels& pixels, const std::shared_ptr<const void>& owner);
+  void Fill(Entry& e, const TextPixels& pixels, const std::shared_ptr<const void>& owner, bool ownPage);
   void Forget(Entry& e);
   AtlasRegion RegionOf(const Entry& e) const;
   // Room for a w x h box (border included) on a shared page, emptying one when the budget is

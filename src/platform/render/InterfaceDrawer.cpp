@@ -229,7 +229,7 @@ AtlasRegion InterfaceDrawer::SpriteRegion(const Image& image, int w, int h) {
     TextPixels p{w, h, RasterizeSprite(sprite, w, h, error)};
     if (p.rgba.empty()) spdlog::error("{}: cannot draw its sprite: {}", image.gameObject().name(), error);
     return p;
-  });
+  }, image.ownTexture);
 }
 
 AtlasRegion InterfaceDrawer::GlyphRegion(uint32_t codepoint, int pixelSize, TextRaster::Face face) {
@@ -254,7 +254,7 @@ void InterfaceDrawer::Warm(const World& world, Vec2 screenPixels, double budgetM
   // of its budget, have it empty pages in use and split a panel over pages (more draw calls).
   auto warm = [&](const std::string& key, int w, int h, auto&& make) {
     if (atlas_.Has(key) || !warmed_.insert(key).second) return;
-    if (atlas_.pages() > 1 || !atlas_.Fits(w, h)) {
+    if (atlas_.sharedPages() > 1 || !atlas_.Fits(w, h)) {
       warmed_.erase(key);
       return;
     }

@@ -30,6 +30,9 @@ class Image : public Graphic {
   int fillOrigin = 0;
   bool fillClockwise = true;
   bool preserveAspect = false;  // fit the sprite's shape inside the rectangle, centred
+  // A big picture shown for a moment (the splash's logo) takes a texture of its own, which goes
+  // once it is out of view, instead of shared atlas room the rest of the game would want.
+  bool ownTexture = false;
 
   // Always within 0..1, however it is set.
   float fillAmount() const;
@@ -43,6 +46,7 @@ class Image : public Graphic {
     f.Add("fillOrigin", &Image::fillOrigin);
     f.Add("fillClockwise", &Image::fillClockwise);
     f.Add("preserveAspect", &Image::preserveAspect);
+    f.Add("ownTexture", &Image::ownTexture);
   }
 
  private:
