@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include "balls/BallInputHandler.h"
 #include "shared/GameManager.h"
 #include "platform/audio/AudioSource.h"
@@ -56,7 +57,8 @@ class BallController : public Behaviour {
   void OnCollisionEnter(const Collision& collision) override;
 
  private:
-  void Crash();
+  // The run ends: `cause` is the obstacle kind, or "fall".
+  void Crash(std::string cause);
 
   Rigidbody* myRigidBody = nullptr;
   bool isJumper = false;
