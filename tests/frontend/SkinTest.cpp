@@ -98,7 +98,8 @@ const std::vector<SkinTable>& Skins() {
        {{"pausedLbl", true}, {"restartLbl", true}, {"menuLbl", true}, {"resumeHintLbl", true}},
        false, "PausePanel"},
       {"StatsLightModeDetector",
-       {{"dialogImage", "DialogSprite"}, {"closeBtnImage", "CloseBtnSprite"}, {"rangeBtnImage", "RangeBtnSprite"}},
+       {{"dialogTopImage", "DialogTopSprite"}, {"dialogBottomImage", "DialogBottomSprite"},
+        {"closeBtnImage", "CloseBtnSprite"}, {"rangeBtnImage", "RangeBtnSprite"}},
        {{"titleLbl", true}, {"rangeLbl", true}},
        false, "StatsDialog"},
   };
