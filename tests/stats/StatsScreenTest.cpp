@@ -170,6 +170,9 @@ TEST_P(StatsScreen, OpensFromTheMenuShowsTheFiguresSwitchesRangeAndClosesLikeThe
   EXPECT_FALSE(Shown("Canvas/StatsDialog"));
   EXPECT_TRUE(Shown("Canvas/MainMenuPanel"));
   EXPECT_NEAR(box.transform().localScale().x, 0.5f, 1e-3) << "put back to its resting size";
+  EXPECT_FALSE(world().GetService<UIFocus>()->ringShown()) << "no ring left where its button was";
+  ASSERT_NE(harness->Find("Focus Ring"), nullptr);
+  EXPECT_FALSE(harness->Find("Focus Ring")->activeInHierarchy());
 
   // Opened again, it reads the stats again and shows all time; its close button closes it.
   now = Utc(2026, 12, 25, 16);
