@@ -9,6 +9,7 @@
 #include "shared/GameManager.h"
 #include "shared/MissionManager.h"
 #include "shared/SoundManager.h"
+#include "stats/RunTally.h"
 
 namespace wopple {
 
@@ -31,12 +32,15 @@ void ResetClassWideState() {
   MissionManager::startMissionCalculation = false;
   // The screen the back key acts on; a scene starts on the main menu's.
   ScreenController::sceneType = ScreenController::SceneType::MAIN_MENU_PANEL;
+  // The run the stats are counting, from its ball's first roll to its record.
+  RunTally::Reset();
 
   // Kept on purpose, set once at boot and the same for every scene:
   //   AdMobAdsController::configuration: the advertising ids from config/ads.json
   //     (AddRewardedVideoAds);
   //   GPGSIds::leaderboard_score: the leaderboard id from config/games.json (LoadGPGSIds);
   //   GameLinks' current table: the link addresses from config/links.json (AddPlatformServices);
+  //   Stats' installed book: installed by the runtime with the store, removed when it ends;
   //   SealedPrefs' installed store: installed by the runtime with the store, removed when the
   //     runtime ends;
   //   ComponentRegistry::Instance(): the names content uses for every component, registered by

@@ -6,6 +6,7 @@
 
 #include "app/ClassWideState.h"
 #include "app/StoreService.h"
+#include "stats/Stats.h"
 #include "platform/engine/Application.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -103,10 +104,12 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) {
     auto& service =
         world_->AddService(std::make_unique<StoreService>(PrefStore::Open(dataDir() / "prefs.sqlite3")));
     SealedPrefs::Install(service.store(), world_->random(), std::move(secrets));
+    Stats::Install(StatsBook::Open(service.store(), options.wallClock ? options.wallClock : SystemWallClock()));
   }
 }
 
 GameRuntime::~GameRuntime() {
+  Stats::Uninstall();  // before the store it writes to
   world_.reset();
   SealedPrefs::Uninstall();
 }

@@ -6,6 +6,7 @@
 #include "platform/content/AssetLibrary.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/World.h"
+#include "stats/StatsDay.h"
 
 namespace wopple {
 
@@ -14,7 +15,8 @@ struct RuntimeOptions {
   std::filesystem::path dataDir;     // empty: the per-user data folder
   uint64_t seed = 0;
   bool withStore = true;
-  bool desktopServices = false;  // links, shares and the games service reach the desktop (a window)
+  bool desktopServices = false;
+  WallClock wallClock;  // what dates the stats; empty: the system's clock  // links, shares and the games service reach the desktop (a window)
 };
 
 // Everything a run of the game needs besides drawing: the registered components, the checked

@@ -7,9 +7,11 @@
 #include "core/CameraFollow.h"
 #include "shared/GameConstants.h"
 #include "core/GameController.h"
+#include "core/ObstacleKind.h"
 #include "shared/GameManager.h"
 #include "shared/Saturating.h"
 #include "core/WarpParticleFollow.h"
+#include "stats/RunTally.h"
 #include "shared/GameHUDPanelController.h"
 #include "shared/MissionManager.h"
 #include "platform/engine/World.h"
@@ -47,6 +49,7 @@ void BallController::Start() {
   const float carried = GameManager::Instance()->LastGameBallSpeed();
   if (carried > 0) speed = speedMilestone = carried;  // a continuation resumes at its speed
   if (SoundIsOn() && gameMusicAS) gameMusicAS->Play();
+  RunTally::Rolling(world().time().time, GameManager::Instance()->CollectedDiamonds());
 }
 
 void BallController::Update() {
@@ -96,7 +99,7 @@ void BallController::FixedUpdate() {
   SetVelocityAtSpeed(*myRigidBody, v, speed);
   KeepOnTrack(*myRigidBody, ballHorzRange);
   // A ball that has dropped off the track would fall for ever and the run never end.
-  if (myRigidBody->position().y < kFallenBelow) Crash();
+  if (myRigidBody->position().y < kFallenBelow) Crash("fall");
 }
 
 void BallController::OnTriggerEnter(Collider& other) {
@@ -120,7 +123,9 @@ void BallController::OnTriggerEnter(Collider& other) {
 }
 
 void BallController::OnCollisionEnter(const Collision& collision) {
-  if (collision.tag == GameConstants::TAG_OBSTACLE) Crash();
+  if (collision.tag != GameConstants::TAG_OBSTACLE) return;
+  const GameObject* obstacle = collision.gameObject.Get();
+  Crash(obstacle ? ObstacleKind(*obstacle) : "obstacle");
 }
 
 float BallController::Pace() const {
@@ -128,7 +133,8 @@ float BallController::Pace() const {
   return std::clamp((speed - ballStartSpeed) / (ballTopSpeed - ballStartSpeed), 0.0f, 1.0f);
 }
 
-void BallController::Crash() {
+void BallController::Crash(std::string cause) {
+  RunTally::Stopped(world().time().time, std::move(cause));
   const bool soundOn = SoundIsOn();
   if (soundOn && gameMusicAS) gameMusicAS->Stop();
   LeaveCrashEffects(world(), {splashEffectPrefab, explosionEffectPref, ballCollisionSoundPref}, transform().position(),

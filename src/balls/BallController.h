@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include "balls/BallInputHandler.h"
 #include "core/WarpParticleFollow.h"
 #include "shared/GameManager.h"
@@ -59,7 +60,8 @@ class BallController : public Behaviour {
   void OnCollisionEnter(const Collision& collision) override;
 
  private:
-  void Crash();
+  // The run ends: `cause` is the obstacle kind, or "fall".
+  void Crash(std::string cause);
   // How far the speed is from the start speed to the top speed, 0..1, for the speed lines.
   float Pace() const;
 

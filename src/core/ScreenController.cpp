@@ -25,6 +25,7 @@ void ScreenController::Awake() {
   OnMessage(C::ACTIVATE_GAME_SPLASH_PANEL, &ScreenController::ActivateGameSplashPanel);
   OnMessage(C::ACTIVATE_DIAMONDS_REWARD_DIALOG, &ScreenController::ActivateDiamondsRewardDialog);
   OnMessage(C::ACTIVATE_PAUSE_PANEL, &ScreenController::ActivatePausePanel);
+  OnMessage(C::ACTIVATE_STATS_DIALOG, &ScreenController::ActivateStatsDialog);
 }
 
 void ScreenController::ActivateMainMenuPanel(bool on) {
@@ -73,6 +74,11 @@ void ScreenController::ActivateGameSplashPanel(bool on) { SetShown(gameSplashPan
 void ScreenController::ActivateDiamondsRewardDialog(bool on) {
   SetShown(diamondsRewardDialog, on);
   SetBoth(on, T::DIAMONDS_REWARD_DIALOG);
+}
+
+void ScreenController::ActivateStatsDialog(bool on) {
+  SetShown(statsDialog, on);
+  SetBoth(on, T::STATS_DIALOG);
 }
 
 // A run is being played: its ball rolls (not in the crash's half second, the continue dialog or

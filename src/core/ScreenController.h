@@ -20,6 +20,7 @@ class ScreenController : public Behaviour {
     GAME_CONTINUE_DIALOG = 8,
     DIAMONDS_REWARD_DIALOG = 9,
     SPLASH_PANEL = 10,
+    STATS_DIALOG = 11,
   };
   static inline SceneType sceneType = SceneType::MAIN_MENU_PANEL;
 
@@ -34,6 +35,7 @@ class ScreenController : public Behaviour {
   void ActivateGameContinueDialog(bool on);
   void ActivateGameSplashPanel(bool on);
   void ActivateDiamondsRewardDialog(bool on);
+  void ActivateStatsDialog(bool on);
   // Opens only during a run being played, and never while a video holds the game time; the back
   // key keeps acting on the run (nothing).
   void ActivatePausePanel(bool on);
@@ -55,7 +57,8 @@ class ScreenController : public Behaviour {
         .Add("gameContinueDialog", &ScreenController::gameContinueDialog)
         .Add("gameSplashPanel", &ScreenController::gameSplashPanel)
         .Add("diamondsRewardDialog", &ScreenController::diamondsRewardDialog)
-        .Add("pausePanel", &ScreenController::pausePanel);
+        .Add("pausePanel", &ScreenController::pausePanel)
+        .Add("statsDialog", &ScreenController::statsDialog);
   }
 
  private:
@@ -76,6 +79,7 @@ class ScreenController : public Behaviour {
   ObjectRef gameSplashPanel;
   ObjectRef diamondsRewardDialog;
   ObjectRef pausePanel;
+  ObjectRef statsDialog;
 };
 
 }  // namespace wopple

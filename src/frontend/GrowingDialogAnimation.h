@@ -59,9 +59,15 @@ struct PauseDialogGrowth {
   static constexpr float kDelay = 0;
   static constexpr bool kUnscaled = true;
 };
+struct StatsDialogGrowth {
+  static constexpr const char* kElement = "statsDialog";
+  static constexpr float kDelay = 0;
+  static constexpr bool kUnscaled = false;
+};
 using MissionCompleteAnimation = GrowingDialogAnimation<MissionCompleteDialogGrowth>;
 using DiamondsRewardAnimation = GrowingDialogAnimation<DiamondsRewardDialogGrowth>;
 using QuitAnimation = GrowingDialogAnimation<QuitDialogGrowth>;
 using PauseAnimation = GrowingDialogAnimation<PauseDialogGrowth>;
+using StatsAnimation = GrowingDialogAnimation<StatsDialogGrowth>;
 
 }  // namespace wopple

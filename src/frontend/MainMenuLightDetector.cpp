@@ -6,7 +6,7 @@ namespace wopple {
 void MainMenuLightDetector::DeclareFields(FieldList<MainMenuLightDetector>& f) {
   // Every row must be given but two: the title may be one plate (no ball title of its own), and
   // the world may have no ground of its own (the track takes its theme's colours).
-  DeclareRows(f, {"woppleTitleImage", "ballTitleImage", "ballsBtnImage", "settingsBtnImage", "shareBtnImage",
+  DeclareRows(f, {"woppleTitleImage", "ballTitleImage", "ballsBtnImage", "settingsBtnImage", "statsBtnImage", "shareBtnImage",
                    "leaderboardBtnImage", "rateBtnImage", "tapToStartContainerImage",
                    "diamondsContainerImage", "instructionsSliderImage", "instructionsHandImage",
                    "bestScoreLbl", "bestScoreText", "diamondsText", "tapToStartLbl", "keysHintLbl", "mainCameraBackground",

@@ -14,6 +14,7 @@
 #include "frontend/SettingsAnimation.h"
 #include "frontend/SettingsDialogController.h"
 #include "frontend/SettingsLightModeDetector.h"
+#include "frontend/StatsLightModeDetector.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace wopple {
@@ -39,6 +40,8 @@ constexpr std::tuple kComponents{
     ComponentName<QuitAnimation>{"QuitAnimation"},
     ComponentName<PauseLightModeDetector>{"PauseLightModeDetector"},
     ComponentName<PauseAnimation>{"PauseAnimation"},
+    ComponentName<StatsLightModeDetector>{"StatsLightModeDetector"},
+    ComponentName<StatsAnimation>{"StatsAnimation"},
 };
 }  // namespace
 

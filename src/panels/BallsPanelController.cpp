@@ -10,6 +10,7 @@
 #include "shared/GameConstants.h"
 #include "shared/GameManager.h"
 #include "shared/Saturating.h"
+#include "stats/Stats.h"
 #include "shared/ScreenMessage.h"
 #include "shared/MissionManager.h"
 #include "shared/PanelWiring.h"
@@ -193,6 +194,7 @@ bool BallsPanelController::UnlockBall(int ballIndex) {
   DataStorage::StoreCollectedDiamonds(balance - price);
   Show(diamondsText, std::to_string(balance - price));
   DataStorage::StoreBallPurchased(ballIndex, C::GAME_ON);
+  Stats::AddSpent(price);
   if (static_cast<size_t>(ballIndex) < ballLockObjs.size()) SetShown(ballLockObjs[static_cast<size_t>(ballIndex)], false);
   if (GameOverPanelController* results = gameOverPanelController.Get()) results->UpdateCollectedDiamonds();
   if (MainMenuPanelController* menu = mainMenuPanelController.Get()) menu->UpdateCollectedDiamonds();

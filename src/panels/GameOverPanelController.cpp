@@ -20,6 +20,8 @@
 #include "platform/input/Input.h"
 #include "platform/ui/UITweens.h"
 #include "services/AdMobAdsController.h"
+#include "stats/RunTally.h"
+#include "stats/Stats.h"
 
 namespace wopple {
 
@@ -62,6 +64,8 @@ void GameOverPanelController::Init() {
   const DataStorage::Moment results;
   // The diamonds picked up in the run reach the store here, and only here.
   DataStorage::StoreCollectedDiamonds(game.CollectedDiamonds());
+  // The run's record joins the same moment: a kill right after the results loses none of it.
+  if (auto run = RunTally::Take(game.Score(), game.LastTravelDistance(), game.CollectedDiamonds())) Stats::AddRun(*run);
   Show(totalDiamondsText, std::to_string(game.CollectedDiamonds()));
   SendScreenMessage(world(), C::ACTIVATE_GAME_HUD_PANEL, false);
   UpdateGameScore();

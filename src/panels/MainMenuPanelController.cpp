@@ -22,12 +22,13 @@ namespace wopple {
 using C = GameConstants;
 
 namespace {
-const std::array<PanelButton<MainMenuPanelController>, 5> kButtons{{
+const std::array<PanelButton<MainMenuPanelController>, 6> kButtons{{
     {"Buttons/BallsButton", &MainMenuPanelController::OnBallsButtonClick},
     {"Buttons/SettingsButton", &MainMenuPanelController::OnSettingsButtonClick},
     {"Buttons/LeaderboardButton", &MainMenuPanelController::OnLeaderboardButtonClick},
     {"Buttons/RateButton", &MainMenuPanelController::OnRateGameButtonClick},
     {"Buttons/ShareButton", &MainMenuPanelController::OnShareButtonClick},
+    {"StatsButton", &MainMenuPanelController::OnStatsButtonClick},
 }};
 }  // namespace
 
@@ -104,6 +105,11 @@ Routine MainMenuPanelController::LoadGamePlay() {
 void MainMenuPanelController::OnBallsButtonClick() {
   PlayButtonClick();
   SendScreenMessage(world(), C::ACTIVATE_BALLS_SHOP_PANEL, true);
+}
+
+void MainMenuPanelController::OnStatsButtonClick() {
+  PlayButtonClick();
+  SendScreenMessage(world(), C::ACTIVATE_STATS_DIALOG, true);
 }
 
 void MainMenuPanelController::OnSettingsButtonClick() {

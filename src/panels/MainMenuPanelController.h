@@ -23,6 +23,7 @@ class MainMenuPanelController : public Behaviour {
   Routine LoadGamePlay();
   void OnBallsButtonClick();
   void OnSettingsButtonClick();
+  void OnStatsButtonClick();
   void OnLeaderboardButtonClick();
   void OnRateGameButtonClick();
   void OnShareButtonClick();

@@ -7,6 +7,7 @@
 #include "shared/GameManager.h"
 #include "shared/Saturating.h"
 #include "shared/ScreenMessage.h"
+#include "stats/Stats.h"
 #include "panels/GameOverPanelController.h"
 #include "shared/MissionManager.h"
 #include "shared/PanelWiring.h"
@@ -56,6 +57,7 @@ void MissionCompleteDialogController::Init() {
   GameManager& game = *GameManager::Instance();
   game.CollectedDiamonds(SaturatingAdd(game.CollectedDiamonds(), reward));
   DataStorage::StoreCollectedDiamonds(game.CollectedDiamonds());
+  Stats::AddMission();
   missions.IsMissionComplete(false);  // the tracker goes on with the next mission
 }
 

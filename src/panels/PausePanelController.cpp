@@ -11,6 +11,8 @@
 #include "platform/audio/Audio.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
+#include "stats/RunTally.h"
+#include "stats/Stats.h"
 
 namespace wopple {
 
@@ -119,6 +121,10 @@ void PauseButtonController::Update() {
 // and the next run may be continued once again.
 void PauseButtonController::LeaveRun(bool toMenu) {
   if (GameManager* game = GameManager::Instance()) {
+    // The stats keep the run as played, left by the player; its diamonds were not kept.
+    RunTally::Stopped(world().time().time, "quit");
+    if (auto run = RunTally::Take(game->Score(), game->LastTravelDistance(), DataStorage::RetrieveCollectedDiamonds()))
+      Stats::AddRun(*run);
     game->CollectedDiamonds(DataStorage::RetrieveCollectedDiamonds());
     game->Score(0);
     game->IsGameContinue(false);

@@ -4,6 +4,7 @@
 #include "panels/ContinueGameDialogController.h"
 #include "panels/DiamondsRewardDialogController.h"
 #include "panels/GameOverPanelController.h"
+#include "panels/StatsDialogController.h"
 #include "panels/MainMenuPanelController.h"
 #include "panels/MissionCompleteDialogController.h"
 #include "panels/PausePanelController.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr std::tuple kComponents{
     ComponentName<MainMenuPanelController>{"MainMenuPanelController"},
     ComponentName<GameOverPanelController>{"GameOverPanelController"},
+    ComponentName<StatsDialogController>{"StatsDialogController"},
     ComponentName<ContinueGameDialogController>{"ContinueGameDialogController"},
     ComponentName<MissionCompleteDialogController>{"MissionCompleteDialogController"},
     ComponentName<DiamondsRewardDialogController>{"DiamondsRewardDialogController"},

@@ -1,4 +1,9 @@
 #pragma once
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <iostream>
 
 // A SQLite file layer over the system's own that counts the writes made to the progress store's
 // files (the database and its -wal log) and kills the process with SIGKILL just before a chosen
@@ -16,5 +21,19 @@ struct KillingVfs {
   // The store's writes since the last Arm.
   static long Writes();
 };
+
+// Runs `body` in a child process (which ends when it returns, or dies on a kill); gives its wait
+// status.
+inline int InChild(const std::function<void()>& body) {
+  std::cout.flush();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    body();
+    ::_exit(0);
+  }
+  int status = -1;
+  if (child > 0) ::waitpid(child, &status, 0);
+  return status;
+}
 
 }  // namespace wopple::testing

@@ -161,19 +161,6 @@ Progress ReadStoreIn(const fs::path& dataDir, std::string& movedAside) {
   return p;
 }
 
-// Runs `body` in a child process; returns its wait status.
-int InChild(const std::function<void()>& body) {
-  std::cout.flush();
-  const pid_t child = ::fork();
-  if (child == 0) {
-    body();
-    ::_exit(0);
-  }
-  int status = -1;
-  if (child > 0) ::waitpid(child, &status, 0);
-  return status;
-}
-
 TEST(StoreKill, AKillAtAnyWriteOfAWholeRunKeepsEveryMomentWholeAndNothingAtItsDefault) {
   KillingVfs::Install();
   TempDir dir;

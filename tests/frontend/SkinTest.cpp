@@ -50,8 +50,8 @@ const std::vector<SkinTable>& Skins() {
        false, "GameHUDPanel"},
       {"MainMenuLightDetector",
        {{"woppleTitleImage", "WoppleTitleSprite"}, {"ballTitleImage", "BallTitleSprite"},
-        {"ballsBtnImage", "BallsSprite"}, {"settingsBtnImage", "SettingsSprite"}, {"shareBtnImage", "ShareSprite"},
-        {"leaderboardBtnImage", "LeaderboardSprite"}, {"rateBtnImage", "RateSprite"},
+        {"ballsBtnImage", "BallsSprite"}, {"settingsBtnImage", "SettingsSprite"}, {"statsBtnImage", "StatsSprite"},
+        {"shareBtnImage", "ShareSprite"}, {"leaderboardBtnImage", "LeaderboardSprite"}, {"rateBtnImage", "RateSprite"},
         {"tapToStartContainerImage", "TapToStartContainerSprite"}, {"diamondsContainerImage", "DiamondContainerSprite"},
         {"instructionsSliderImage", "InstructionsSliderSprite"}, {"instructionsHandImage", "InstructionsHandSprite"}},
        {{"bestScoreLbl", false}, {"bestScoreText", false}, {"diamondsText", true}, {"tapToStartLbl", true},
@@ -97,6 +97,11 @@ const std::vector<SkinTable>& Skins() {
         {"menuBtnImage", "MenuBtnSprite"}},
        {{"pausedLbl", true}, {"restartLbl", true}, {"menuLbl", true}, {"resumeHintLbl", true}},
        false, "PausePanel"},
+      {"StatsLightModeDetector",
+       {{"dialogTopImage", "DialogTopSprite"}, {"dialogBottomImage", "DialogBottomSprite"},
+        {"closeBtnImage", "CloseBtnSprite"}, {"rangeBtnImage", "RangeBtnSprite"}},
+       {{"titleLbl", true}, {"rangeLbl", true}},
+       false, "StatsDialog"},
   };
   return skins;
 }

@@ -7,7 +7,9 @@ namespace wopple::testing {
 Harness::Harness(const Options& options) {
   RuntimeOptions ro;
   ro.contentDir = options.contentDir;
-  ro.dataDir = dataDir_.path();
+  dataDirUsed_ = options.dataDir.empty() ? dataDir_.path() : options.dataDir;
+  ro.dataDir = dataDirUsed_;
+  ro.wallClock = options.wallClock;
   ro.seed = options.seed;
   runtime_ = std::make_unique<GameRuntime>(ro);
   input().SetScreenSize(options.screenWidth, options.screenHeight);

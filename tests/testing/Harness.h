@@ -19,6 +19,8 @@ class Harness {
     std::filesystem::path contentDir;  // empty: the game's own content
     int screenWidth = 540;
     int screenHeight = 960;
+    std::filesystem::path dataDir;  // empty: a fresh temporary folder, removed with the harness
+    WallClock wallClock;            // what dates the stats; empty: the system's clock
   };
   Harness() : Harness(Options{}) {}
   explicit Harness(const Options& options);
@@ -26,7 +28,7 @@ class Harness {
   World& world() { return runtime_->world(); }
   Input& input() { return *world().GetService<Input>(); }
   GameRuntime& runtime() { return *runtime_; }
-  const std::filesystem::path& dataDir() const { return dataDir_.path(); }
+  const std::filesystem::path& dataDir() const { return dataDirUsed_; }
 
   void Step(int frames = 1, double dt = kFrame) { testing::Step(world(), frames, dt); }
   void StepSeconds(double seconds, double dt = kFrame) { testing::StepSeconds(world(), seconds, dt); }
@@ -48,6 +50,7 @@ class Harness {
 
  private:
   TempDir dataDir_;
+  std::filesystem::path dataDirUsed_;
   std::unique_ptr<GameRuntime> runtime_;
 };
 

@@ -1,7 +1,7 @@
 #include "app/autopilot/CrashCause.h"
 
 #include "app/autopilot/WorldBounds.h"
-#include "core/GameController.h"
+#include "core/ObstacleKind.h"
 #include "core/PlatformController.h"
 #include "shared/GameConstants.h"
 #include "platform/engine/GameObject.h"
@@ -22,27 +22,12 @@ std::string Template(std::string name) {
   return name;
 }
 
-// "Pillars 12" gives "Pillars": the kind of piece, not which one.
-std::string Kind(std::string name) {
-  const auto at = name.find_last_not_of("0123456789");
-  if (at != std::string::npos && at + 1 < name.size() && name[at] == ' ') name.resize(at);
-  return name;
-}
-
 std::string Named(const GameObject& obstacle) {
-  // Walk up to the piece that hangs right under a segment, or under a part of the game-play
-  // template (its start track).
-  const Transform* below = nullptr;
-  const Transform* piece = &obstacle.transform();
-  while (const Transform* up = piece->parent()) {
-    const GameObject& owner = up->gameObject();
-    if (owner.GetComponent<PlatformController>()) return Template(owner.name()) + "/" + Kind(piece->gameObject().name());
-    if (owner.GetComponent<GameController>())
-      return "GamePlay/" + piece->gameObject().name() + (below ? "/" + Kind(below->gameObject().name()) : "");
-    below = piece;
-    piece = up;
-  }
-  return Kind(piece->gameObject().name());
+  const ObstaclePlace at = PlaceOf(obstacle);
+  if (!at.owner) return WithoutNumber(at.piece->name());
+  if (at.owner->GetComponent<PlatformController>())
+    return Template(at.owner->name()) + "/" + WithoutNumber(at.piece->name());
+  return "GamePlay/" + at.piece->name() + (at.part ? "/" + WithoutNumber(at.part->name()) : "");
 }
 
 }  // namespace

@@ -104,15 +104,21 @@ bool PrefStore::Step(sqlite3_stmt* stmt, std::string_view what, std::string_view
 }
 
 // Runs a bound write statement: its own transaction, or a part of the open batch's.
-void PrefStore::Write(sqlite3_stmt* stmt, std::string_view what, std::string_view key) {
-  if (batchFailed_) return;  // the batch is undone when it ends: nothing after the failure is written
+bool PrefStore::Write(sqlite3_stmt* stmt, std::string_view what, std::string_view key) {
+  if (batchFailed_) return false;  // the batch is undone when it ends: nothing after the failure is written
   const int rc = sqlite3_step(stmt);
   if (rc == SQLITE_DONE) {
     if (batchDepth_ == 0) dirty_ = true;
-    return;
+    return true;
   }
   spdlog::error("Preference store {}: {}(\"{}\") failed: {}", file_.string(), what, ForLog(key), SqliteError(db_));
   WriteFailed();
+  return false;
+}
+
+bool PrefStore::RunWrite(sqlite3_stmt* stmt, std::string_view what) {
+  ResetOnExit reset{stmt};
+  return Write(stmt, what, "");
 }
 
 // A write that did not happen: inside a batch, the whole batch goes.

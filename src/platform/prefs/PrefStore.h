@@ -62,6 +62,12 @@ public:
   // committed is durable by its end.
   void Flush();
   const std::filesystem::path& File() const;
+  // The store's own connection, for a table of the caller's own in the same file (never the
+  // prefs table): a statement run with RunWrite inside a Batch is a part of that batch.
+  sqlite3* Connection() const { return db_; }
+  // Runs a bound write statement of such a table as a write of the store: committed on its own,
+  // or with the open batch, whose failure it shares. False when it failed (logged).
+  bool RunWrite(sqlite3_stmt* stmt, std::string_view what);
   // Where the store was moved aside on open, if it was (empty otherwise) — for the caller to report.
   const std::filesystem::path& MovedAsideTo() const;
 
@@ -73,7 +79,7 @@ private:
   void Configure();
   void Close();
   bool Step(sqlite3_stmt* stmt, std::string_view what, std::string_view key) const;
-  void Write(sqlite3_stmt* stmt, std::string_view what, std::string_view key);
+  bool Write(sqlite3_stmt* stmt, std::string_view what, std::string_view key);
   void BeginBatch();
   void EndBatch();
   void WriteFailed();

@@ -26,7 +26,12 @@ constexpr std::array<Arrow, 4> kArrows{{{Key::Up, {0, 1}}, {Key::Down, {0, -1}},
 
 }  // namespace
 
-Selectable* UIFocus::focused() const { return shown_ ? focus_.Get() : nullptr; }
+// A control whose panel closed is not focused any more: the ring goes with it, and the next arrow
+// takes the focus to the panel in front.
+Selectable* UIFocus::focused() const {
+  Selectable* control = shown_ ? focus_.Get() : nullptr;
+  return control && control->gameObject().activeInHierarchy() ? control : nullptr;
+}
 
 std::vector<UIFocus::Target> UIFocus::Targets(World& world) const {
   std::vector<Target> targets;
