@@ -139,8 +139,10 @@ bool Atlas::PlaceOn(Page& page, int w, int h, int& outX, int& outY) {
 }
 
 Atlas::Page* Atlas::Place(int w, int h, int& x, int& y) {
-  for (auto& page : pages_)
-    if (page->shared && PlaceOn(*page, w, h, x, y)) return page.get();
+  // The newest page first: what is made together (a panel opening) lands together, where
+  // filling the older pages' last gaps would split it over pages and a draw call each time.
+  for (auto it = pages_.rbegin(); it != pages_.rend(); ++it)
+    if ((*it)->shared && PlaceOn(**it, w, h, x, y)) return it->get();
   if (bytes_ + static_cast<size_t>(pageWidth_) * pageHeight_ * 4 > maxBytes_) {
     // At the budget: the shared page drawn from least recently, not in this frame, starts again.
     Page* oldest = nullptr;
@@ -162,11 +164,12 @@ size_t Atlas::sharedPages() const {
   return static_cast<size_t>(std::count_if(pages_.begin(), pages_.end(), [](const auto& p) { return p->shared; }));
 }
 
-bool Atlas::Fits(int w, int h) const {
+bool Atlas::Fits(int w, int h, float share) const {
   int x = 0, y = 0;
   for (const auto& page : pages_) {
     if (!page->shared) continue;
     Page trial = *page;  // its skyline is a few segments
+    trial.height = static_cast<int>(static_cast<float>(page->height) * share);
     if (PlaceOn(trial, w + 2 * kBorder, h + 2 * kBorder, x, y)) return true;
   }
   return false;

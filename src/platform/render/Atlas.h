@@ -79,8 +79,9 @@ class Atlas {
   // Bytes of the live page textures, and of all the pages freed so far.
   size_t bytes() const { return bytes_; }
   size_t maxBytes() const { return maxBytes_; }
-  // Whether a w x h entry fits on a shared page there is now (no page is made or emptied).
-  bool Fits(int w, int h) const;
+  // Whether a w x h entry fits on a shared page there is now (no page is made or emptied),
+  // within the lower `share` of the page's rows.
+  bool Fits(int w, int h, float share = 1) const;
   uint64_t bytesFreed() const { return bytesFreed_; }
 
  private:

@@ -21,6 +21,10 @@ namespace {
 
 constexpr int kMaxRasterSide = 4096;
 constexpr int kKeepFrames = 120;
+// The warm-up fills no more than this share of the first page's rows: the rest is for what only
+// drawing makes (new digits of the score, notices), which would otherwise go to a second page
+// and split the run's interface over two textures.
+constexpr float kWarmShare = 0.6f;
 constexpr int kKeepSizesFrames = 60 * 60;  // what elements were drawn at: a few bytes each
 // A page out of view stays half a minute, so a panel that shows again (after a run, a dialog
 // opened anew) finds its sprites and glyphs where they were.
@@ -250,11 +254,11 @@ void InterfaceDrawer::Warm(const World& world, Vec2 screenPixels, double budgetM
   const auto start = std::chrono::steady_clock::now();
   auto spent = [&] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(); };
   bool left = false;  // something was left for the next frame
-  // It only fills the room left on the first page: a page more for it would leave drawing short
+  // It only fills the room left on the first page, short of its top rows: a page more for it would leave drawing short
   // of its budget, have it empty pages in use and split a panel over pages (more draw calls).
   auto warm = [&](const std::string& key, int w, int h, auto&& make) {
     if (atlas_.Has(key) || !warmed_.insert(key).second) return;
-    if (atlas_.sharedPages() > 1 || !atlas_.Fits(w, h)) {
+    if (atlas_.sharedPages() > 1 || !atlas_.Fits(w, h, kWarmShare)) {
       warmed_.erase(key);
       return;
     }
