@@ -8,6 +8,7 @@
 #include "frontend/HUDLightModeDetector.h"
 #include "frontend/MainMenuAnimations.h"
 #include "frontend/MainMenuLightDetector.h"
+#include "frontend/OverlaysLook.h"
 #include "frontend/PauseLightModeDetector.h"
 #include "frontend/QuitLightModeDetector.h"
 #include "frontend/RewardDialogLightDetector.h"
@@ -39,6 +40,7 @@ constexpr std::tuple kComponents{
     ComponentName<QuitAnimation>{"QuitAnimation"},
     ComponentName<PauseLightModeDetector>{"PauseLightModeDetector"},
     ComponentName<PauseAnimation>{"PauseAnimation"},
+    ComponentName<OverlaysLook>{"OverlaysLook"},
 };
 }  // namespace
 

@@ -7,22 +7,18 @@
 
 namespace wopple {
 
+using overlay::Emphasis;
+using overlay::Voice;
+
 namespace {
 
-// A centred line of text under the panel, its centre at `y` (0 bottom, 1 top).
-Ref<Text> Line(World& world, GameObject& panel, const char* name, float y, std::string text, int fontSize) {
-  GameObject& object = world.CreateObject(name, &panel.transform());
-  overlay::Place(object, {0.5f, y}, {1000, fontSize * 1.6f});
-  return &overlay::AddText(object, std::move(text), fontSize);
-}
+constexpr float kWidth = 960;
 
-// The overlay's canvas and panel with the title at the top.
-GamesOverlay Start(World& world, GamesOverlay::Screen screen, const char* title, GameObject*& panel) {
+// The overlay's builder with the title at the top of a box `height` tall.
+GamesOverlay Start(overlay::Builder& b, GamesOverlay::Screen screen, const char* title, float height) {
   GamesOverlay o;
   o.screen = screen;
-  panel = &overlay::Create(world, "GamesServiceOverlay");
-  o.root = &panel->transform().parent()->gameObject();
-  o.title = Line(world, *panel, "Title", 0.86f, title, 80);
+  o.title = &b.AddLine("Title", Voice::Title, height / 2 - 110, title, 76);
   return o;
 }
 
@@ -30,36 +26,36 @@ GamesOverlay Start(World& world, GamesOverlay::Screen screen, const char* title,
 
 GamesOverlay GamesOverlay::SignIn(World& world, const std::string& player, std::function<void()> onAccept,
                                   std::function<void()> onDecline) {
-  GameObject* panel = nullptr;
-  GamesOverlay o = Start(world, Screen::SignIn, "Wopple Games", panel);
-  o.message = Line(world, *panel, "Message", 0.62f, "Sign in as " + player + "?", 60);
-  Line(world, *panel, "Detail", 0.55f, "Your best score goes on the leaderboard", 44);
-  o.acceptButton = &overlay::AddButton(world, panel->transform(), "SignInButton", "Sign in", {0.5f, 0.4f},
-                                       std::move(onAccept));
-  o.declineButton = &overlay::AddButton(world, panel->transform(), "NotNowButton", "Not now", {0.5f, 0.3f},
-                                        std::move(onDecline));
+  overlay::Builder b(world, "GamesServiceOverlay", {kWidth, 840});
+  GamesOverlay o = Start(b, Screen::SignIn, "Wopple Games", 840);
+  o.message = &b.AddLine("Message", Voice::Message, 150, "Sign in as " + player + "?", 60);
+  b.AddLine("Detail", Voice::Detail, 50, "Your best score goes on the leaderboard", 42);
+  o.acceptButton = &b.AddButton("SignInButton", Emphasis::Main, "Sign in", {0, -130}, std::move(onAccept));
+  o.declineButton = &b.AddButton("NotNowButton", Emphasis::Quiet, "Not now", {0, -300}, std::move(onDecline));
+  o.root = &b.Finish();
   return o;
 }
 
 GamesOverlay GamesOverlay::Leaderboard(World& world, const std::vector<LeaderboardEntry>& top,
                                        const std::optional<LeaderboardEntry>& own, std::function<void()> onClose) {
-  GameObject* panel = nullptr;
-  GamesOverlay o = Start(world, Screen::Leaderboard, "Leaderboard", panel);
+  constexpr float kHeight = 1560;
+  overlay::Builder b(world, "GamesServiceOverlay", {kWidth, kHeight});
+  GamesOverlay o = Start(b, Screen::Leaderboard, "Leaderboard", kHeight);
   for (size_t i = 0; i < top.size() && i < kRows; ++i)
-    o.rows.push_back(Line(world, *panel, "Row", 0.76f - 0.05f * static_cast<float>(i), RowText(top[i]), 52));
-  if (top.empty()) o.message = Line(world, *panel, "Message", 0.6f, "No scores yet", 56);
-  o.ownRank = Line(world, *panel, "OwnRank", 0.2f, OwnRankText(own), 56);
-  o.closeButton = &overlay::AddButton(world, panel->transform(), "CloseButton", "Close", {0.5f, 0.1f},
-                                      std::move(onClose));
+    o.rows.push_back(&b.AddLine("Row", Voice::Message, 540 - 90 * static_cast<float>(i), RowText(top[i]), 52));
+  if (top.empty()) o.message = &b.AddLine("Message", Voice::Message, 200, "No scores yet", 56);
+  o.ownRank = &b.AddLine("OwnRank", Voice::Detail, -440, OwnRankText(own), 52);
+  o.closeButton = &b.AddButton("CloseButton", Emphasis::Main, "Close", {0, -620}, std::move(onClose));
+  o.root = &b.Finish();
   return o;
 }
 
 GamesOverlay GamesOverlay::Achievements(World& world, std::function<void()> onClose) {
-  GameObject* panel = nullptr;
-  GamesOverlay o = Start(world, Screen::Achievements, "Achievements", panel);
-  o.message = Line(world, *panel, "Message", 0.6f, "There are no achievements yet", 56);
-  o.closeButton = &overlay::AddButton(world, panel->transform(), "CloseButton", "Close", {0.5f, 0.1f},
-                                      std::move(onClose));
+  overlay::Builder b(world, "GamesServiceOverlay", {kWidth, 700});
+  GamesOverlay o = Start(b, Screen::Achievements, "Achievements", 700);
+  o.message = &b.AddLine("Message", Voice::Message, 30, "There are no achievements yet", 56);
+  o.closeButton = &b.AddButton("CloseButton", Emphasis::Main, "Close", {0, -210}, std::move(onClose));
+  o.root = &b.Finish();
   return o;
 }
 
