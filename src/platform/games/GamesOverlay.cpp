@@ -42,7 +42,7 @@ GamesOverlay GamesOverlay::Leaderboard(World& world, const std::vector<Leaderboa
   overlay::Builder b(world, "GamesServiceOverlay", {kWidth, kHeight});
   GamesOverlay o = Start(b, Screen::Leaderboard, "Leaderboard", kHeight);
   for (size_t i = 0; i < top.size() && i < kRows; ++i)
-    o.rows.push_back(&b.AddLine("Row", Voice::Message, 540 - 90 * static_cast<float>(i), RowText(top[i]), 52));
+    o.rows.push_back(&b.AddLine("Row", Voice::Message, 560 - 96 * static_cast<float>(i), RowText(top[i]), 60));
   if (top.empty()) o.message = &b.AddLine("Message", Voice::Message, 200, "No scores yet", 56);
   o.ownRank = &b.AddLine("OwnRank", Voice::Detail, -440, OwnRankText(own), 52);
   o.closeButton = &b.AddButton("CloseButton", Emphasis::Main, "Close", {0, -620}, std::move(onClose));
