@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UIRect.h"
+#include "platform/window/Presentation.h"
 #include "testing/Harness.h"
 
 namespace wopple::testing {
@@ -77,6 +78,14 @@ class GameScene : public ::testing::Test {
   }
   // A tap on an element, through the interface's own hit-testing.
   void Tap(const char* path) { harness->Click(CentreOf(path)); }
+  // The game drawn offscreen at width x height pixels (open it before the scene loads).
+  std::unique_ptr<Presentation> DrawOffscreen(int width, int height) {
+    PresentationOptions o;
+    o.offscreen = true;
+    o.width = width;
+    o.height = height;
+    return Presentation::Open(world(), o);
+  }
   // The notice a rate or share button puts up says what it did; its OK button takes it away.
   void CloseNotice(const std::string& text) {
     const Notices* notices = Notices::Of(world());

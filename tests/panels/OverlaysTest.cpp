@@ -51,11 +51,7 @@ class OverlaysTest : public GameScene, public ::testing::WithParamInterface<Look
       // Drawn at the phone's size, and at the big one too when the pictures are wanted (drawing
       // 1080x1920 in software takes seconds); laid out at both.
       if (Folder() || GetParam().width <= 540) {
-        PresentationOptions o;
-        o.offscreen = true;
-        o.width = GetParam().width;
-        o.height = GetParam().height;
-        presentation = Presentation::Open(world(), o);
+        presentation = DrawOffscreen(GetParam().width, GetParam().height);
       } else {
         harness->input().SetScreenSize(GetParam().width, GetParam().height);
       }
