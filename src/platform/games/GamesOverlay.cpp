@@ -1,5 +1,7 @@
 #include "platform/games/GamesOverlay.h"
 
+#include <algorithm>
+
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Overlay.h"
@@ -38,14 +40,21 @@ GamesOverlay GamesOverlay::SignIn(World& world, const std::string& player, std::
 
 GamesOverlay GamesOverlay::Leaderboard(World& world, const std::vector<LeaderboardEntry>& top,
                                        const std::optional<LeaderboardEntry>& own, std::function<void()> onClose) {
-  constexpr float kHeight = 1560;
-  overlay::Builder b(world, "GamesServiceOverlay", {kWidth, kHeight});
-  GamesOverlay o = Start(b, Screen::Leaderboard, "Leaderboard", kHeight);
-  for (size_t i = 0; i < top.size() && i < kRows; ++i)
-    o.rows.push_back(&b.AddLine("Row", Voice::Message, 560 - 96 * static_cast<float>(i), RowText(top[i]), 60));
-  if (top.empty()) o.message = &b.AddLine("Message", Voice::Message, 200, "No scores yet", 56);
-  o.ownRank = &b.AddLine("OwnRank", Voice::Detail, -440, OwnRankText(own), 52);
-  o.closeButton = &b.AddButton("CloseButton", Emphasis::Main, "Close", {0, -620}, std::move(onClose));
+  // The box fits its rows: the title, a line each (one for "No scores yet"), the own rank, the button.
+  constexpr float kRowStep = 96;
+  const size_t shown = std::min(top.size(), static_cast<size_t>(kRows));
+  const float height = 660 + kRowStep * static_cast<float>(std::max<size_t>(shown, 1) - 1);
+  const float firstRow = height / 2 - 230;
+  overlay::Builder b(world, "GamesServiceOverlay", {kWidth, height});
+  GamesOverlay o = Start(b, Screen::Leaderboard, "Leaderboard", height);
+  for (size_t i = 0; i < shown; ++i) {
+    const float y = firstRow - kRowStep * static_cast<float>(i);
+    o.rows.push_back(&b.AddLine("Row", Voice::Message, y, RowText(top[i]), 60));
+  }
+  if (top.empty()) o.message = &b.AddLine("Message", Voice::Message, firstRow, "No scores yet", 56);
+  const float lastRow = firstRow - kRowStep * static_cast<float>(std::max<size_t>(shown, 1) - 1);
+  o.ownRank = &b.AddLine("OwnRank", Voice::Detail, lastRow - 120, OwnRankText(own), 52);
+  o.closeButton = &b.AddButton("CloseButton", Emphasis::Main, "Close", {0, lastRow - 290}, std::move(onClose));
   o.root = &b.Finish();
   return o;
 }
