@@ -14,6 +14,10 @@ namespace wopple {
 // overshoot the panels arrive with; all run on scaled game time, so a video stops them (but for
 // the pause panel's, which the caller sets to run on wall-clock time).
 
+// A dialog's growth to full size: from the resting size content gives it (the desktop's
+// overlays rest at half size), in this long.
+inline constexpr float kDialogGrowSeconds = 0.5f;
+
 // The entry tweens of one panel: started together on activation and stopped together on
 // deactivation, so a panel hidden in the middle of its entry stays where it was put back.
 class EntryTweens {

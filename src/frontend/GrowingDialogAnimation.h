@@ -14,7 +14,7 @@ class GrowingDialogAnimation : public Behaviour {
  public:
   void StoreInitialPositions() { initialDialogScale = LocalScaleOf(dialog); }
   void StartPlayingAnimation() {
-    Tween growth = Grow(dialog, Vec3(1), 0.5f, Dialog::kDelay);
+    Tween growth = Grow(dialog, Vec3(1), kDialogGrowSeconds, Dialog::kDelay);
     if constexpr (Dialog::kUnscaled) growth.SetUnscaled();
     entry.Add(growth);
   }

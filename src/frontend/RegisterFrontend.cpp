@@ -8,6 +8,7 @@
 #include "frontend/HUDLightModeDetector.h"
 #include "frontend/MainMenuAnimations.h"
 #include "frontend/MainMenuLightDetector.h"
+#include "frontend/OverlaysLook.h"
 #include "frontend/PauseLightModeDetector.h"
 #include "frontend/QuitLightModeDetector.h"
 #include "frontend/RewardDialogLightDetector.h"
@@ -42,6 +43,7 @@ constexpr std::tuple kComponents{
     ComponentName<PauseAnimation>{"PauseAnimation"},
     ComponentName<StatsLightModeDetector>{"StatsLightModeDetector"},
     ComponentName<StatsAnimation>{"StatsAnimation"},
+    ComponentName<OverlaysLook>{"OverlaysLook"},
 };
 }  // namespace
 

@@ -130,7 +130,7 @@ void SettingsDialogController::OnFacebookLikeButtonClick() {
 
 void SettingsDialogController::OnRateGameButtonClick() {
   PlayClick();
-  Open(GameLinks::Current().storeRating);
+  OpenStorePage(world());
 }
 
 void SettingsDialogController::OnCloseButtonClick() {

@@ -9,7 +9,6 @@
 #include "core/ScreenController.h"
 #include "shared/ScreenMessage.h"
 #include "shared/MissionManager.h"
-#include "platform/os/UrlOpener.h"
 #include "services/GameLinks.h"
 #include "services/GPGController.h"
 #include "services/ScreenshotShare.h"
@@ -237,7 +236,7 @@ void GameOverPanelController::OnSettingsButtonClick() {
 
 void GameOverPanelController::OnRateGameButtonClick() {
   PlayButtonClick();
-  if (auto* opener = world().GetService<UrlOpener>()) opener->OpenURL(GameLinks::Current().storeRating);
+  OpenStorePage(world());
 }
 
 void GameOverPanelController::OnEarnDiamondsButtonClick() {

@@ -7,7 +7,6 @@
 #include "shared/ScreenMessage.h"
 #include "core/WarpParticleFollow.h"
 #include "shared/MissionManager.h"
-#include "platform/os/UrlOpener.h"
 #include "services/GameLinks.h"
 #include "services/GPGController.h"
 #include "services/ScreenshotShare.h"
@@ -124,7 +123,7 @@ void MainMenuPanelController::OnLeaderboardButtonClick() {
 
 void MainMenuPanelController::OnRateGameButtonClick() {
   PlayButtonClick();
-  if (auto* opener = world().GetService<UrlOpener>()) opener->OpenURL(GameLinks::Current().storeRating);
+  OpenStorePage(world());
 }
 
 void MainMenuPanelController::OnShareButtonClick() {

@@ -6,6 +6,9 @@
 #include "platform/content/ConfigFile.h"
 #include "platform/content/ContentError.h"
 #include "services/ConfigText.h"
+#include "platform/engine/World.h"
+#include "platform/os/UrlOpener.h"
+#include "platform/ui/Notices.h"
 
 namespace wopple {
 
@@ -64,6 +67,11 @@ GameLinks LoadGameLinks(const std::filesystem::path& contentRoot) {
   links.youtube = f.youtube;
   if (!problems.empty()) throw ContentError(std::move(problems));
   return links;
+}
+
+void OpenStorePage(World& world) {
+  if (UrlOpener* opener = world.GetService<UrlOpener>()) opener->OpenURL(GameLinks::Current().storeRating);
+  if (Notices* notices = Notices::Of(world)) notices->Show(RATE_NOTICE_TITLE, RATE_NOTICE_TEXT);
 }
 
 }  // namespace wopple

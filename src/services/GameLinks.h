@@ -4,6 +4,8 @@
 
 namespace wopple {
 
+class World;
+
 // The links the game's buttons open with the system's URL opener, from config/links.json:
 //   world.GetService<UrlOpener>()->OpenURL(GameLinks::Current().facebook);
 struct GameLinks {
@@ -21,5 +23,10 @@ struct GameLinks {
 // "com.maker.game"), and the "facebook", "twitter" and "youtube" page URLs (http or https).
 // Throws ContentError naming the file and each faulty field.
 GameLinks LoadGameLinks(const std::filesystem::path& contentRoot);
+
+inline constexpr const char* RATE_NOTICE_TITLE = "Rate Wopple";
+inline constexpr const char* RATE_NOTICE_TEXT = "Opening the store page";
+// The rate buttons' action: opens the store rating link and says so in a notice.
+void OpenStorePage(World& world);
 
 }  // namespace wopple

@@ -9,6 +9,7 @@
 #include "platform/os/DesktopUrlOpener.h"
 #include "platform/os/HeadlessShareSheet.h"
 #include "platform/os/HeadlessUrlOpener.h"
+#include "platform/ui/Notices.h"
 #include "services/GPGSIds.h"
 #include "services/GameLinks.h"
 
@@ -18,6 +19,8 @@ void AddPlatformServices(World& world, const std::filesystem::path& contentRoot,
                          const PlatformServicesOptions& options) {
   GameLinks::Configure(LoadGameLinks(contentRoot));
   LoadGPGSIds(contentRoot);
+  // What a share or a rate button did is said on screen, window or not (headless, for tests).
+  world.AddService(std::make_unique<Notices>(world));
   if (options.desktop) {
     world.AddService<UrlOpener>(std::make_unique<DesktopUrlOpener>());
     world.AddService<ShareSheet>(std::make_unique<DesktopShareSheet>());

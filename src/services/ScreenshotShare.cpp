@@ -6,6 +6,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/World.h"
 #include "platform/os/ShareSheet.h"
+#include "platform/ui/Notices.h"
 
 namespace wopple {
 
@@ -29,7 +30,14 @@ Routine TakeSSAndShare(World& world) {
     spdlog::warn("Share: the screenshot was not written, nothing is shared: {}", write->error());
     co_return;
   }
-  if (auto* sheet = world.GetService<ShareSheet>()) sheet->Share(path, SHARE_SUBJECT, SHARE_TEXT);
+  auto* sheet = world.GetService<ShareSheet>();
+  if (!sheet) co_return;
+  const bool copied = sheet->Share(path, SHARE_SUBJECT, SHARE_TEXT);
+  if (Notices* notices = Notices::Of(world)) notices->Show(SHARE_NOTICE_TITLE, SharedPictureText(path, copied));
+}
+
+std::string SharedPictureText(const std::string& path, bool copied) {
+  return "Picture saved to " + path + (copied ? " and copied" : "");
 }
 
 }  // namespace wopple

@@ -43,4 +43,30 @@ TEST(Autopilot, PlaysARunToTheResultsPanelRetriesAndScores) {
   EXPECT_EQ(DataStorage::RetrieveBestScore(), autopilot.scores().front());
 }
 
+// On the mission "continue a lost run" the continue dialog comes after the first crash: the
+// autopilot takes the video, finds the overlay's close button once the reward is earned, and the
+// run goes on.
+TEST(Autopilot, WatchesTheVideoToItsEndClosesItAndTheRunGoesOn) {
+  Harness h;
+  DataStorage::StoreCurrentMissionNumber(12);
+  ASSERT_TRUE(h.runtime().LoadScene("Loading"));
+  Autopilot autopilot(h.world(), Autopilot::Settings{20});
+  std::vector<Screen> seen;
+  for (int i = 0; i < 4 * 60 * 60; ++i) {
+    autopilot.Act();
+    h.Step();
+    if (seen.empty() || seen.back() != autopilot.screen()) seen.push_back(autopilot.screen());
+    const auto video = std::find(seen.begin(), seen.end(), Screen::Video);
+    if (video != seen.end() && std::find(video, seen.end(), Screen::Run) != seen.end()) break;
+  }
+  std::string path;
+  for (Screen s : seen) path += std::string(ScreenName(s)) + " > ";
+  const auto video = std::find(seen.begin(), seen.end(), Screen::Video);
+  ASSERT_NE(video, seen.end()) << path;
+  const auto run = std::find(video, seen.end(), Screen::Run);
+  ASSERT_NE(run, seen.end()) << "the overlay stayed up: " << path;
+  EXPECT_EQ(std::find(video, run, Screen::Results), run) << "the reward continues the run: " << path;
+  EXPECT_EQ(h.Find("RewardedVideoOverlay"), nullptr);
+}
+
 }  // namespace

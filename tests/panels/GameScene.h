@@ -15,9 +15,11 @@
 #include "platform/games/HeadlessGamesService.h"
 #include "platform/os/HeadlessUrlOpener.h"
 #include "platform/physics/Colliders.h"
+#include "platform/ui/Notices.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UIRect.h"
+#include "platform/window/Presentation.h"
 #include "testing/Harness.h"
 
 namespace wopple::testing {
@@ -76,6 +78,23 @@ class GameScene : public ::testing::Test {
   }
   // A tap on an element, through the interface's own hit-testing.
   void Tap(const char* path) { harness->Click(CentreOf(path)); }
+  // The game drawn offscreen at width x height pixels (open it before the scene loads).
+  std::unique_ptr<Presentation> DrawOffscreen(int width, int height) {
+    PresentationOptions o;
+    o.offscreen = true;
+    o.width = width;
+    o.height = height;
+    return Presentation::Open(world(), o);
+  }
+  // The notice a rate or share button puts up says what it did; its OK button takes it away.
+  void CloseNotice(const std::string& text) {
+    const Notices* notices = Notices::Of(world());
+    ASSERT_TRUE(notices && notices->showing());
+    EXPECT_EQ(notices->overlay().message->text(), text);
+    Tap("NoticeOverlay/Panel/Box/OkButton");
+    harness->Step();
+    EXPECT_FALSE(notices->showing());
+  }
   void Send(const char* message, bool on) { SendScreenMessage(world(), message, on); }
   HeadlessGamesService& Games() { return *HeadlessGamesService::Of(world()); }
   HeadlessUrlOpener& Links() { return *dynamic_cast<HeadlessUrlOpener*>(world().GetService<UrlOpener>()); }

@@ -77,6 +77,7 @@ TEST_F(MainMenuTest, ATapOnAButtonStartsNothingATapElsewhereStartsExactlyOneRun)
   EXPECT_EQ(Games().signInRequests(), 1) << "the leaderboard asks a signed-out player to sign in";
   Tap("Canvas/MainMenuPanel/Buttons/RateButton");
   EXPECT_EQ(Links().opened().size(), 1u);
+  CloseNotice("Opening the store page");
   Tap("Canvas/MainMenuPanel/Buttons/ShareButton");
   harness->Step();
   Tap("Canvas/MainMenuPanel/Buttons/BallsButton");

@@ -45,11 +45,7 @@ class ScreenShapesTest : public GameScene, public ::testing::WithParamInterface<
   void BootDrawn() {
     Boot("Game", [&] {
       if (Folder()) {
-        PresentationOptions o;
-        o.offscreen = true;
-        o.width = GetParam().width;
-        o.height = GetParam().height;
-        presentation = Presentation::Open(world(), o);
+        presentation = DrawOffscreen(GetParam().width, GetParam().height);
       } else {
         const ScreenRect s = FitScreen(GetParam().width, GetParam().height);
         harness->input().SetScreenSize(s.width, s.height);

@@ -43,6 +43,7 @@ TEST_F(WholeLoopTest, SplashMenuRunContinuationResultsMissionAndRetry) {
   Tap("Canvas/MainMenuPanel/Buttons/RateButton");
   harness->StepSeconds(0.6);
   EXPECT_EQ(Runs(), 0);
+  CloseNotice("Opening the store page");
   StartRunFromMenu();
   EXPECT_EQ(ScreenController::sceneType, T::GAME_PLAY);
   EXPECT_EQ(Hud("MissionNumber"), "Mission - 12");

@@ -12,6 +12,9 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/os/HeadlessShareSheet.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Notices.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIRect.h"
@@ -69,6 +72,7 @@ class ShareOnScreenTest : public ::testing::Test {
   void SetUp() override {
     world.AddService(std::make_unique<Application>(cache.path(), nullptr));
     world.AddService<ShareSheet>(std::make_unique<HeadlessShareSheet>());
+    world.AddService(std::make_unique<Notices>(world));
     PresentationOptions o;
     o.offscreen = true;
     o.width = kWidth;
@@ -146,6 +150,8 @@ TEST_F(ShareOnScreenTest, EachTapCapturesAgainAndReplacesTheFile) {
   TapFrames();
   EXPECT_EQ(Shared().size(), 2u);
 
+  Notices::Of(world)->Close();  // the player takes the notice away before sharing again
+  presentation->RunFrame();
   button->colour = {0, 1, 0, 1};  // the next share, from another screen
   button->taps = 1;
   TapFrames();
@@ -161,12 +167,31 @@ TEST_F(ShareOnScreenTest, EachTapCapturesAgainAndReplacesTheFile) {
   EXPECT_EQ(files, 1);
 }
 
+// Once shared, a notice says where the picture went and that its path is on the clipboard, or
+// only where it went when the clipboard refused it.
+TEST_F(ShareOnScreenTest, TheNoticeSaysWhereThePictureWentAndWhetherItWasCopied) {
+  for (const bool copies : {true, false}) {
+    HeadlessShareSheet::Of(world)->clipboardWorks = copies;
+    button->taps = 1;
+    TapFrames();
+    const Notices& notices = *Notices::Of(world);
+    ASSERT_TRUE(notices.showing()) << copies;
+    EXPECT_EQ(notices.overlay().title->text(), "Shared");
+    EXPECT_EQ(notices.overlay().message->text(),
+              "Picture saved to " + File().string() + (copies ? " and copied" : ""));
+    if (copies) EXPECT_EQ(HeadlessShareSheet::Of(world)->clipboard(), File().string());
+    notices.overlay().okButton->onClick();
+    EXPECT_FALSE(notices.showing());
+  }
+}
+
 TEST_F(ShareOnScreenTest, AFileThatCannotBeWrittenSharesNothing) {
   std::filesystem::create_directories(File());  // a folder stands where the picture goes
   button->taps = 1;
   TapFrames();
   presentation->RunFrame();
   EXPECT_TRUE(Shared().empty());
+  EXPECT_FALSE(Notices::Of(world)->showing()) << "nothing was saved, so nothing is said";
   EXPECT_TRUE(std::filesystem::is_directory(File()));
 }
 

@@ -10,26 +10,19 @@
 
 namespace wopple {
 
-using overlay::AddButton;
-using overlay::AddText;
-using overlay::Place;
-
 AdOverlay AdOverlay::Create(World& world, std::function<void()> onSkip, std::function<void()> onClose) {
+  using overlay::Emphasis;
+  using overlay::Voice;
   AdOverlay o;
-  GameObject& panel = overlay::Create(world, "RewardedVideoOverlay");
-  o.root = &panel.transform().parent()->gameObject();
-
-  GameObject& title = world.CreateObject("Title", &panel.transform());
-  Place(title, {0.5f, 0.7f}, {900, 160});
-  o.title = &AddText(title, "Rewarded video", 80);
-
-  GameObject& countdown = world.CreateObject("Countdown", &panel.transform());
-  Place(countdown, {0.5f, 0.5f}, {900, 140});
-  o.countdown = &AddText(countdown, "", 64);
-
-  o.skipButton = &AddButton(world, panel.transform(), "SkipButton", "Skip", {0.8f, 0.92f}, std::move(onSkip));
-  o.closeButton = &AddButton(world, panel.transform(), "CloseButton", "Close", {0.5f, 0.3f}, std::move(onClose));
+  overlay::Builder b(world, "RewardedVideoOverlay", {900, 760});
+  o.title = &b.AddLine("Title", Voice::Title, 250, "Rewarded video", 76);
+  o.countdown = &b.AddLine("Countdown", Voice::Message, 50, "", 64);
+  b.AddLine("Detail", Voice::Detail, -70, "The reward comes at the end", 44);
+  // Skip and close share the place: skip until the reward is earned, close after.
+  o.skipButton = &b.AddButton("SkipButton", Emphasis::Quiet, "Skip", {0, -240}, std::move(onSkip));
+  o.closeButton = &b.AddButton("CloseButton", Emphasis::Main, "Close", {0, -240}, std::move(onClose));
   o.closeButton->gameObject().SetActive(false);
+  o.root = &b.Finish();
   return o;
 }
 

@@ -10,8 +10,8 @@ class Text;
 class Button;
 
 // The desktop stand-in for a video on screen: an overlay (platform/ui/Overlay.h) with a title, a
-// countdown, a skip button from the start and a close button that appears once the reward is
-// earned.
+// countdown, a line on the reward, a skip button from the start and, in its place, a close
+// button once the reward is earned.
 struct AdOverlay {
 
   ObjectRef root;

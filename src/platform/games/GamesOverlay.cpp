@@ -1,5 +1,7 @@
 #include "platform/games/GamesOverlay.h"
 
+#include <algorithm>
+
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Overlay.h"
@@ -7,22 +9,18 @@
 
 namespace wopple {
 
+using overlay::Emphasis;
+using overlay::Voice;
+
 namespace {
 
-// A centred line of text under the panel, its centre at `y` (0 bottom, 1 top).
-Ref<Text> Line(World& world, GameObject& panel, const char* name, float y, std::string text, int fontSize) {
-  GameObject& object = world.CreateObject(name, &panel.transform());
-  overlay::Place(object, {0.5f, y}, {1000, fontSize * 1.6f});
-  return &overlay::AddText(object, std::move(text), fontSize);
-}
+constexpr float kWidth = 960;
 
-// The overlay's canvas and panel with the title at the top.
-GamesOverlay Start(World& world, GamesOverlay::Screen screen, const char* title, GameObject*& panel) {
+// The overlay's builder with the title at the top of a box `height` tall.
+GamesOverlay Start(overlay::Builder& b, GamesOverlay::Screen screen, const char* title, float height) {
   GamesOverlay o;
   o.screen = screen;
-  panel = &overlay::Create(world, "GamesServiceOverlay");
-  o.root = &panel->transform().parent()->gameObject();
-  o.title = Line(world, *panel, "Title", 0.86f, title, 80);
+  o.title = &b.AddLine("Title", Voice::Title, height / 2 - 110, title, 76);
   return o;
 }
 
@@ -30,36 +28,43 @@ GamesOverlay Start(World& world, GamesOverlay::Screen screen, const char* title,
 
 GamesOverlay GamesOverlay::SignIn(World& world, const std::string& player, std::function<void()> onAccept,
                                   std::function<void()> onDecline) {
-  GameObject* panel = nullptr;
-  GamesOverlay o = Start(world, Screen::SignIn, "Wopple Games", panel);
-  o.message = Line(world, *panel, "Message", 0.62f, "Sign in as " + player + "?", 60);
-  Line(world, *panel, "Detail", 0.55f, "Your best score goes on the leaderboard", 44);
-  o.acceptButton = &overlay::AddButton(world, panel->transform(), "SignInButton", "Sign in", {0.5f, 0.4f},
-                                       std::move(onAccept));
-  o.declineButton = &overlay::AddButton(world, panel->transform(), "NotNowButton", "Not now", {0.5f, 0.3f},
-                                        std::move(onDecline));
+  overlay::Builder b(world, "GamesServiceOverlay", {kWidth, 840});
+  GamesOverlay o = Start(b, Screen::SignIn, "Wopple Games", 840);
+  o.message = &b.AddLine("Message", Voice::Message, 150, "Sign in as " + player + "?", 60);
+  b.AddLine("Detail", Voice::Detail, 50, "Your best score goes on the leaderboard", 42);
+  o.acceptButton = &b.AddButton("SignInButton", Emphasis::Main, "Sign in", {0, -130}, std::move(onAccept));
+  o.declineButton = &b.AddButton("NotNowButton", Emphasis::Quiet, "Not now", {0, -300}, std::move(onDecline));
+  o.root = &b.Finish();
   return o;
 }
 
 GamesOverlay GamesOverlay::Leaderboard(World& world, const std::vector<LeaderboardEntry>& top,
                                        const std::optional<LeaderboardEntry>& own, std::function<void()> onClose) {
-  GameObject* panel = nullptr;
-  GamesOverlay o = Start(world, Screen::Leaderboard, "Leaderboard", panel);
-  for (size_t i = 0; i < top.size() && i < kRows; ++i)
-    o.rows.push_back(Line(world, *panel, "Row", 0.76f - 0.05f * static_cast<float>(i), RowText(top[i]), 52));
-  if (top.empty()) o.message = Line(world, *panel, "Message", 0.6f, "No scores yet", 56);
-  o.ownRank = Line(world, *panel, "OwnRank", 0.2f, OwnRankText(own), 56);
-  o.closeButton = &overlay::AddButton(world, panel->transform(), "CloseButton", "Close", {0.5f, 0.1f},
-                                      std::move(onClose));
+  // The box fits its rows: the title, a line each (one for "No scores yet"), the own rank, the button.
+  constexpr float kRowStep = 96;
+  const size_t shown = std::min(top.size(), static_cast<size_t>(kRows));
+  const float height = 660 + kRowStep * static_cast<float>(std::max<size_t>(shown, 1) - 1);
+  const float firstRow = height / 2 - 230;
+  overlay::Builder b(world, "GamesServiceOverlay", {kWidth, height});
+  GamesOverlay o = Start(b, Screen::Leaderboard, "Leaderboard", height);
+  for (size_t i = 0; i < shown; ++i) {
+    const float y = firstRow - kRowStep * static_cast<float>(i);
+    o.rows.push_back(&b.AddLine("Row", Voice::Message, y, RowText(top[i]), 60));
+  }
+  if (top.empty()) o.message = &b.AddLine("Message", Voice::Message, firstRow, "No scores yet", 56);
+  const float lastRow = firstRow - kRowStep * static_cast<float>(std::max<size_t>(shown, 1) - 1);
+  o.ownRank = &b.AddLine("OwnRank", Voice::Detail, lastRow - 120, OwnRankText(own), 52);
+  o.closeButton = &b.AddButton("CloseButton", Emphasis::Main, "Close", {0, lastRow - 290}, std::move(onClose));
+  o.root = &b.Finish();
   return o;
 }
 
 GamesOverlay GamesOverlay::Achievements(World& world, std::function<void()> onClose) {
-  GameObject* panel = nullptr;
-  GamesOverlay o = Start(world, Screen::Achievements, "Achievements", panel);
-  o.message = Line(world, *panel, "Message", 0.6f, "There are no achievements yet", 56);
-  o.closeButton = &overlay::AddButton(world, panel->transform(), "CloseButton", "Close", {0.5f, 0.1f},
-                                      std::move(onClose));
+  overlay::Builder b(world, "GamesServiceOverlay", {kWidth, 700});
+  GamesOverlay o = Start(b, Screen::Achievements, "Achievements", 700);
+  o.message = &b.AddLine("Message", Voice::Message, 30, "There are no achievements yet", 56);
+  o.closeButton = &b.AddButton("CloseButton", Emphasis::Main, "Close", {0, -210}, std::move(onClose));
+  o.root = &b.Finish();
   return o;
 }
 

@@ -7,12 +7,12 @@
 
 namespace wopple {
 
-void DesktopShareSheet::Share(const std::string& filePath, const std::string& subject, const std::string& text) {
-  const std::string clip = subject + "\n" + text;
-  if (SDL_SetClipboardText(clip.c_str()) != 0)
-    spdlog::warn("Share: cannot put the text on the clipboard: {}", SDL_GetError());
+bool DesktopShareSheet::Share(const std::string& filePath, const std::string&, const std::string&) {
+  const bool copied = SDL_SetClipboardText(filePath.c_str()) == 0;
+  if (!copied) spdlog::warn("Share: cannot put the picture's path on the clipboard: {}", SDL_GetError());
   const std::string url = FileUrl(filePath);
   if (SDL_OpenURL(url.c_str()) != 0) spdlog::warn("Share: cannot open {}: {}", url, SDL_GetError());
+  return copied;
 }
 
 }  // namespace wopple

@@ -6,7 +6,8 @@
 
 namespace wopple {
 
-// The share sheet of headless runs and tests: shows nothing and keeps every request, in order.
+// The share sheet of headless runs and tests: shows nothing and keeps every request, in order;
+// its own clipboard takes each picture's path, as a desktop's does, unless told it cannot.
 class HeadlessShareSheet : public ShareSheet {
  public:
   struct Request {
@@ -17,13 +18,18 @@ class HeadlessShareSheet : public ShareSheet {
   // The world's share sheet when it is this twin; null otherwise.
   static HeadlessShareSheet* Of(const World& world);
 
-  void Share(const std::string& filePath, const std::string& subject, const std::string& text) override {
+  bool Share(const std::string& filePath, const std::string& subject, const std::string& text) override {
     shared_.push_back({filePath, subject, text});
+    if (clipboardWorks) clipboard_ = filePath;
+    return clipboardWorks;
   }
   const std::vector<Request>& shared() const { return shared_; }
+  const std::string& clipboard() const { return clipboard_; }
+  bool clipboardWorks = true;
 
  private:
   std::vector<Request> shared_;
+  std::string clipboard_;
 };
 
 }  // namespace wopple

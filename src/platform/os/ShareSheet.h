@@ -8,12 +8,13 @@ namespace wopple {
 class World;
 
 // The system's share sheet: offers one file, with a subject and a text, to whatever app the
-// player picks. It returns at once and reports nothing back: the game never learns whether the
-// player shared or cancelled. Reach it with world.GetService<ShareSheet>() (DesktopShareSheet
+// player picks. It returns at once: the game never learns whether the player shared or
+// cancelled, only whether the picture also went on the clipboard (as a desktop does it). Reach it with world.GetService<ShareSheet>() (DesktopShareSheet
 // with a window, HeadlessShareSheet otherwise).
 class ShareSheet : public EngineService {
  public:
-  virtual void Share(const std::string& filePath, const std::string& subject, const std::string& text) = 0;
+  // True when the picture is on the clipboard as well (on a desktop: its path, as text).
+  virtual bool Share(const std::string& filePath, const std::string& subject, const std::string& text) = 0;
 };
 
 }  // namespace wopple

@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace wopple {
 
@@ -11,25 +13,64 @@ class GameObject;
 class Transform;
 class Text;
 class Button;
+class Image;
 class UIRect;
 
 // Interface made in code for the desktop's stand-ins of a phone's own screens (a video, a
-// sign-in, a leaderboard), so the game's content has nothing to supply: a dark panel over the
-// whole screen, on a canvas of its own drawn above every canvas of the game, catching every
-// click meant for the game. Sizes are in reference units of a 1080x1920 screen.
+// sign-in, a leaderboard, a notice): a shade over the whole screen that catches every click meant
+// for the game, and a box in its middle holding titles, lines and buttons, on a canvas of its own
+// drawn above every canvas of the game. The overlay knows only the role of each part; the look
+// (sprites, colours, the box's entry) is the game's, handed over through OverlayLook. Sizes are
+// in reference units of a 1080x1920 screen, and the whole box stays on any screen shape.
 namespace overlay {
 
 inline constexpr int kSortOrder = 10000;  // above every canvas of the game
 
-// The canvas object `name` with its full-screen panel; returns the panel.
-GameObject& Create(World& world, const char* name);
-// An element of `size` whose centre sits at `anchor` (0..1 of the parent).
-UIRect& Place(GameObject& object, Vec2 anchor, Vec2 size);
-// A white label on the object, centred, that catches no clicks.
-Text& AddText(GameObject& object, std::string text, int fontSize);
-// A labelled button under `parent`.
-Button& AddButton(World& world, Transform& parent, const char* name, const char* label, Vec2 anchor,
-                  std::function<void()> onClick);
+// What a line of text is for, which is all the look needs to colour it.
+enum class Voice { Title, Message, Detail };
+// A button that carries on (sign in, close, OK), or one that backs out of the offer (skip, not now).
+enum class Emphasis { Main, Quiet };
+
+// Every part of one overlay by its role, for the look to dress.
+struct Parts {
+  struct Line {
+    Voice voice;
+    Ref<Text> text;
+  };
+  struct Choice {
+    Emphasis emphasis;
+    Ref<Image> image;
+    Ref<Text> label;
+  };
+  ObjectRef root;
+  Ref<Image> shade;  // the whole screen
+  Ref<Image> box;    // the dialog box; its object is the one that grows in
+  std::vector<Line> lines;
+  std::vector<Choice> choices;
+};
+
+// Builds one overlay: the root canvas object `name`, the shade and a box of `boxSize`; the
+// lines and buttons go into the box at anchored positions from its centre.
+class Builder {
+ public:
+  Builder(World& world, const char* name, Vec2 boxSize);
+
+  Text& AddLine(const char* name, Voice voice, float y, std::string text, int fontSize);
+  Button& AddButton(const char* name, Emphasis emphasis, const char* label, Vec2 at, std::function<void()> onClick);
+  // Hands the parts to the world's OverlayLook (or the plain look when it has none); returns the
+  // root.
+  GameObject& Finish();
+
+  Transform& box();
+  const Parts& parts() const { return parts_; }
+
+ private:
+  World& world_;
+  Parts parts_;
+};
+
+// The look of a world without an OverlayLook: flat colours, light text on dark, no motion.
+void DressPlainly(const Parts& parts);
 
 }  // namespace overlay
 }  // namespace wopple
