@@ -10,13 +10,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "PictureChecks.h"
 #include "app/autopilot/Autopilot.h"
 #include "panels/BallsPanelController.h"
 #include "panels/GameScene.h"
 #include "shared/GameConstants.h"
+#include "platform/ui/Notices.h"
 #include "platform/capture/Png.h"
 #include "platform/games/DesktopGamesService.h"
 #include "platform/render/Camera.h"
@@ -100,6 +103,13 @@ class PicturesTest : public GameScene, public ::testing::WithParamInterface<Look
     GameObject* o = harness->Find(path);
     ASSERT_NE(o, nullptr) << path;
     EXPECT_TRUE(CentreBetween(*o, Screen(), low, high)) << picture;
+  }
+  // Share and rate say what they did in a notice that waits for its OK.
+  void CloseNotice() {
+    Notices* notices = Notices::Of(world());
+    ASSERT_TRUE(notices && notices->showing());
+    notices->Close();
+    harness->StepSeconds(0.5);
   }
   // The ball's place on screen, as shares of the screen from the bottom-left.
   Vec2 BallOnScreen() {
@@ -232,15 +242,20 @@ TEST_P(PicturesTest, TheFixedSetIsDrawnWholeAndLaidOut) {
 
   before = ShownGraphics(world());
   Tap("Canvas/GameOverPanel/Buttons/ShareButton");
+  // The notice comes once the picture is on disk, which a thread of its own writes.
+  for (int i = 0; i < 3000 && !(Notices::Of(world()) && Notices::Of(world())->showing()); ++i) {
+    harness->Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   harness->StepSeconds(0.6);
-  PictureOfWhatOpened("share", before, false);
-  harness->StepSeconds(2);
+  PictureOfWhatOpened("share", before, true);
+  CloseNotice();
 
   before = ShownGraphics(world());
   Tap("Canvas/GameOverPanel/Buttons/RateButton");
   harness->StepSeconds(0.6);
-  PictureOfWhatOpened("rate", before, false);
-  harness->StepSeconds(2);
+  PictureOfWhatOpened("rate", before, true);
+  CloseNotice();
 
   before = ShownGraphics(world());
   Tap("Canvas/GameOverPanel/EarnDiamondsButton");
