@@ -31,7 +31,8 @@ struct ImageRow {
 };
 struct TextRow {
   const char* text;
-  bool whiteInLight;
+  bool whiteInLight;     // as this test gives the row
+  bool ownColours = false;  // the game's content gives it colours of its own, not black and white
 };
 struct SkinTable {
   const char* type;
@@ -46,7 +47,7 @@ const std::vector<SkinTable>& Skins() {
       {"HUDLightModeDetector",
        {{"diamondsContainerImage", "DiamondContainerSprite"}, {"missionContainerImage", "MissionContainerSprite"},
         {"pauseBtnImage", "PauseBtnSprite"}},
-       {{"missionDescText", true}, {"diamondsText", true}, {"currentScoreText", false}},
+       {{"missionDescText", true}, {"diamondsText", true}, {"currentScoreText", false}, {"missionNumberText", false, true}},
        false, "GameHUDPanel"},
       {"MainMenuLightDetector",
        {{"woppleTitleImage", "WoppleTitleSprite"}, {"ballTitleImage", "BallTitleSprite"},
@@ -293,6 +294,8 @@ TEST_F(ShippedSkinTest, EachSkinOfTheGameSetsItsTableInBothLooks) {
         EXPECT_EQ(image.sprite->path.stem().string(), rows[r.image][look + "Sprite"]) << skin.type << "." << r.image;
       }
       for (const TextRow& r : skin.texts) {
+        // A line in colours of its own is seen against the sky in the drawn pictures (tests/pictures).
+        if (r.ownColours) continue;
         ASSERT_TRUE(rows.contains(r.text) && rows[r.text].contains("textColour")) << skin.type << "." << r.text;
         EXPECT_EQ(Part<Text>(rows[r.text]["textColour"].get<std::string>()).color(),
                   (r.whiteInLight == light) ? kWhite : kBlack)
@@ -306,7 +309,7 @@ TEST_F(ShippedSkinTest, EachSkinOfTheGameSetsItsTableInBothLooks) {
       EXPECT_EQ(Camera::Main(w)->backgroundColor, world) << skin.type << " " << look;
       EXPECT_EQ(RenderSettings::Find(w)->fogColor, world) << skin.type << " " << look;
       EXPECT_EQ(Part<ParticleSystem>("Warp").startColor, contrast) << skin.type << " " << look;
-      EXPECT_EQ(JumperMaterial().color, contrast) << skin.type << " " << look;
+      EXPECT_EQ(JumperMaterial().color, red) << skin.type << " " << look << ": the pads keep their own colour";
     }
   }
 }
