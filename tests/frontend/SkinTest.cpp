@@ -40,6 +40,7 @@ struct SkinTable {
   std::vector<TextRow> texts;
   bool recoloursWorld;
   const char* panel;  // the game's panel object under the canvas, and its part file's name
+  std::vector<const char*> tints = {};  // images tinted white in the light look, black in the dark
 };
 
 const std::vector<SkinTable>& Skins() {
@@ -76,7 +77,7 @@ const std::vector<SkinTable>& Skins() {
         {"earnDiamondsContainerImage", "EarnDiamindsContainerSprite"}},
        {{"currentScoreText", false}, {"bestScoreText", false}, {"diamondsText", true}, {"earnDiamondsLbl", true},
         {"missionDescText", true}},
-       false, "GameOverPanel"},
+       false, "GameOverPanel", {"veilImage"}},
       {"ContinueGameLightModeDetector",
        {{"dialogImage", "DialogSprite"}, {"noThanksBtnImage", "NoThanksBtnSprite"}},
        {{"continueGameLbl", true}},
@@ -151,6 +152,8 @@ class SkinTest : public FrontendScene {
           return {{"textColour", ""},
                   {"light", Json(r.whiteInLight ? kWhite : kBlack)},
                   {"dark", Json(r.whiteInLight ? kBlack : kWhite)}};
+      for (const char* tint : skin.tints)
+        if (row == tint) return {{"imageColour", ""}, {"light", Json(kWhite)}, {"dark", Json(kBlack)}};
     }
     return WorldRow(row);
   }
@@ -160,6 +163,7 @@ class SkinTest : public FrontendScene {
     return i && i->sprite ? i->sprite->path.stem().string() : "(none)";
   }
   Color ColourOf(const SkinTable& skin, const char* text) { return Element(skin.type, text).GetComponent<Text>()->color(); }
+  Color TintOf(const SkinTable& skin, const char* image) { return Element(skin.type, image).GetComponent<Image>()->color(); }
   Color MaterialColour(const char* name) {
     std::string error;
     auto m = harness->runtime().assets().Get<Material>(name, error);
@@ -170,6 +174,7 @@ class SkinTest : public FrontendScene {
     for (const SkinTable& s : Skins()) {
       for (const ImageRow& r : s.images) look.sprites.push_back(SpriteOf(s, r.image));
       for (const TextRow& r : s.texts) look.colours.push_back(ColourOf(s, r.text));
+      for (const char* tint : s.tints) look.colours.push_back(TintOf(s, tint));
     }
     World& w = harness->world();
     look.background = Camera::Main(w)->backgroundColor;
@@ -197,6 +202,8 @@ TEST_F(SkinTest, EachSkinAppliesItsTableInBothLooks) {
       for (const TextRow& r : skin.texts)
         EXPECT_EQ(ColourOf(skin, r.text), (r.whiteInLight == light) ? kWhite : kBlack)
             << skin.type << "." << r.text << " in the " << look << " look";
+      for (const char* tint : skin.tints)
+        EXPECT_EQ(TintOf(skin, tint), light ? kWhite : kBlack) << skin.type << "." << tint << " in the " << look << " look";
     }
   }
 }

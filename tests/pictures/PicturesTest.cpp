@@ -82,12 +82,14 @@ class PicturesTest : public GameScene, public ::testing::WithParamInterface<Look
   // the time); a picture's own frame draws everything it shows, as the first frame of a screen does.
   void Undrawn() { world().GetService<Renderer>()->SetDrawing(false); }
   // A picture of a screen whose panel is `root`: whole on screen, its texts on their plates.
-  void PictureOf(const std::string& name, const char* root) {
+  RgbImage PictureOf(const std::string& name, const char* root) {
     GameObject* panel = harness->Find(root);
-    ASSERT_TRUE(panel && panel->activeInHierarchy()) << name << ": " << root << " is not shown";
-    Picture(name);
+    EXPECT_TRUE(panel && panel->activeInHierarchy()) << name << ": " << root << " is not shown";
+    if (!panel) return {};
+    RgbImage image = Picture(name);
     EXPECT_TRUE(WholeOnScreen(world(), *panel, Screen())) << name;
     EXPECT_TRUE(TextsInTheirPlates(world(), *panel, Screen())) << name;
+    return image;
   }
   // A picture of what a tap opened, made by whoever answers it: what appeared is whole on screen.
   void PictureOfWhatOpened(const std::string& name, const std::set<const GameObject*>& before, bool mustOpen) {
@@ -195,7 +197,11 @@ TEST_P(PicturesTest, TheFixedSetIsDrawnWholeAndLaidOut) {
   Between("Canvas/MissionCompleteDialog/Box", 0.3f, 0.7f, "mission: the box in the middle");
   Tap("Canvas/MissionCompleteDialog/Box/GotItButton");
   harness->StepSeconds(2.5);
-  PictureOf("results", "Canvas/GameOverPanel");
+  const RgbImage results = PictureOf("results", "Canvas/GameOverPanel");
+  // The score and the best over the panel's veil, read in either look.
+  for (const char* line : {"Canvas/GameOverPanel/ScoreBox/ScoreLabel", "Canvas/GameOverPanel/ScoreBox/Score",
+                           "Canvas/GameOverPanel/ScoreBox/BestScore"})
+    EXPECT_GE(TextContrast(results, RectOf(line).ScreenRect(Screen())), 3) << "results: " << line;
   Between("Canvas/GameOverPanel/ScoreBox", 0.6f, 1, "results: the score in the upper part");
   Between("Canvas/GameOverPanel/RetryButton", 0.3f, 0.7f, "results: retry in the middle");
 
