@@ -46,15 +46,16 @@ class Segment:
         self.add(solid(f"Block {len(self.children)}", [x, h / 2, z], [w, h, d]))
 
     def pad(self, z, x=0, w=4):
-        """A jumper pad: its surface, a glow round it that pulses (animations/PadPulse.json, made
-        for pads as wide as the track) and chevrons pointing on, so it reads from afar."""
+        """A jumper pad: a surface in a colour of its own, the same in both looks, a glow round it
+        that pulses (animations/PadPulse.json, made for pads as wide as the track) and chevrons
+        pointing on, so it reads from afar. Glow and chevrons share one material: a draw call less."""
         arrows = []
         for i, ax in enumerate((-w / 4, w / 4)):
-            for j, dz in enumerate((-0.7, 0.5)):
+            for j, dz in enumerate((-0.75, 0.55)):
                 for side, turn in ((-1, -40), (1, 40)):
                     arrows.append({"name": f"Arrow {i}{j}{'L' if side < 0 else 'R'}",
-                                   "position": [round(ax + side * 0.3, 2), 0.08, dz], "rotation": [0, turn, 0],
-                                   "scale": [0.85, 0.04, 0.2], "components": [mesh("box", "JumperGlow")]})
+                                   "position": [round(ax + side * 0.33, 2), 0.08, dz], "rotation": [0, turn, 0],
+                                   "scale": [1.0, 0.04, 0.3], "components": [mesh("box", "JumperGlow")]})
         self.add({"name": f"Pad {len(self.children)}", "tag": "Jumper", "position": [x, 0.05, z],
                   "components": [{"type": "BoxCollider", "size": [w, 0.1, 3], "isTrigger": True},
                                  {"type": "Animator", "controller": "PadPulse"}],

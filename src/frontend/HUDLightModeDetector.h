@@ -3,7 +3,7 @@
 
 namespace wopple {
 
-// The in-run HUD's look: its two boxes, three lines and the pause button. Applied on every activation, so a look
+// The in-run HUD's look: its two boxes, four lines and the pause button. Applied on every activation, so a look
 // switched in the settings dialog reaches the HUD at the next run.
 class HUDLightModeDetector : public Skin {
  public:

@@ -4,13 +4,13 @@ namespace wopple {
 
 // The rows in table order; content gives each one's element and its light and dark values.
 void SettingsLightModeDetector::DeclareFields(FieldList<SettingsLightModeDetector>& f) {
-  // Every row must be given but the ground: the world may have none of its own (the track takes
-  // its theme's colours).
+  // Every row must be given but two: the world may have no ground of its own (the track takes its
+  // theme's colours), and the pads may keep one colour of their own in both looks.
   DeclareRows(f, {"dialogImage", "closeBtnImage", "soundOnImage", "soundOffImage", "darkModeImage",
                    "lightModeImage", "fbLikeImage", "rateGameImage", "settingsLbl", "soundLbl", "lightLbl",
                    "likeLbl", "rateGameLbl", "musicLbl", "effectsLbl", "musicTrackImage", "musicFillImage",
                    "musicKnobImage", "effectsTrackImage", "effectsFillImage", "effectsKnobImage", "mainCameraBackground", "fog", "warpBigEffectParticle",
-                   "groundMat", "wallJumpMat"}, {"groundMat"});
+                   "groundMat", "wallJumpMat"}, {"groundMat", "wallJumpMat"});
 }
 
 }  // namespace wopple

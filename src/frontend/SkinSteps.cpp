@@ -9,8 +9,8 @@ namespace wopple {
 namespace {
 
 // The members that name a row's element, one of which each row gives.
-constexpr const char* kTargets[] = {"sprite", "textColour", "backgroundColour", "fogColour", "startColour",
-                                    "materialColour"};
+constexpr const char* kTargets[] = {"sprite", "textColour", "imageColour", "backgroundColour", "fogColour",
+                                    "startColour", "materialColour"};
 
 bool Gave(const std::vector<std::string>& given, std::string_view member) {
   return std::find(given.begin(), given.end(), member) != given.end();
@@ -20,8 +20,8 @@ std::string CheckRow(const std::vector<std::string>& given) {
   int targets = 0;
   for (const char* t : kTargets) targets += Gave(given, t);
   if (targets != 1)
-    return "a skin row names one element: one of \"sprite\", \"textColour\", \"backgroundColour\", \"fogColour\", "
-           "\"startColour\", \"materialColour\"";
+    return "a skin row names one element: one of \"sprite\", \"textColour\", \"imageColour\", \"backgroundColour\", "
+           "\"fogColour\", \"startColour\", \"materialColour\"";
   const bool sprite = Gave(given, "sprite");
   const char* light = sprite ? "lightSprite" : "light";
   const char* dark = sprite ? "darkSprite" : "dark";
@@ -45,6 +45,7 @@ void SkinRow::DeclareMembers(MemberList<SkinRow>& m) {
       .Add("lightSprite", &SkinRow::lightSprite)
       .Add("darkSprite", &SkinRow::darkSprite)
       .Add("textColour", &SkinRow::textColour)
+      .Add("imageColour", &SkinRow::imageColour)
       .Add("backgroundColour", &SkinRow::backgroundColour)
       .Add("fogColour", &SkinRow::fogColour)
       .Add("startColour", &SkinRow::startColour)
@@ -58,6 +59,7 @@ void SkinRow::Apply(bool lightLook) const {
   const Color& colour = lightLook ? light : dark;
   if (Image* i = sprite.Get()) i->sprite = lightLook ? lightSprite : darkSprite;
   if (Text* t = textColour.Get()) t->SetColor(colour);
+  if (Image* i = imageColour.Get()) i->SetColor(colour);
   if (Camera* c = backgroundColour.Get()) c->backgroundColor = colour;
   if (RenderSettings* s = fogColour.Get()) s->fogColor = colour;
   if (ParticleSystem* p = startColour.Get()) p->startColor = colour;

@@ -25,16 +25,18 @@ bool LightModeOn();
 // One row of a skin's table, as content gives it: what it sets, on which element, and its light
 // and dark values. The member that names the element says what the row sets:
 //   {"sprite": "Canvas/Panel/Button", "lightSprite": "ButtonLight", "darkSprite": "ButtonDark"}
-//   {"textColour" | "backgroundColour" | "fogColour" | "startColour": "<object path>",
+//   {"textColour" | "imageColour" | "backgroundColour" | "fogColour" | "startColour": "<object path>",
 //    "light": "#FFFFFF", "dark": "#000000"}
 //   {"materialColour": "<material>", "light": ..., "dark": ...}
 // The load refuses a row that names no element or two, lacks a value, or names an object without
-// the component it sets (an Image, a Text, a Camera, RenderSettings, a ParticleSystem).
+// the component it sets (an Image, a Text, a Camera, RenderSettings, a ParticleSystem). An image's
+// colour tints it (a veil that darkens the dark look and lightens the light one).
 struct SkinRow {
   Ref<Image> sprite;
   std::shared_ptr<Sprite> lightSprite;
   std::shared_ptr<Sprite> darkSprite;
   Ref<Text> textColour;
+  Ref<Image> imageColour;
   Ref<Camera> backgroundColour;
   Ref<RenderSettings> fogColour;
   Ref<ParticleSystem> startColour;

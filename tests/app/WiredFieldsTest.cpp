@@ -70,8 +70,8 @@ TEST(WiredFields, TheGamesContentWithARequiredFieldLeftOutIsRefused) {
       {"scenes/parts/GameOverPanel.json", "GameOverLightDetector", "rateBtnImage",
        "scenes/parts/GameOverPanel.json: Canvas/GameOverPanel: component GameOverLightDetector: field \"rateBtnImage\": "
        "must be set"},
-      {"scenes/parts/MainMenuPanel.json", "MainMenuLightDetector", "wallJumpMat",
-       "Canvas/MainMenuPanel: component MainMenuLightDetector: field \"wallJumpMat\": must be set"},
+      {"scenes/parts/MainMenuPanel.json", "MainMenuLightDetector", "warpBigEffectParticle",
+       "Canvas/MainMenuPanel: component MainMenuLightDetector: field \"warpBigEffectParticle\": must be set"},
       {"scenes/parts/GameHUDPanel.json", "HUDLightModeDetector", "missionContainerImage",
        "Canvas/GameHUDPanel: component HUDLightModeDetector: field \"missionContainerImage\": must be set"},
   };

@@ -94,6 +94,9 @@ class FrontendScene : public ::testing::Test {
     } else if (r.contains("textColour")) {
       children.push_back(ElementObject(row, "Text"));
       r["textColour"] = path;
+    } else if (r.contains("imageColour")) {
+      children.push_back(ElementObject(row, "Image"));
+      r["imageColour"] = path;
     } else if (r.contains("materialColour")) {
       WriteMaterial(r["materialColour"]);
     }

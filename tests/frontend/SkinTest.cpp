@@ -31,7 +31,8 @@ struct ImageRow {
 };
 struct TextRow {
   const char* text;
-  bool whiteInLight;
+  bool whiteInLight;     // as this test gives the row
+  bool ownColours = false;  // the game's content gives it colours of its own, not black and white
 };
 struct SkinTable {
   const char* type;
@@ -39,6 +40,7 @@ struct SkinTable {
   std::vector<TextRow> texts;
   bool recoloursWorld;
   const char* panel;  // the game's panel object under the canvas, and its part file's name
+  std::vector<const char*> tints = {};  // images tinted white in the light look, black in the dark
 };
 
 const std::vector<SkinTable>& Skins() {
@@ -46,7 +48,7 @@ const std::vector<SkinTable>& Skins() {
       {"HUDLightModeDetector",
        {{"diamondsContainerImage", "DiamondContainerSprite"}, {"missionContainerImage", "MissionContainerSprite"},
         {"pauseBtnImage", "PauseBtnSprite"}},
-       {{"missionDescText", true}, {"diamondsText", true}, {"currentScoreText", false}},
+       {{"missionDescText", true}, {"diamondsText", true}, {"currentScoreText", false}, {"missionNumberText", false, true}},
        false, "GameHUDPanel"},
       {"MainMenuLightDetector",
        {{"woppleTitleImage", "WoppleTitleSprite"}, {"ballTitleImage", "BallTitleSprite"},
@@ -75,7 +77,7 @@ const std::vector<SkinTable>& Skins() {
         {"earnDiamondsContainerImage", "EarnDiamindsContainerSprite"}},
        {{"currentScoreText", false}, {"bestScoreText", false}, {"diamondsText", true}, {"earnDiamondsLbl", true},
         {"missionDescText", true}},
-       false, "GameOverPanel"},
+       false, "GameOverPanel", {"veilImage"}},
       {"ContinueGameLightModeDetector",
        {{"dialogImage", "DialogSprite"}, {"noThanksBtnImage", "NoThanksBtnSprite"}},
        {{"continueGameLbl", true}},
@@ -155,6 +157,8 @@ class SkinTest : public FrontendScene {
           return {{"textColour", ""},
                   {"light", Json(r.whiteInLight ? kWhite : kBlack)},
                   {"dark", Json(r.whiteInLight ? kBlack : kWhite)}};
+      for (const char* tint : skin.tints)
+        if (row == tint) return {{"imageColour", ""}, {"light", Json(kWhite)}, {"dark", Json(kBlack)}};
     }
     return WorldRow(row);
   }
@@ -164,6 +168,7 @@ class SkinTest : public FrontendScene {
     return i && i->sprite ? i->sprite->path.stem().string() : "(none)";
   }
   Color ColourOf(const SkinTable& skin, const char* text) { return Element(skin.type, text).GetComponent<Text>()->color(); }
+  Color TintOf(const SkinTable& skin, const char* image) { return Element(skin.type, image).GetComponent<Image>()->color(); }
   Color MaterialColour(const char* name) {
     std::string error;
     auto m = harness->runtime().assets().Get<Material>(name, error);
@@ -174,6 +179,7 @@ class SkinTest : public FrontendScene {
     for (const SkinTable& s : Skins()) {
       for (const ImageRow& r : s.images) look.sprites.push_back(SpriteOf(s, r.image));
       for (const TextRow& r : s.texts) look.colours.push_back(ColourOf(s, r.text));
+      for (const char* tint : s.tints) look.colours.push_back(TintOf(s, tint));
     }
     World& w = harness->world();
     look.background = Camera::Main(w)->backgroundColor;
@@ -201,6 +207,8 @@ TEST_F(SkinTest, EachSkinAppliesItsTableInBothLooks) {
       for (const TextRow& r : skin.texts)
         EXPECT_EQ(ColourOf(skin, r.text), (r.whiteInLight == light) ? kWhite : kBlack)
             << skin.type << "." << r.text << " in the " << look << " look";
+      for (const char* tint : skin.tints)
+        EXPECT_EQ(TintOf(skin, tint), light ? kWhite : kBlack) << skin.type << "." << tint << " in the " << look << " look";
     }
   }
 }
@@ -298,6 +306,8 @@ TEST_F(ShippedSkinTest, EachSkinOfTheGameSetsItsTableInBothLooks) {
         EXPECT_EQ(image.sprite->path.stem().string(), rows[r.image][look + "Sprite"]) << skin.type << "." << r.image;
       }
       for (const TextRow& r : skin.texts) {
+        // A line in colours of its own is seen against the sky in the drawn pictures (tests/pictures).
+        if (r.ownColours) continue;
         ASSERT_TRUE(rows.contains(r.text) && rows[r.text].contains("textColour")) << skin.type << "." << r.text;
         EXPECT_EQ(Part<Text>(rows[r.text]["textColour"].get<std::string>()).color(),
                   (r.whiteInLight == light) ? kWhite : kBlack)
@@ -311,7 +321,7 @@ TEST_F(ShippedSkinTest, EachSkinOfTheGameSetsItsTableInBothLooks) {
       EXPECT_EQ(Camera::Main(w)->backgroundColor, world) << skin.type << " " << look;
       EXPECT_EQ(RenderSettings::Find(w)->fogColor, world) << skin.type << " " << look;
       EXPECT_EQ(Part<ParticleSystem>("Warp").startColor, contrast) << skin.type << " " << look;
-      EXPECT_EQ(JumperMaterial().color, contrast) << skin.type << " " << look;
+      EXPECT_EQ(JumperMaterial().color, red) << skin.type << " " << look << ": the pads keep their own colour";
     }
   }
 }

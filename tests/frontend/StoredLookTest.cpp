@@ -40,7 +40,8 @@ TEST_P(StoredLookTest, TheFirstMenuAfterAStartShowsTheStoredLookAndANewInstallat
     std::string error;
     const auto pads = harness->runtime().assets().Get<Material>("Jumper", error);
     ASSERT_NE(pads, nullptr) << error;
-    EXPECT_EQ(pads->color, contrast) << "the wall-jump pads";
+    EXPECT_NE(pads->color, contrast) << "the pads keep a colour of their own in both looks";
+    EXPECT_NE(pads->color, world) << "the pads keep a colour of their own in both looks";
   }
 }
 

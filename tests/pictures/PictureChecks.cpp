@@ -1,6 +1,8 @@
 #include "PictureChecks.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <sstream>
 #include <unordered_map>
 
@@ -131,6 +133,79 @@ std::vector<GameObject*> Appeared(const std::set<const GameObject*>& before, Wor
     return ::testing::AssertionFailure() << PathOf(object) << " has its centre at " << y << " of the height, not within "
                                          << low << " to " << high;
   return ::testing::AssertionSuccess();
+}
+
+Shade MeanAround(const RgbImage& image, Vec2 at, int radius) {
+  const int cx = static_cast<int>(at.x);
+  const int cy = image.height - 1 - static_cast<int>(at.y);  // the picture's rows run from the top
+  Shade sum;
+  int n = 0;
+  for (int y = std::max(0, cy - radius); y <= std::min(image.height - 1, cy + radius); ++y)
+    for (int x = std::max(0, cx - radius); x <= std::min(image.width - 1, cx + radius); ++x) {
+      const uint8_t* p = image.At(x, y);
+      sum.r += p[0];
+      sum.g += p[1];
+      sum.b += p[2];
+      ++n;
+    }
+  if (n == 0) return sum;
+  return {sum.r / n, sum.g / n, sum.b / n};
+}
+
+double Distance(const Shade& a, const Shade& b) { return std::hypot(a.r - b.r, a.g - b.g, a.b - b.b); }
+
+double Saturation(const Shade& c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); }
+
+namespace {
+
+double Luminance(const Shade& c) {
+  auto linear = [](double channel) {
+    const double v = channel / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+}  // namespace
+
+double ContrastRatio(const Shade& a, const Shade& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+double TextContrast(const RgbImage& image, const Rect& text) {
+  std::map<int, int> counts;
+  std::vector<Shade> pixels;
+  for (int y = std::max(0, image.height - static_cast<int>(text.max.y)); y < std::min(image.height, image.height - static_cast<int>(text.min.y)); ++y)
+    for (int x = std::max(0, static_cast<int>(text.min.x)); x < std::min(image.width, static_cast<int>(text.max.x)); ++x) {
+      const uint8_t* p = image.At(x, y);
+      ++counts[p[0] << 16 | p[1] << 8 | p[2]];
+      pixels.push_back({static_cast<double>(p[0]), static_cast<double>(p[1]), static_cast<double>(p[2])});
+    }
+  if (counts.empty()) return 1;
+  const int back = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+  const Shade behind{static_cast<double>(back >> 16 & 255), static_cast<double>(back >> 8 & 255), static_cast<double>(back & 255)};
+  double most = 1;
+  for (const Shade& p : pixels) most = std::max(most, ContrastRatio(p, behind));
+  return most;
+}
+
+::testing::AssertionResult SitsInside(GameObject& inner, GameObject& outer, Vec2 screen) {
+  const Rect a = inner.GetComponent<UIRect>()->ScreenRect(screen);
+  const Rect b = outer.GetComponent<UIRect>()->ScreenRect(screen);
+  if (Inside(a, b)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << PathOf(inner) << " at " << Describe(a) << " passes " << PathOf(outer) << " at "
+                                       << Describe(b);
+}
+
+::testing::AssertionResult ApartFrom(GameObject& a, GameObject& b, Vec2 screen) {
+  const Rect ra = a.GetComponent<UIRect>()->ScreenRect(screen);
+  const Rect rb = b.GetComponent<UIRect>()->ScreenRect(screen);
+  const bool apart = ra.max.x <= rb.min.x + kSlack || rb.max.x <= ra.min.x + kSlack || ra.max.y <= rb.min.y + kSlack ||
+                     rb.max.y <= ra.min.y + kSlack;
+  if (apart) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << PathOf(a) << " at " << Describe(ra) << " overlaps " << PathOf(b) << " at "
+                                       << Describe(rb);
 }
 
 }  // namespace wopple::testing

@@ -7,6 +7,7 @@
 
 #include "platform/capture/RgbImage.h"
 #include "platform/engine/Math.h"
+#include "platform/ui/UIGeometry.h"
 
 namespace wopple {
 class GameObject;
@@ -40,5 +41,33 @@ std::vector<GameObject*> Appeared(const std::set<const GameObject*>& before, Wor
 // The centre of an element lies between two heights, as shares of the screen's height from the
 // bottom.
 ::testing::AssertionResult CentreBetween(GameObject& object, Vec2 screen, float low, float high);
+
+// A colour as drawn, each channel 0 to 255.
+struct Shade {
+  double r = 0, g = 0, b = 0;
+};
+
+// The mean colour of the pixels within `radius` of a point given from the bottom-left, as the
+// interface and the camera give points.
+Shade MeanAround(const RgbImage& image, Vec2 at, int radius);
+
+// How far apart two colours are (the length of their difference, 0 to 441).
+double Distance(const Shade& a, const Shade& b);
+
+// How strongly coloured a colour is: its largest channel less its smallest, 0 to 255.
+double Saturation(const Shade& c);
+
+// The contrast ratio of two colours by their relative luminance in sRGB: 1 (none) to 21.
+double ContrastRatio(const Shade& a, const Shade& b);
+
+// The contrast of a line of text as drawn within its rectangle: the commonest colour there is
+// what lies behind it, and the text is the pixel that stands out most from that.
+double TextContrast(const RgbImage& image, const Rect& text);
+
+// `inner` lies wholly inside `outer` on screen.
+::testing::AssertionResult SitsInside(GameObject& inner, GameObject& outer, Vec2 screen);
+
+// The two elements do not overlap on screen.
+::testing::AssertionResult ApartFrom(GameObject& a, GameObject& b, Vec2 screen);
 
 }  // namespace wopple::testing

@@ -47,17 +47,19 @@ class PicturesTest : public GameScene, public ::testing::WithParamInterface<Look
     presentation.reset();
     GameScene::TearDown();
   }
-  void BootDrawn() {
+  void BootDrawn() { BootDrawn(GetParam()); }
+  void BootDrawn(const Look& look) {
+    presentation.reset();
     Boot("Game", [&] {
       PresentationOptions o;
       o.offscreen = true;
-      o.width = GetParam().width;
-      o.height = GetParam().height;
+      o.width = look.width;
+      o.height = look.height;
       presentation = Presentation::Open(world(), o);
       Undrawn();
       // The desktop's own games screens (sign-in, leaderboard), on a file in the store's folder.
       games = &DesktopGamesService::AddTo(world(), harness->dataDir() / "games.sqlite3", "Player");
-      DataStorage::StoreEnableLightMode(GetParam().light ? 1 : 0);
+      DataStorage::StoreEnableLightMode(look.light ? 1 : 0);
       DataStorage::StoreBestScore(1);  // any run is worth a continuation
       DataStorage::StoreCurrentMissionNumber(24);  // met by any run: the mission dialog follows the results
       DataStorage::StoreCollectedDiamonds(190);
@@ -83,12 +85,14 @@ class PicturesTest : public GameScene, public ::testing::WithParamInterface<Look
   // the time); a picture's own frame draws everything it shows, as the first frame of a screen does.
   void Undrawn() { world().GetService<Renderer>()->SetDrawing(false); }
   // A picture of a screen whose panel is `root`: whole on screen, its texts on their plates.
-  void PictureOf(const std::string& name, const char* root) {
+  RgbImage PictureOf(const std::string& name, const char* root) {
     GameObject* panel = harness->Find(root);
-    ASSERT_TRUE(panel && panel->activeInHierarchy()) << name << ": " << root << " is not shown";
-    Picture(name);
+    EXPECT_TRUE(panel && panel->activeInHierarchy()) << name << ": " << root << " is not shown";
+    if (!panel) return {};
+    RgbImage image = Picture(name);
     EXPECT_TRUE(WholeOnScreen(world(), *panel, Screen())) << name;
     EXPECT_TRUE(TextsInTheirPlates(world(), *panel, Screen())) << name;
+    return image;
   }
   // A picture of what a tap opened, made by whoever answers it: what appeared is whole on screen.
   void PictureOfWhatOpened(const std::string& name, const std::set<const GameObject*>& before, bool mustOpen) {
@@ -203,7 +207,11 @@ TEST_P(PicturesTest, TheFixedSetIsDrawnWholeAndLaidOut) {
   Between("Canvas/MissionCompleteDialog/Box", 0.3f, 0.7f, "mission: the box in the middle");
   Tap("Canvas/MissionCompleteDialog/Box/GotItButton");
   harness->StepSeconds(2.5);
-  PictureOf("results", "Canvas/GameOverPanel");
+  const RgbImage results = PictureOf("results", "Canvas/GameOverPanel");
+  // The score and the best over the panel's veil, read in either look.
+  for (const char* line : {"Canvas/GameOverPanel/ScoreBox/ScoreLabel", "Canvas/GameOverPanel/ScoreBox/Score",
+                           "Canvas/GameOverPanel/ScoreBox/BestScore"})
+    EXPECT_GE(TextContrast(results, RectOf(line).ScreenRect(Screen())), 3) << "results: " << line;
   Between("Canvas/GameOverPanel/ScoreBox", 0.6f, 1, "results: the score in the upper part");
   Between("Canvas/GameOverPanel/RetryButton", 0.3f, 0.7f, "results: retry in the middle");
 
@@ -272,6 +280,93 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PicturesTest,
                            for (char& c : name)
                              if (c == '-') c = '_';
                            return name;
+                         });
+
+// What a player reads at a glance, in both looks of one size: a jumper pad in a strong colour of
+// its own, the same in both looks and unlike the track; the diamond count's icon inside its plate
+// on the menu and in the run; the mission number readable against the sky.
+class ReadableTest : public PicturesTest {
+ protected:
+  // The screen as drawn now, not kept.
+  RgbImage Capture() {
+    presentation->RunFrame();
+    RgbImage image = presentation->CaptureScreen();
+    Undrawn();
+    return image;
+  }
+  // The icon sits in its plate, clear of the count, and is drawn over the plate: its middle shows
+  // the diamond's strong colour, not the plate's grey.
+  void IconInItsPlate(const RgbImage& image, const std::string& bar, const std::string& look) {
+    GameObject* plate = harness->Find((bar + "/DiamondsBox").c_str());
+    GameObject* icon = harness->Find((bar + "/DiamondIcon").c_str());
+    GameObject* count = harness->Find((bar + "/Diamonds").c_str());
+    ASSERT_TRUE(plate && icon && count) << bar;
+    EXPECT_TRUE(SitsInside(*icon, *plate, Screen())) << look;
+    EXPECT_TRUE(SitsInside(*count, *plate, Screen())) << look;
+    EXPECT_TRUE(ApartFrom(*icon, *count, Screen())) << look;
+    const Shade middle = MeanAround(image, icon->GetComponent<UIRect>()->ScreenRect(Screen()).center(), 1);
+    EXPECT_GT(Saturation(middle), 100) << bar << " in the " << look << ": the icon's middle is drawn " << middle.r << ", "
+                                       << middle.g << ", " << middle.b;
+  }
+  // A pad between 8 and 14 ahead of the ball (near enough that the distance does not tint it),
+  // or null.
+  GameObject* PadAhead() {
+    const float ball = Ball()->transform().position().z;
+    for (GameObject* pad : world().FindGameObjectsWithTag("Jumper")) {
+      const float ahead = pad->transform().position().z - ball;
+      if (pad->activeInHierarchy() && ahead > 8 && ahead < 14) return pad;
+    }
+    return nullptr;
+  }
+  Vec2 OnScreen(Vec3 at) {
+    const Vec3 p = Camera::Main(world())->WorldToScreenPoint(at, Screen());
+    return {p.x, p.y};
+  }
+};
+
+TEST_P(ReadableTest, PadsHudAndMissionLineReadInBothLooks) {
+  std::vector<Shade> pads;
+  for (const bool light : {false, true}) {
+    const std::string look = light ? "light look" : "dark look";
+    BootDrawn({GetParam().width, GetParam().height, light});
+    harness->StepSeconds(1.5);
+    ToMainMenu();
+    harness->StepSeconds(2.6);
+    IconInItsPlate(Capture(), "Canvas/MainMenuPanel/TopBar", look);
+
+    Autopilot::Settings steering;
+    steering.steerSeconds = 60;
+    Autopilot pilot(world(), steering);
+    Play(pilot, 5, [&] { return GameController::isGameRunning; });
+    ASSERT_TRUE(GameController::isGameRunning) << look << ": the autopilot started no run";
+    GameObject* pad = nullptr;
+    Play(pilot, 30, [&] { return !GameController::isGameRunning || (pad = PadAhead()) != nullptr; });
+    ASSERT_NE(pad, nullptr) << look << ": no pad met in half a minute";
+    const RgbImage image = Capture();
+    IconInItsPlate(image, "Canvas/GameHUDPanel", look);
+
+    // The pad's middle lies between its chevrons; the track is a little before the pad, off the middle.
+    const int radius = GetParam().width / 180;
+    const Vec3 at = pad->transform().position();
+    const Shade surface = MeanAround(image, OnScreen(at + Vec3(0, 0.06f, 0)), radius);
+    const Shade track = MeanAround(image, OnScreen(at + Vec3(1.5f, 0, -3)), radius);
+    EXPECT_GT(Saturation(surface), 100) << look << ": the pad is drawn " << surface.r << ", " << surface.g << ", " << surface.b;
+    EXPECT_GT(Distance(surface, track), 80) << look << ": the pad " << surface.r << ", " << surface.g << ", " << surface.b
+                                            << " on the track " << track.r << ", " << track.g << ", " << track.b;
+    pads.push_back(surface);
+
+    const Rect mission = RectOf("Canvas/GameHUDPanel/MissionNumber").ScreenRect(Screen());
+    EXPECT_GE(TextContrast(image, mission), 3) << look << ": the mission number against the sky";
+  }
+  ASSERT_EQ(pads.size(), 2u);
+  EXPECT_LT(Distance(pads[0], pads[1]), 24) << "the pad is drawn " << pads[0].r << ", " << pads[0].g << ", " << pads[0].b
+                                            << " in the dark look and " << pads[1].r << ", " << pads[1].g << ", "
+                                            << pads[1].b << " in the light";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ReadableTest, ::testing::Values(Look{540, 960, false}, Look{1080, 1920, false}),
+                         [](const ::testing::TestParamInfo<Look>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
 }  // namespace
