@@ -31,6 +31,7 @@
 #include "shared/StoreSecrets.h"
 #include "platform/content/ContentAssets.h"
 #include "platform/engine/RegisterEngine.h"
+#include "replay/ReplayRecorder.h"
 
 namespace wopple {
 
@@ -103,6 +104,7 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) {
     auto& service =
         world_->AddService(std::make_unique<StoreService>(PrefStore::Open(dataDir() / "prefs.sqlite3")));
     SealedPrefs::Install(service.store(), world_->random(), std::move(secrets));
+    if (options.recordRuns) world_->AddService(std::make_unique<ReplayRecorder>(*world_, dataDir()));
   }
 }
 

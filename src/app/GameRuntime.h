@@ -14,6 +14,7 @@ struct RuntimeOptions {
   std::filesystem::path dataDir;     // empty: the per-user data folder
   uint64_t seed = 0;
   bool withStore = true;
+  bool recordRuns = true;  // with the store: every run's replay, the last and the best kept beside it
   bool desktopServices = false;  // links, shares and the games service reach the desktop (a window)
 };
 

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <limits>
+
+#include "app/autopilot/Autopilot.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayRecorder.h"
+#include "shared/DataStorage.h"
+#include "shared/GameManager.h"
+#include "shared/RunSeed.h"
+#include "testing/Harness.h"
+#include "testing/RunWopple.h"
+
+using namespace wopple;
+using namespace wopple::testing;
+
+namespace {
+
+std::optional<Replay> Read(const std::filesystem::path& file) {
+  std::string error;
+  return ReadReplayFile(file, error);
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(file, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The autopilot plays the shipped game in the real headless loop, frame lengths taken in turn
+// from `frames`, until `done` says so (checked every frame) or `maxSeconds` of game time pass.
+void Play(Harness& h, Autopilot& pilot, const std::vector<double>& frames, const std::function<bool()>& done,
+          double maxSeconds = 600) {
+  for (size_t i = 0; h.world().time().time < maxSeconds; ++i) {
+    pilot.Act();
+    h.world().Frame(frames[i % frames.size()]);
+    if (done()) return;
+  }
+  FAIL() << "not done in " << maxSeconds << " s of game time";
+}
+
+Harness Game(uint64_t seed) {
+  Harness::Options o;
+  o.seed = seed;
+  o.scene = "Game";
+  return Harness(o);
+}
+
+struct FrameRate {
+  const char* name;
+  std::vector<double> frames;
+};
+
+// A run played at any frame rate (evenly or not) repeats to its score headless, at fixed 1/60 s
+// frames or not: the replay carries each frame's own length.
+TEST(Replay, ARunRecordedAtAnyFrameRateVerifiesHeadlessThroughTheProgram) {
+  const std::vector<FrameRate> rates{
+      {"30", {1 / 30.0}},
+      {"60", {1 / 60.0}},
+      {"144", {1 / 144.0}},
+      {"uneven", {1 / 60.0, 1 / 45.0, 1 / 120.0, 1 / 30.0, 0.005, 1 / 90.0, 0.041}},
+  };
+  for (const FrameRate& rate : rates) {
+    SCOPED_TRACE(rate.name);
+    Harness h = Game(4);
+    Autopilot pilot(h.world(), Autopilot::Settings{6});
+    const auto last = ReplayRecorder::LastFile(h.dataDir());
+    int scoreAtCrash = -1;
+    Play(h, pilot, rate.frames, [&] {
+      if (!std::filesystem::exists(last)) return false;
+      scoreAtCrash = GameManager::Instance()->Score();
+      return true;
+    });
+    const auto replay = Read(last);
+    ASSERT_TRUE(replay);
+    EXPECT_EQ(replay->score, scoreAtCrash);
+    EXPECT_GT(replay->score, 0);
+    ASSERT_EQ(replay->legs.size(), 1u);
+    // The frames as the world took them, in the order fed.
+    const std::vector<ReplayFrame>& frames = replay->legs[0].frames;
+    ASSERT_GT(frames.size(), 2 * rate.frames.size());
+    std::vector<float> lengths;
+    for (const ReplayFrame& f : frames) lengths.push_back(f.seconds);
+    for (double fed : rate.frames)
+      EXPECT_NE(std::find(lengths.begin(), lengths.end(), static_cast<float>(fed)), lengths.end());
+    const WoppleResult r = RunWopple("--headless --verify " + last.string());
+    EXPECT_EQ(r.code, 0) << r.output;
+    const std::string score = std::to_string(scoreAtCrash);
+    EXPECT_NE(r.out.find("score " + score + " (recorded " + score + "): verified"), std::string::npos) << r.output;
+  }
+}
+
+// A run continued after its video is one replay of two stretches, and verifies as a whole.
+TEST(Replay, AContinuedRunIsOneReplayThatVerifies) {
+  // On mission 12 ("continue a lost run") the continuation is offered whatever the score.
+  Harness::Options o;
+  o.seed = 6;
+  Harness h(o);
+  DataStorage::StoreCurrentMissionNumber(12);
+  ASSERT_TRUE(h.runtime().LoadScene("Game"));
+  Autopilot pilot(h.world(), Autopilot::Settings{8});
+  const auto last = ReplayRecorder::LastFile(h.dataDir());
+  std::optional<Replay> continued;
+  // Read on the results panel: by then the run is over, continuation and all.
+  Play(h, pilot, {1 / 60.0}, [&] {
+    if (pilot.screen() != Screen::Results) return false;
+    continued = Read(last);
+    return continued && continued->legs.size() >= 2;
+  });
+  ASSERT_TRUE(continued);
+  ASSERT_GE(continued->legs.size(), 2u);
+  EXPECT_EQ(continued->mission, 12);
+  EXPECT_EQ(continued->score, pilot.scores().back()) << "the replay holds the continued run's final score";
+  EXPECT_EQ(continued->legs[1].start.leg, 2);
+  EXPECT_GT(continued->legs[1].start.score, 0) << "the continuation starts from the score reached";
+  const WoppleResult r = RunWopple("--headless --verify " + last.string());
+  EXPECT_EQ(r.code, 0) << r.output;
+}
+
+// After every run the last run's replay holds it and the best one the best run so far; nothing
+// else piles up beside them.
+TEST(Replay, TheLastAndTheBestRunsAreKeptAndReplaced) {
+  Harness h = Game(8);
+  Autopilot pilot(h.world(), Autopilot::Settings{5});
+  size_t scores = 0;
+  bool bestKeptOverALowerRun = false;
+  Play(h, pilot, {1 / 60.0}, [&] {
+    if (pilot.scores().size() == scores) return false;
+    scores = pilot.scores().size();
+    const auto last = Read(ReplayRecorder::LastFile(h.dataDir()));
+    const auto best = Read(ReplayRecorder::BestFile(h.dataDir()));
+    EXPECT_TRUE(last && best);
+    if (!last || !best) return true;
+    const int top = *std::max_element(pilot.scores().begin(), pilot.scores().end());
+    EXPECT_EQ(last->score, pilot.scores().back());
+    EXPECT_EQ(best->score, top);
+    bestKeptOverALowerRun |= pilot.scores().back() < top;
+    int replays = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(h.dataDir())) {
+      EXPECT_NE(entry.path().extension(), ".tmp");
+      replays += entry.path().extension() == ".replay";
+    }
+    EXPECT_EQ(replays, 2);
+    return scores >= 5 && bestKeptOverALowerRun;
+  });
+  EXPECT_TRUE(bestKeptOverALowerRun);
+}
+
+// A run's track comes from its own seed alone: whatever the session drew before, the same seed
+// and the same play give the same run; without one asked for, each run draws its own, and the
+// session's seed repeats them all.
+TEST(RunSeed, ARunsTrackDependsOnItsSeedAloneAndTheSessionSeedRepeatsThem) {
+  const auto firstRun = [](uint64_t sessionSeed, std::optional<uint64_t> runSeed, int drawsBefore) {
+    Harness h = Game(sessionSeed);
+    for (int i = 0; i < drawsBefore; ++i) h.world().random().Next();
+    RunSeed::next = runSeed;
+    Autopilot pilot(h.world(), Autopilot::Settings{6, 0, 0, 1});
+    Play(h, pilot, {1 / 60.0}, [&] { return std::filesystem::exists(ReplayRecorder::LastFile(h.dataDir())); });
+    return *Read(ReplayRecorder::LastFile(h.dataDir()));
+  };
+  const Replay a = firstRun(1, 77, 100);
+  const Replay b = firstRun(2, 77, 0);
+  EXPECT_EQ(a.seed, 77u);
+  EXPECT_EQ(a.score, b.score);
+  EXPECT_EQ(a.legs[0].path, b.legs[0].path);
+  const Replay c = firstRun(3, std::nullopt, 0);
+  const Replay d = firstRun(3, std::nullopt, 0);
+  const Replay e = firstRun(4, std::nullopt, 0);
+  EXPECT_EQ(c.seed, d.seed);
+  EXPECT_EQ(c.legs[0].path, d.legs[0].path);
+  EXPECT_NE(c.seed, e.seed);
+}
+
+struct Damage {
+  const char* name;
+  std::function<std::vector<uint8_t>(const std::vector<uint8_t>& good, Replay replay)> make;
+  int code;
+  std::string says;
+};
+
+std::vector<uint8_t> WithHeaderField(std::vector<uint8_t> bytes, size_t at, uint64_t value, int size) {
+  for (int i = 0; i < size; ++i) bytes[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
+  return bytes;
+}
+
+// Every kind of damaged, foreign or hand-made file is refused with its reason (exit 2); a sound
+// replay whose score was changed is said not to match (exit 1).
+TEST(Replay, DamagedForeignAndHandMadeFilesGiveTheirReasonThroughTheProgram) {
+  Harness h = Game(4);
+  Autopilot pilot(h.world(), Autopilot::Settings{4});
+  const auto source = ReplayRecorder::LastFile(h.dataDir());
+  Play(h, pilot, {1 / 60.0}, [&] { return std::filesystem::exists(source); });
+  std::ifstream in(source, std::ios::binary);
+  const std::vector<uint8_t> good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const Replay replay = *Read(source);
+  using Bytes = std::vector<uint8_t>;
+  const auto edited = [](std::function<void(Replay&)> edit) {
+    return [edit](const Bytes&, Replay r) {
+      edit(r);
+      return EncodeReplay(r);
+    };
+  };
+  const std::vector<Damage> cases{
+      {"sound", [](const Bytes& g, Replay) { return g; }, 0, "verified"},
+      {"another score", edited([](Replay& r) { r.score += 7; }), 1, "does not match"},
+      {"empty", [](const Bytes&, Replay) { return Bytes{}; }, 2, "not a replay file"},
+      {"foreign", [](const Bytes&, Replay) { return Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0}; }, 2,
+       "not a replay file"},
+      {"header cut", [](const Bytes& g, Replay) { return Bytes(g.begin(), g.begin() + 12); }, 2, "truncated: the header"},
+      {"data cut", [](const Bytes& g, Replay) { return Bytes(g.begin(), g.end() - 9); }, 2, "truncated"},
+      {"bytes after", [](const Bytes& g, Replay) { Bytes b = g; b.push_back(0); return b; }, 2, "bytes after"},
+      {"flipped byte",
+       [](const Bytes& g, Replay) {
+         Bytes b = g;
+         b[kReplayHeaderSize + b.size() / 2 - kReplayHeaderSize / 2] ^= 0x5a;
+         return b;
+       },
+       2, "damaged"},
+      {"checksum", [](const Bytes& g, Replay) { return WithHeaderField(g, 18, 0xdeadbeef, 4); }, 2, "checksum"},
+      {"newer version", [](const Bytes& g, Replay) { return WithHeaderField(g, 8, 2, 2); }, 2, "version 2"},
+      {"unpacks huge", [](const Bytes& g, Replay) { return WithHeaderField(g, 10, 0xffffffff, 4); }, 2, "oversized"},
+      {"oversized file",
+       [](const Bytes& g, Replay) {
+         Bytes b = g;
+         b.resize(kReplayMaxFileBytes + 1);
+         return b;
+       },
+       2, "oversized"},
+      {"no such ball", edited([](Replay& r) { r.ball = 999; }), 2, "ball 999"},
+      {"frame of no length", edited([](Replay& r) { r.legs[0].frames[3].seconds = std::nanf(""); }), 2,
+       "not a usable number"},
+      {"frame too long", edited([](Replay& r) { r.legs[0].frames[3].seconds = 5; }), 2, "not a usable number"},
+      {"no stretch", edited([](Replay& r) { r.legs.clear(); }), 2, "no stretch"},
+      {"events not adding up", edited([](Replay& r) { r.legs[0].frames[0].events += 3; }), 2, "input events"},
+      {"key out of range",
+       edited([](Replay& r) {
+         Input::Event e;
+         e.kind = Input::EventKind::Key;
+         e.id = 200;
+         r.legs[0].events.push_back(e);
+         r.legs[0].frames[0].events += 1;
+       }),
+       2, "a key out of range"},
+  };
+  TempDir dir;
+  for (const Damage& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto file = dir / "case.replay";
+    WriteBytes(file, c.make(good, replay));
+    const WoppleResult r = RunWopple("--headless --verify " + file.string());
+    EXPECT_EQ(r.code, c.code) << r.output;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+  }
+  const WoppleResult missing = RunWopple("--headless --verify " + (dir / "none.replay").string());
+  EXPECT_EQ(missing.code, 2);
+  EXPECT_NE(missing.errors.find("cannot open"), std::string::npos) << missing.output;
+  const WoppleResult windowed = RunWopple("--verify " + source.string());
+  EXPECT_EQ(windowed.code, 2);
+  EXPECT_NE(windowed.errors.find("--verify re-simulates without drawing"), std::string::npos) << windowed.output;
+  const WoppleResult headlessShow = RunWopple("--headless --replay " + source.string());
+  EXPECT_EQ(headlessShow.code, 2);
+}
+
+}  // namespace
