@@ -26,6 +26,7 @@
 #include "platform/window/Presentation.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayPlayer.h"
+#include "shared/RunSeed.h"
 
 namespace {
 
@@ -315,6 +316,7 @@ int main(int argc, char** argv) {
     ro.contentDir = options->contentDir;
     ro.dataDir = scratch ? scratch->path() : std::filesystem::path(options->dataDir);
     ro.recordRuns = !play.replay;
+    wopple::RunSeed::track = options->track;
     ro.seed = options->seedGiven ? options->seed : std::random_device{}();
     ro.withStore = !options->checkContent;
     ro.desktopServices = !options->headless && !options->offscreen && !options->checkContent;

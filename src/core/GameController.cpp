@@ -12,6 +12,7 @@
 #include "shared/GameHUDPanelController.h"
 #include "shared/MissionManager.h"
 #include "shared/RunSeed.h"
+#include "shared/TrackCode.h"
 #include "platform/engine/World.h"
 #include "services/AdMobAdsController.h"
 #include "core/PlatformController.h"
@@ -36,7 +37,9 @@ void GameController::Init() {
     game.LastGameScore(game.Score());
     game.LastGameTravelDistance(game.LastTravelDistance());
   } else {
-    RunSeed::current = RunSeed::next ? *RunSeed::next : world().random().Next();
+    RunSeed::current = RunSeed::next    ? *RunSeed::next
+                       : RunSeed::track ? *RunSeed::track
+                                        : world().random().Next() & kTrackSeedMask;
     RunSeed::next.reset();
     RunSeed::daily = std::exchange(RunSeed::nextDaily, false);
     RunSeed::legs = 1;

@@ -15,6 +15,8 @@
 #include "services/ScreenshotShare.h"
 #include "shared/PanelWiring.h"
 #include "shared/TapReach.h"
+#include "shared/RunSeed.h"
+#include "shared/TrackCode.h"
 #include "panels/VideoReward.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
@@ -40,6 +42,7 @@ const std::array<PanelButton<GameOverPanelController>, 7> kButtons{{
 void GameOverPanelController::DeclareFields(FieldList<GameOverPanelController>& f) {
   f.Add("scoreText", &GameOverPanelController::scoreText)
       .Add("bestScoreText", &GameOverPanelController::bestScoreText)
+      .Add("trackCodeText", &GameOverPanelController::trackCodeText)
       .Add("missionNumberText", &GameOverPanelController::missionNumberText)
       .Add("missionDescText", &GameOverPanelController::missionDescText)
       .Add("totalDiamondsText", &GameOverPanelController::totalDiamondsText)
@@ -65,6 +68,7 @@ void GameOverPanelController::Init() {
   Show(totalDiamondsText, std::to_string(game.CollectedDiamonds()));
   SendScreenMessage(world(), C::ACTIVATE_GAME_HUD_PANEL, false);
   UpdateGameScore();
+  Show(trackCodeText, "Track " + TrackCode(RunSeed::current));
   ShowMission();
   game.AlreadyGameContinued(false);  // the next run may be continued once
   ShowBadge(game.CollectedDiamonds());
@@ -199,6 +203,10 @@ Routine GameOverPanelController::LoadNewGamePlay() {
   SendScreenMessage(world(), C::ACTIVATE_GAME_PLAY, true);
   SendScreenMessage(world(), C::ACTIVATE_GAME_HUD_PANEL, true);
   SendScreenMessage(world(), C::ACTIVATE_GAME_OVER_PANEL, false);
+}
+
+Routine GameOverPanelController::TakeSSAndShare() {
+  return wopple::TakeSSAndShare(world(), "Play my track: " + TrackCode(RunSeed::current));
 }
 
 void GameOverPanelController::OnShareButtonClick() {

@@ -12,15 +12,13 @@
 
 namespace wopple {
 
+// The input calls back into the recorder until the world's services go, together: the recorder
+// is added after the input, and no frame runs once the world is being taken down.
 ReplayRecorder::ReplayRecorder(World& world, std::filesystem::path folder) : world_(world), folder_(std::move(folder)) {
   if (auto* input = world_.GetService<Input>())
     input->SetFrameObserver([this](const Input& in, std::span<const Input::Event> injected, bool focusLost) {
       BeforeFrame(in, injected, focusLost);
     });
-}
-
-ReplayRecorder::~ReplayRecorder() {
-  if (auto* input = world_.GetService<Input>()) input->SetFrameObserver(nullptr);
 }
 
 void ReplayRecorder::BeforeFrame(const Input& input, std::span<const Input::Event> injected, bool focusLost) {

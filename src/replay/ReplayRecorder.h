@@ -19,7 +19,6 @@ class World;
 class ReplayRecorder : public EngineService {
  public:
   ReplayRecorder(World& world, std::filesystem::path folder);
-  ~ReplayRecorder() override;
 
   void EndFrame(World& world) override;
 

@@ -9,7 +9,7 @@
 
 namespace wopple {
 
-Routine TakeSSAndShare(World& world) {
+Routine TakeSSAndShare(World& world, std::string text) {
   // The frame on screen, with the panel that was tapped, is complete only once it is drawn.
   co_await WaitForEndOfFrame();
   // A run without drawing (headless) has no screen: there is no picture, so nothing is written
@@ -29,7 +29,7 @@ Routine TakeSSAndShare(World& world) {
     spdlog::warn("Share: the screenshot was not written, nothing is shared: {}", write->error());
     co_return;
   }
-  if (auto* sheet = world.GetService<ShareSheet>()) sheet->Share(path, SHARE_SUBJECT, SHARE_TEXT);
+  if (auto* sheet = world.GetService<ShareSheet>()) sheet->Share(path, SHARE_SUBJECT, text.empty() ? std::string(SHARE_TEXT) : std::string(SHARE_TEXT) + " " + text);
 }
 
 }  // namespace wopple

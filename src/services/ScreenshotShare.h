@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/engine/Routine.h"
 
 namespace wopple {
@@ -14,7 +16,8 @@ inline constexpr const char* SHARE_TEXT = "See my new record in Wopple Ball!";
 // At the end of this frame it captures the whole screen as drawn (3D and interface, the tapped
 // panel included); the picture is written as "shared img.png" in the application's cache folder
 // (replacing the last one) off the frame, and once the file is whole, on a later frame, it is
-// handed with the share subject and text to the share sheet. A failed write shares nothing.
-Routine TakeSSAndShare(World& world);
+// handed with the share subject and text to the share sheet (`text` after the share text, as the
+// results panel's track code). A failed write shares nothing.
+Routine TakeSSAndShare(World& world, std::string text = {});
 
 }  // namespace wopple

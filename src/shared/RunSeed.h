@@ -5,11 +5,14 @@
 namespace wopple {
 
 // The seed of the run being played. A fresh run takes `next` when something asked for a track
-// (a shared code, the day's run, a replay), else draws one from the world's random, so `--seed`
+// (the day's run, a replay), else the session's `track` (a shared code), else draws one (40 bits, so
+// that every run's track has a code: shared/TrackCode.h) from the world's random, so `--seed`
 // still repeats a whole session; the run's own draws then come from World::runRandom alone.
 // Kept across scene loads: a replay asks for its track before the scene is built.
 struct RunSeed {
   static inline std::optional<uint64_t> next;
+  // The track every fresh run of the session takes (wopple --track CODE), after `next`.
+  static inline std::optional<uint64_t> track;
   static inline uint64_t current = 0;
   // The next fresh run, and the one being played, is the day's run (its best is kept apart).
   static inline bool nextDaily = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -12,6 +13,8 @@
 #include "shared/DataStorage.h"
 #include "shared/GameManager.h"
 #include "shared/RunSeed.h"
+#include "shared/TrackCode.h"
+#include "platform/ui/Text.h"
 #include "testing/Harness.h"
 #include "testing/RunWopple.h"
 
@@ -262,6 +265,72 @@ TEST(Replay, DamagedForeignAndHandMadeFilesGiveTheirReasonThroughTheProgram) {
   EXPECT_NE(windowed.errors.find("--verify re-simulates without drawing"), std::string::npos) << windowed.output;
   const WoppleResult headlessShow = RunWopple("--headless --replay " + source.string());
   EXPECT_EQ(headlessShow.code, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Every seed of 40 bits reads back from its code; a single character mistyped anywhere, or two
+// neighbours swapped, is refused; case, dashes, spaces and the look-alikes O, I and L are forgiven.
+TEST(TrackCode, ReadsBackEverySeedAndRefusesAMistypedCharacter) {
+  for (uint64_t seed : {uint64_t{0}, uint64_t{1}, uint64_t{12345678}, kTrackSeedMask, uint64_t{0x5A5A5A5A5A}}) {
+    const std::string code = TrackCode(seed);
+    SCOPED_TRACE(code);
+    EXPECT_EQ(code.size(), 11u);
+    EXPECT_EQ(ParseTrackCode(code), seed);
+    std::string loose;
+    for (char c : code)
+      if (c != '-') loose += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(ParseTrackCode(loose), seed);
+    const std::string alphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+    for (size_t i = 0; i < code.size(); ++i) {
+      if (code[i] == '-') continue;
+      for (char c : alphabet) {
+        if (c == code[i]) continue;
+        std::string typo = code;
+        typo[i] = c;
+        EXPECT_FALSE(ParseTrackCode(typo)) << typo;
+      }
+    }
+  }
+  EXPECT_EQ(ParseTrackCode("O0II-LL00-?").has_value(), false);
+  EXPECT_EQ(ParseTrackCode(TrackCode(0x21)), ParseTrackCode("0000-00I" + TrackCode(0x21).substr(8)));
+  for (const char* bad : {"", "ABCD", "ABCD-EFGH-JK", "ABCD-EFGH-U", "ABCD_EFGH_J"}) EXPECT_FALSE(ParseTrackCode(bad)) << bad;
+  // The day's track: the same all day, another the next day.
+  EXPECT_EQ(DailySeed(20000), DailySeed(20000));
+  EXPECT_NE(DailySeed(20000), DailySeed(20001));
+  EXPECT_LE(DailySeed(20000), kTrackSeedMask);
+}
+
+// `--track CODE` lays that track (the replay of its run says so, and verifies); a bad code is a
+// bad command line.
+TEST(TrackCode, TheCommandLinePlaysTheTrackOfACodeAndRefusesABadOne) {
+  TempDir data;
+  const std::string code = TrackCode(987654321);
+  const WoppleResult run = RunWopple("--headless --autoplay --autoplay-steer-seconds 5 --seconds 40 --track " + code +
+                                     " --data-dir " + data.path().string());
+  ASSERT_EQ(run.code, 0) << run.output;
+  const auto replay = Read(ReplayRecorder::LastFile(data.path()));
+  ASSERT_TRUE(replay);
+  EXPECT_EQ(replay->seed, 987654321u);
+  EXPECT_EQ(RunWopple("--headless --verify " + ReplayRecorder::LastFile(data.path()).string()).code, 0);
+  const WoppleResult bad = RunWopple("--headless --seconds 1 --track ABCD-EFGH-U");
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.errors.find("expected a track code"), std::string::npos) << bad.output;
+  EXPECT_NE(bad.errors.find("Usage: wopple"), std::string::npos) << bad.output;
+}
+
+// The results panel names the run's track by its code.
+TEST(TrackCode, TheResultsPanelShowsTheRunsCode) {
+  Harness h = Game(5);
+  Autopilot pilot(h.world(), Autopilot::Settings{5});
+  Play(h, pilot, {1 / 60.0}, [&] { return pilot.screen() == Screen::Results; });
+  const auto replay = Read(ReplayRecorder::LastFile(h.dataDir()));
+  ASSERT_TRUE(replay);
+  const GameObject* text = h.Find("Canvas/GameOverPanel/ScoreBox/TrackCode");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->GetComponent<Text>()->text(), "Track " + TrackCode(replay->seed));
 }
 
 }  // namespace
