@@ -1,5 +1,7 @@
 #include "panels/GameOverPanelController.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "balls/ThemeManager.h"
@@ -88,7 +90,14 @@ void GameOverPanelController::UpdateGameScore() {
   GameManager& game = *GameManager::Instance();
   Show(scoreText, std::to_string(game.Score()));
   SetShown(crownObj, false);
-  if (game.Score() > DataStorage::RetrieveBestScore()) {
+  if (RunSeed::daily) {
+    // The day's run keeps its own best, beside the best score and away from the leaderboard.
+    const int best = DataStorage::RetrieveDailyBest(RunSeed::dailyDay);
+    const bool beaten = game.Score() > best;
+    if (beaten) DataStorage::StoreDailyBest(RunSeed::dailyDay, game.Score());
+    Show(bestScoreText, (beaten ? "New Daily Best: " : "Daily Best: ") + std::to_string(std::max(best, game.Score())));
+    SetShown(crownObj, beaten);
+  } else if (game.Score() > DataStorage::RetrieveBestScore()) {
     DataStorage::StoreBestScore(game.Score());
     if (auto* games = GPGController::Instance()) games->PostBestScoreOnLeaderBoard();
     Show(bestScoreText, "New Best: " + std::to_string(DataStorage::RetrieveBestScore()));
@@ -193,6 +202,7 @@ void GameOverPanelController::OnRetryButtonClick() {
   PlayButtonClick();
   if (!RetryAllowed()) return;
   SetShown(flagImageObj, true);  // the flash covers the switch, and the buttons until it fades
+  if (RunSeed::daily) RunSeed::AskDaily(RunSeed::current, RunSeed::dailyDay);  // the day's run again
   SendScreenMessage(world(), C::ACTIVATE_GAME_PLAY, false);
   StartCoroutine(LoadNewGamePlay());
 }

@@ -17,6 +17,13 @@ struct RunSeed {
   // The next fresh run, and the one being played, is the day's run (its best is kept apart).
   static inline bool nextDaily = false;
   static inline bool daily = false;
+  static inline int dailyDay = 0;  // the day (since 1970, UTC) whose run it is
+  // The day's run: asked for now, and again by a retry of it.
+  static void AskDaily(uint64_t seed, int day) {
+    next = seed;
+    nextDaily = true;
+    dailyDay = day;
+  }
   // Every start of the ball (fresh or continued) since the process began.
   static inline uint64_t starts = 0;
   // Starts of the run so far: 1 for a fresh run, one more for each continuation.

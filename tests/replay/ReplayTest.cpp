@@ -15,6 +15,8 @@
 #include "shared/RunSeed.h"
 #include "shared/TrackCode.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIRect.h"
+#include "core/GameController.h"
 #include "testing/Harness.h"
 #include "testing/RunWopple.h"
 
@@ -331,6 +333,42 @@ TEST(TrackCode, TheResultsPanelShowsTheRunsCode) {
   const GameObject* text = h.Find("Canvas/GameOverPanel/ScoreBox/TrackCode");
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->GetComponent<Text>()->text(), "Track " + TrackCode(replay->seed));
+}
+
+}  // namespace
+
+namespace {
+
+// The menu's daily button plays the day's track; its score goes to the day's own best (and its
+// replay beside the others), never to the best score; another day starts from nothing.
+TEST(DailyRun, TheMenuButtonPlaysTheDaysTrackAndKeepsItsOwnBest) {
+  Harness h = Game(9);
+  h.StepSeconds(6);  // the splash, then the menu
+  const GameObject* button = h.Find("Canvas/MainMenuPanel/DailyButton");
+  ASSERT_NE(button, nullptr);
+  const Rect r = button->GetComponent<UIRect>()->ScreenRect(h.input().screenSize());
+  h.Click({(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2});
+  h.StepSeconds(1);
+  const int today = static_cast<int>(TodayUtc());
+  ASSERT_TRUE(GameController::isGameRunning);
+  EXPECT_EQ(RunSeed::current, DailySeed(today));
+  EXPECT_TRUE(RunSeed::daily);
+  Autopilot pilot(h.world(), Autopilot::Settings{5});
+  Play(h, pilot, {1 / 60.0}, [&] { return pilot.screen() == Screen::Results; });
+  h.StepSeconds(1.5);
+  const auto daily = Read(ReplayRecorder::DailyBestFile(h.dataDir()));
+  ASSERT_TRUE(daily);
+  EXPECT_TRUE(daily->daily);
+  EXPECT_EQ(daily->seed, DailySeed(today));
+  EXPECT_GT(daily->score, 0);
+  EXPECT_FALSE(std::filesystem::exists(ReplayRecorder::BestFile(h.dataDir()))) << "the day's run is not the best run";
+  EXPECT_EQ(DataStorage::RetrieveBestScore(), 0);
+  EXPECT_EQ(DataStorage::RetrieveDailyBest(today), daily->score);
+  EXPECT_EQ(DataStorage::RetrieveDailyBest(today + 1), 0) << "a fresh day starts fresh";
+  EXPECT_EQ(h.Find("Canvas/GameOverPanel/ScoreBox/BestScore")->GetComponent<Text>()->text(),
+            "New Daily Best: " + std::to_string(daily->score));
+  const WoppleResult verify = RunWopple("--headless --verify " + ReplayRecorder::DailyBestFile(h.dataDir()).string());
+  EXPECT_EQ(verify.code, 0) << verify.output;
 }
 
 }  // namespace
