@@ -30,6 +30,7 @@ struct ReplayLegStart {
   float lastGameTravelDistance = 0;
   float ballSpeed = 0;
   bool alreadyContinued = false;
+  int theme = 0;  // the track look it showed (a look only: it changes nothing of the run)
 };
 
 // From one start of the ball to its crash: every frame with its input.

@@ -240,6 +240,7 @@ void PutLeg(Writer& w, const ReplayLeg& leg) {
   for (int v : {s.score, s.lastGameScore, s.trackIndex, s.gameDiamonds, s.gameJumpers}) w.SVar(v);
   for (float v : {s.lastTravelDistance, s.lastGameTravelDistance, s.ballSpeed}) w.F32(v);
   w.U8(s.alreadyContinued ? 1 : 0);
+  w.SVar(s.theme);
   PutTime(w, leg.time);
   PutInput(w, leg.input);
   w.Var(leg.frames.size());
@@ -275,6 +276,7 @@ ReplayLeg GetLeg(Reader& r, size_t index) {
   const uint8_t continued = r.U8();
   if (continued > 1) r.Fail("damaged: a stretch's flags");
   s.alreadyContinued = continued != 0;
+  s.theme = r.Int(0, 1 << 16, "a stretch's look");
   leg.time = GetTime(r);
   leg.input = GetInput(r);
   leg.frames.resize(r.Count(SIZE_MAX, 6, "frames"));

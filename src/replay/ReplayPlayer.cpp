@@ -1,5 +1,6 @@
 #include "replay/ReplayPlayer.h"
 
+#include "balls/ThemeManager.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "shared/DataStorage.h"
@@ -55,6 +56,7 @@ void ReplayPlayer::StartLeg() {
     game->IsGameContinue(s.leg > 1);
   }
   if (MissionManager* missions = MissionManager::Instance()) missions->CurrentMissionNumber(replay_.mission);
+  if (ThemeManager* themes = ThemeManager::Instance()) themes->ApplyPlatformTheme(s.theme);
   RunSeed::current = replay_.seed;
   RunSeed::legs = s.leg - 1;
   if (s.leg == 1) {

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "balls/ThemeManager.h"
 #include "core/GameController.h"
 #include "platform/engine/World.h"
 #include "replay/ReplayFile.h"
@@ -70,6 +71,7 @@ void ReplayRecorder::StartLeg() {
   ReplayLeg& leg = run_.legs.emplace_back();
   leg.start = valuesBefore_;
   leg.start.leg = RunSeed::legs;
+  if (const ThemeManager* themes = ThemeManager::Instance()) leg.start.theme = themes->PlatformThemeIndex();
   leg.time = timeBefore_;
   leg.input = inputBefore_;
   leg.frames.push_back(frame_);
