@@ -5,7 +5,9 @@
 #include "balls/ThemeManager.h"
 #include "core/GameController.h"
 #include "platform/engine/World.h"
+#include "replay/GhostBall.h"
 #include "replay/ReplayFile.h"
+#include "shared/GameConstants.h"
 #include "shared/DataStorage.h"
 #include "shared/GameManager.h"
 #include "shared/MissionManager.h"
@@ -79,6 +81,11 @@ void ReplayRecorder::StartLeg() {
   recording_ = true;
   legStartTime_ = world_.time().time;
   nextPathAt_ = 0;
+  if (leg.start.leg == 1 && DataStorage::RetrieveEnableGhost() == GameConstants::GAME_ON) {
+    std::string ignored;
+    if (const auto best = ReadReplayFile(run_.daily ? DailyBestFile(folder_) : BestFile(folder_), ignored))
+      AddGhost(world_, *best, run_.seed);
+  }
 }
 
 void ReplayRecorder::EndFrame(World& world) {

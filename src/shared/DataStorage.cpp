@@ -77,6 +77,9 @@ int DataStorage::RetrieveMusicVolume() { return RetrieveReported(C::PLAYER_PREF_
 void DataStorage::StoreEffectsVolume(int p) { SealedPrefs::SetInt(C::PLAYER_PREF_EFFECTS_VOLUME, p); }
 int DataStorage::RetrieveEffectsVolume() { return RetrieveReported(C::PLAYER_PREF_EFFECTS_VOLUME, kVolume); }
 
+void DataStorage::StoreEnableGhost(int v) { SealedPrefs::SetInt(C::PLAYER_PREF_ENABLE_GHOST, v); }
+int DataStorage::RetrieveEnableGhost() { return Retrieve(C::PLAYER_PREF_ENABLE_GHOST, kSound); }
+
 void DataStorage::StoreDailyBest(int day, int score) {
   const Moment both;  // the day and its score go together
   SealedPrefs::SetInt(C::PLAYER_PREF_DAILY_BEST_DAY, day);

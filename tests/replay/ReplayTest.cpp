@@ -8,7 +8,10 @@
 #include <limits>
 
 #include "app/autopilot/Autopilot.h"
+#include "replay/GhostBall.h"
 #include "replay/ReplayFile.h"
+#include "platform/render/MeshRenderer.h"
+#include "shared/GameConstants.h"
 #include "replay/ReplayRecorder.h"
 #include "shared/DataStorage.h"
 #include "shared/GameManager.h"
@@ -369,6 +372,50 @@ TEST(DailyRun, TheMenuButtonPlaysTheDaysTrackAndKeepsItsOwnBest) {
             "New Daily Best: " + std::to_string(daily->score));
   const WoppleResult verify = RunWopple("--headless --verify " + ReplayRecorder::DailyBestFile(h.dataDir()).string());
   EXPECT_EQ(verify.code, 0) << verify.output;
+}
+
+}  // namespace
+
+namespace {
+
+// On a track whose best run is kept, a see-through ghost rolls that run's path in its ball's look;
+// it changes nothing of the run (the run's replay, made without it, still verifies), and switched
+// off it does not come.
+TEST(Ghost, TheBestRunsGhostRollsItsPathOnTheSameTrackAndChangesNothing) {
+  for (bool on : {true, false}) {
+    SCOPED_TRACE(on ? "on" : "off");
+    Harness h = Game(12);
+    if (!on) DataStorage::StoreEnableGhost(GameConstants::GAME_OFF);
+    RunSeed::track = 4242;
+    Autopilot pilot(h.world(), Autopilot::Settings{5});
+    const auto best = ReplayRecorder::BestFile(h.dataDir());
+    Play(h, pilot, {1 / 60.0}, [&] { return std::filesystem::exists(best); });
+    const auto first = Read(best);
+    ASSERT_TRUE(first);
+    // The next run, on the same track: a ghost a second into it.
+    Play(h, pilot, {1 / 60.0}, [&] { return GameController::isGameRunning; });
+    h.StepSeconds(1);
+    GhostBall* ghost = h.world().FindObjectOfType<GhostBall>();
+    if (!on) {
+      EXPECT_EQ(ghost, nullptr);
+      continue;
+    }
+    ASSERT_NE(ghost, nullptr);
+    const Vec3 at = ghost->transform().position();
+    EXPECT_NEAR(at.z, first->legs[0].path[10].z, 3.0f) << "where the best run's ball was a second in";
+    const auto renderers = ghost->gameObject().GetComponentsInChildren<MeshRenderer>();
+    ASSERT_FALSE(renderers.empty());
+    EXPECT_FLOAT_EQ(renderers[0]->material->color.a, kGhostAlpha);
+    const auto last = ReplayRecorder::LastFile(h.dataDir());
+    const auto before = Read(last)->legs[0].frames.size();
+    Play(h, pilot, {1 / 60.0}, [&] {
+      const auto now = Read(last);
+      return now && now->legs[0].frames.size() != before;
+    });
+    const WoppleResult r = RunWopple("--headless --verify " + last.string());
+    EXPECT_EQ(r.code, 0) << r.output;
+  }
+  RunSeed::track.reset();
 }
 
 }  // namespace
