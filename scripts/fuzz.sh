@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, AddressSanitizer, UBSan) in build-fuzz/ and runs each for
 # SECONDS (default 60): fuzz_content reads every input as each kind of JSON content file,
-# fuzz_store opens every input as the progress store. Usage: scripts/fuzz.sh [SECONDS]
-# Seeds: the shipped content's JSON files, and a store the game wrote in a short autopilot run.
+# fuzz_store opens every input as the progress store, fuzz_replay reads every input as a replay
+# file and as a replay's unpacked data. Usage: scripts/fuzz.sh [SECONDS]
+# Seeds: the shipped content's JSON files, and the store and the replays the game wrote in a short
+# autopilot run (a replay also unpacked).
 # A crash is saved as build-fuzz/fuzz-crashes/<target>-crash-*; replay it with
 #   build-fuzz/fuzz/fuzz_<target> FILE
 # then make it a case in the unit tests. Exits 1 if any target found a fault.
@@ -25,10 +27,15 @@ cmake --build "$dir" -j "$jobs"
 
 seeds=$dir/fuzz-seeds
 rm -rf "$seeds"
-mkdir -p "$seeds/content" "$seeds/store" "$dir/fuzz-crashes"
+mkdir -p "$seeds/content" "$seeds/store" "$seeds/replay" "$dir/fuzz-crashes"
 find content -name '*.json' | while read -r f; do cp "$f" "$seeds/content/$(echo "${f#content/}" | tr / _)"; done
-"$dir/src/app/wopple" --headless --autoplay --seed 1 --seconds 30 --data-dir "$seeds/store-run" 2>/dev/null
+"$dir/src/app/wopple" --headless --autoplay --autoplay-steer-seconds 5 --seed 1 --seconds 30 --data-dir "$seeds/store-run" 2>/dev/null
 cp "$seeds/store-run/prefs.sqlite3" "$seeds/store/played.sqlite3"
+for f in "$seeds/store-run"/*.replay; do
+  cp "$f" "$seeds/replay/$(basename "$f")"
+  python3 -c 'import sys, zlib; sys.stdout.buffer.write(zlib.decompress(open(sys.argv[1], "rb").read()[22:]))' "$f" \
+    >"$seeds/replay/$(basename "$f" .replay).data"
+done
 : >"$seeds/store/empty"
 
 # The targets write their files many times a second: on a memory file system when there is one.
@@ -38,7 +45,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 failed=0
-for target in content store; do
+for target in content store replay; do
   corpus=$dir/fuzz-corpus/$target
   mkdir -p "$corpus"
   log=$dir/fuzz-$target.log

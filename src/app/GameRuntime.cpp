@@ -32,6 +32,7 @@
 #include "shared/StoreSecrets.h"
 #include "platform/content/ContentAssets.h"
 #include "platform/engine/RegisterEngine.h"
+#include "replay/ReplayRecorder.h"
 
 namespace wopple {
 
@@ -105,6 +106,7 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) {
         world_->AddService(std::make_unique<StoreService>(PrefStore::Open(dataDir() / "prefs.sqlite3")));
     SealedPrefs::Install(service.store(), world_->random(), std::move(secrets));
     Stats::Install(StatsBook::Open(service.store(), options.wallClock ? options.wallClock : SystemWallClock()));
+    if (options.recordRuns) world_->AddService(std::make_unique<ReplayRecorder>(*world_, dataDir()));
   }
 }
 

@@ -15,8 +15,9 @@ struct RuntimeOptions {
   std::filesystem::path dataDir;     // empty: the per-user data folder
   uint64_t seed = 0;
   bool withStore = true;
-  bool desktopServices = false;
-  WallClock wallClock;  // what dates the stats; empty: the system's clock  // links, shares and the games service reach the desktop (a window)
+  bool recordRuns = true;  // with the store: every run's replay, the last and the best kept beside it
+  bool desktopServices = false;  // links, shares and the games service reach the desktop (a window)
+  WallClock wallClock;  // what dates the stats; empty: the system's clock
 };
 
 // Everything a run of the game needs besides drawing: the registered components, the checked

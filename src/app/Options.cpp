@@ -6,6 +6,8 @@
 #include <iostream>
 #include <regex>
 
+#include "shared/TrackCode.h"
+
 namespace wopple {
 
 namespace {
@@ -101,6 +103,20 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
   app.add_option("--results-screenshot", o.resultsScreenshot,
                  "with --autoplay and drawing: save a picture of the first results panel as PNG")
       ->check(kNotEmpty);
+  std::string track;
+  app.add_option("--track", track, "play the track of this code (from the results panel, e.g. 0A1B-2C3D-E)")
+      ->check(CLI::Validator(
+          [](std::string& v) {
+            return ParseTrackCode(v) ? std::string()
+                                     : "expected a track code of eight letters or digits and a check character, got " + v;
+          },
+          "CODE"));
+  app.add_option("--replay", o.replayFile, "play a replay back, in a window or --offscreen (the store is left alone)")
+      ->check(kNotEmpty);
+  app.add_option("--verify", o.verifyFile,
+                 "with --headless: re-simulate a replay and print its score; exit 0 when it matches the recorded "
+                 "score, 1 when not, 2 when the file is damaged or not a replay")
+      ->check(kNotEmpty);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -125,6 +141,7 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
     o.height = std::stoi(window.substr(window.find('x') + 1));
   }
   o.seedGiven = app.count("--seed") > 0;
+  if (!track.empty()) o.track = ParseTrackCode(track);
   o.windowGiven = !window.empty();
   if (o.fullscreen && (o.headless || o.offscreen))
     return refuse("--fullscreen needs a window; --headless and --offscreen have none");
@@ -136,6 +153,13 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
     return refuse("--results-screenshot needs --autoplay and drawing (a window or --offscreen)");
   if ((app.count("--autoplay-reaction") || app.count("--autoplay-noise")) && !o.autoplay)
     return refuse("--autoplay-reaction and --autoplay-noise shape the autopilot's play: they need --autoplay");
+  if (!o.verifyFile.empty() && !o.headless) return refuse("--verify re-simulates without drawing: it needs --headless");
+  if (!o.replayFile.empty() && o.headless) return refuse("--replay shows a replay; use --headless --verify to check one");
+  if ((!o.replayFile.empty() || !o.verifyFile.empty()) && (o.autoplay || !o.scene.empty()))
+    return refuse("a replay plays its own run: --replay and --verify take no --autoplay or --scene");
+  if (o.track && (!o.replayFile.empty() || !o.verifyFile.empty()))
+    return refuse("a replay plays its own track: --track does not go with --replay or --verify");
+  if (!o.replayFile.empty() && !o.verifyFile.empty()) return refuse("--replay and --verify do not go together");
   if (!app.count("--autoplay-noise") && o.autoplayReaction > 0) o.autoplayNoise = kHumanSteerNoise;
   if (!o.screenshotFile.empty() && o.seconds >= 0 && o.screenshotAt > o.seconds)
     return refuse("--screenshot-at is after the end of the run (--seconds): no picture would be taken");

@@ -32,6 +32,9 @@ struct AppOptions {
   double autoplayNoise = 0;        // units of wobble in its aim (kHumanSteerNoise when a reaction is given)
   std::string reportFile;          // "-": standard output; empty: no report
   std::string resultsScreenshot;   // with --autoplay: a picture of the first results panel
+  std::optional<uint64_t> track;   // --track CODE: every fresh run lays this track
+  std::string replayFile;          // --replay: play this replay back (a window or offscreen)
+  std::string verifyFile;          // --verify: with --headless, re-simulate it and check its score
   std::string usage;               // the --help text, for a refusal found later (an unknown scene)
 };
 

@@ -24,6 +24,9 @@
 #include "platform/engine/Application.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/window/Presentation.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayPlayer.h"
+#include "shared/RunSeed.h"
 
 namespace {
 
@@ -69,6 +72,8 @@ double SecondsSinceExec() {
 // whole run. Wall-clock time is only measured here, never given to the game or the autopilot.
 struct Playthrough {
   std::unique_ptr<wopple::Autopilot> autopilot;
+  std::optional<wopple::Replay> replay;
+  std::unique_ptr<wopple::ReplayPlayer> player;
   wopple::RunStats stats;
   Clock::time_point started = Clock::now();
   bool drawn = false;
@@ -123,6 +128,10 @@ class ResultsShot {
   bool reported_ = false;
 };
 
+void ReportReplayEnd(const wopple::ReplayPlayer& player, const wopple::Replay& replay) {
+  spdlog::info("replay played: score {} (recorded {})", player.score(), replay.score);
+}
+
 int RunPresented(wopple::GameRuntime& game, const wopple::AppOptions& o, const std::string& scene, Playthrough& play) {
   wopple::PresentationOptions po;
   po.offscreen = o.offscreen;
@@ -134,15 +143,30 @@ int RunPresented(wopple::GameRuntime& game, const wopple::AppOptions& o, const s
   po.fullscreen = o.fullscreen;
   po.sizeGiven = o.windowGiven;
   // A window opens where it was left: its place is kept beside the progress store.
-  if (!o.offscreen) po.stateFile = (o.dataDir.empty() ? wopple::DefaultDataDir() : std::filesystem::path(o.dataDir)) / "window.json";
+  if (!o.offscreen && !play.replay)
+    po.stateFile = (o.dataDir.empty() ? wopple::DefaultDataDir() : std::filesystem::path(o.dataDir)) / "window.json";
+  // A replay shows the screen it was played on.
+  if (play.replay && !o.windowGiven) {
+    const wopple::Vec2 size = play.replay->legs.front().input.screenSize;
+    po.width = static_cast<int>(size.x);
+    po.height = static_cast<int>(size.y);
+  }
   auto presentation = wopple::Presentation::Open(game.world(), po);
   if (!game.LoadScene(scene)) return 1;
   play.drawn = true;
   ResultsShot resultsShot(o.resultsScreenshot);
   while (TimeLeft(game.world(), o)) {
     if (play.autopilot) play.autopilot->Act();
+    std::optional<double> seconds;
+    if (play.player && !play.player->done()) {
+      seconds = play.player->NextFrame();
+      if (!seconds) {
+        ReportReplayEnd(*play.player, *play.replay);
+        if (o.offscreen && o.screenshotFile.empty()) break;  // offscreen, the replay is the whole show
+      }
+    }
     const Clock::time_point start = Clock::now();
-    if (!presentation->RunFrame()) break;
+    if (!presentation->RunFrame(seconds)) break;
     if (!play.firstFrameShown) {
       play.firstFrameShown = true;
       play.firstFrameSeconds = SecondsSinceExec();
@@ -164,6 +188,38 @@ int RunPresented(wopple::GameRuntime& game, const wopple::AppOptions& o, const s
     spdlog::warn("no results panel showed, so no results screenshot was written");
   return 0;
 }
+
+// --headless --verify: the replay's run again, frame by frame; 0 when it reaches the recorded
+// score, 1 when not.
+int RunVerify(wopple::GameRuntime& game, Playthrough& play) {
+  if (!game.LoadScene("Game")) return 1;
+  wopple::World& world = game.world();
+  while (const auto seconds = play.player->NextFrame()) world.Frame(*seconds);
+  const int score = play.player->score();
+  const bool same = score == play.replay->score;
+  std::cout << "score " << score << " (recorded " << play.replay->score << "): " << (same ? "verified" : "does not match")
+            << "\n";
+  return same ? 0 : 1;
+}
+
+// A replay plays on a store of its own, in a temporary folder: the player's progress is left alone.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string name = (std::filesystem::temp_directory_path() / "wopple-replay-XXXXXX").string();
+    if (mkdtemp(name.data())) path_ = name;
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 // An unknown --scene (or a path such as "../x") is a bad command line: refused with the list of
 // scenes rather than running an empty world.
@@ -236,12 +292,31 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // A replay is read first: a damaged or foreign file is refused before anything boots.
+  Playthrough play;
+  const std::string& replayFile = !options->verifyFile.empty() ? options->verifyFile : options->replayFile;
+  std::optional<ScratchFolder> scratch;
+  if (!replayFile.empty()) {
+    std::string error;
+    play.replay = wopple::ReadReplayFile(replayFile, error);
+    if (!play.replay) {
+      std::cerr << "wopple: " << replayFile << ": " << error << "\n";
+      return 2;
+    }
+    scratch.emplace();
+    if (scratch->path().empty()) {
+      std::cerr << "wopple: no temporary folder for the replay's store\n";
+      return 1;
+    }
+  }
   std::signal(SIGINT, [](int) { interrupted = true; });
   std::signal(SIGTERM, [](int) { interrupted = true; });
   try {
     wopple::RuntimeOptions ro;
     ro.contentDir = options->contentDir;
-    ro.dataDir = options->dataDir;
+    ro.dataDir = scratch ? scratch->path() : std::filesystem::path(options->dataDir);
+    ro.recordRuns = !play.replay;
+    wopple::RunSeed::track = options->track;
     ro.seed = options->seedGiven ? options->seed : std::random_device{}();
     ro.withStore = !options->checkContent;
     ro.desktopServices = !options->headless && !options->offscreen && !options->checkContent;
@@ -255,8 +330,15 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (!KnownScene(*options, game.content())) return 2;
-    const std::string scene = StartScene(*options, game.content());
-    Playthrough play;
+    const std::string scene = play.replay ? std::string("Game") : StartScene(*options, game.content());
+    if (play.replay) {
+      if (const std::string why = wopple::ReplayPlayer::PrepareStore(*play.replay); !why.empty()) {
+        std::cerr << "wopple: " << replayFile << ": " << why << "\n";
+        return 2;
+      }
+      play.player = std::make_unique<wopple::ReplayPlayer>(game.world(), *play.replay);
+      if (!options->verifyFile.empty()) return RunVerify(game, play);
+    }
     if (options->autoplay)
       play.autopilot = std::make_unique<wopple::Autopilot>(
           game.world(), wopple::Autopilot::Settings{options->autoplaySteerSeconds, options->autoplayReaction,

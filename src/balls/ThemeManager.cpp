@@ -53,8 +53,13 @@ void ThemeManager::ChangePlatformTheme() {
     return;
   }
   // The same theme may come twice in a row.
-  const int i = world().random().Range(0, static_cast<int>(platformThemes.size()));
-  const PlatformTheme& theme = platformThemes[static_cast<size_t>(i)];
+  ApplyPlatformTheme(world().random().Range(0, static_cast<int>(platformThemes.size())));
+}
+
+void ThemeManager::ApplyPlatformTheme(int index) {
+  if (index < 0 || index >= static_cast<int>(platformThemes.size())) return;  // a replay from other content
+  platformThemeIndex = index;
+  const PlatformTheme& theme = platformThemes[static_cast<size_t>(index)];
   if (lightMat) lightMat->mainTexture = theme.lightColor;
   if (darkMat) darkMat->mainTexture = theme.darkColor;
 }

@@ -23,6 +23,9 @@ class ThemeManager : public Behaviour {
 
   Color BallExplosionColor() const { return ballExplosionColor; }
   void ChangePlatformTheme();
+  // The track look drawn last (a replay shows the one its run had), and putting one on by number.
+  int PlatformThemeIndex() const { return platformThemeIndex; }
+  void ApplyPlatformTheme(int index);
   void ChangeBallsScreenBall(int ballIndex);
   void ChangeMainMenuScreenBall(int ballIndex);
   static void ChangeLayerRecursively(Transform& parent);
@@ -66,6 +69,7 @@ class ThemeManager : public Behaviour {
   std::shared_ptr<Material> lightMat;
   std::shared_ptr<Material> darkMat;
   std::vector<PlatformTheme> platformThemes;
+  int platformThemeIndex = 0;
   ObjectRef mainMenuBallParent;
   ObjectRef ballsBallParent;
   std::shared_ptr<Material> trailMaterial;

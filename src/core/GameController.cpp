@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <spdlog/spdlog.h>
 
 #include "shared/DataStorage.h"
@@ -10,6 +11,8 @@
 #include "shared/ScreenMessage.h"
 #include "shared/GameHUDPanelController.h"
 #include "shared/MissionManager.h"
+#include "shared/RunSeed.h"
+#include "shared/TrackCode.h"
 #include "platform/engine/World.h"
 #include "services/AdMobAdsController.h"
 #include "core/PlatformController.h"
@@ -28,10 +31,19 @@ void GameController::Init() {
   isGameRunning = true;
   game.SpawnedPlatforms(0);
   if (game.IsGameContinue()) {
-    // A continuation keeps the score, the mission counts and the speed reached.
+    // A continuation keeps the score, the mission counts and the speed reached, and lays its
+    // track from a stream of its own.
+    world().runRandom().Seed(RunSeed::OfLeg(RunSeed::current, ++RunSeed::legs));
     game.LastGameScore(game.Score());
     game.LastGameTravelDistance(game.LastTravelDistance());
   } else {
+    RunSeed::current = RunSeed::next    ? *RunSeed::next
+                       : RunSeed::track ? *RunSeed::track
+                                        : world().random().Next() & kTrackSeedMask;
+    RunSeed::next.reset();
+    RunSeed::daily = std::exchange(RunSeed::nextDaily, false);
+    RunSeed::legs = 1;
+    world().runRandom().Seed(RunSeed::current);
     selectedTrackIndexList.clear();
     game.CurrentGameDiamonds(0);
     game.CurrentGameJumpers(0);
@@ -41,6 +53,7 @@ void GameController::Init() {
     game.Score(0);
     if (auto* hud = GameHUDPanelController::Instance()) hud->UpdateGameHUDScore();
   }
+  ++RunSeed::starts;
   previousAttemptDistance = game.LastTravelDistance();
   SpawnPlateform();
   SpawnPlayerBall();
@@ -68,7 +81,7 @@ int GameController::ChooseTemplateIndex() {
     if (count == 0) return 0;
   }
   for (;;) {
-    const int index = world().random().Range(0, count);
+    const int index = world().runRandom().Range(0, count);
     if (!allowed(index)) continue;
     selectedTrackIndexList.push_back(index);
     if (selectedTrackIndexList.size() > 5) selectedTrackIndexList.erase(selectedTrackIndexList.begin());

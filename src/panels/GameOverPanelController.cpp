@@ -1,5 +1,7 @@
 #include "panels/GameOverPanelController.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "balls/ThemeManager.h"
@@ -14,6 +16,8 @@
 #include "services/ScreenshotShare.h"
 #include "shared/PanelWiring.h"
 #include "shared/TapReach.h"
+#include "shared/RunSeed.h"
+#include "shared/TrackCode.h"
 #include "panels/VideoReward.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
@@ -41,6 +45,7 @@ const std::array<PanelButton<GameOverPanelController>, 7> kButtons{{
 void GameOverPanelController::DeclareFields(FieldList<GameOverPanelController>& f) {
   f.Add("scoreText", &GameOverPanelController::scoreText)
       .Add("bestScoreText", &GameOverPanelController::bestScoreText)
+      .Add("trackCodeText", &GameOverPanelController::trackCodeText)
       .Add("missionNumberText", &GameOverPanelController::missionNumberText)
       .Add("missionDescText", &GameOverPanelController::missionDescText)
       .Add("totalDiamondsText", &GameOverPanelController::totalDiamondsText)
@@ -68,6 +73,7 @@ void GameOverPanelController::Init() {
   Show(totalDiamondsText, std::to_string(game.CollectedDiamonds()));
   SendScreenMessage(world(), C::ACTIVATE_GAME_HUD_PANEL, false);
   UpdateGameScore();
+  Show(trackCodeText, "Track " + TrackCode(RunSeed::current));
   ShowMission();
   game.AlreadyGameContinued(false);  // the next run may be continued once
   ShowBadge(game.CollectedDiamonds());
@@ -87,7 +93,14 @@ void GameOverPanelController::UpdateGameScore() {
   GameManager& game = *GameManager::Instance();
   Show(scoreText, std::to_string(game.Score()));
   SetShown(crownObj, false);
-  if (game.Score() > DataStorage::RetrieveBestScore()) {
+  if (RunSeed::daily) {
+    // The day's run keeps its own best, beside the best score and away from the leaderboard.
+    const int best = DataStorage::RetrieveDailyBest(RunSeed::dailyDay);
+    const bool beaten = game.Score() > best;
+    if (beaten) DataStorage::StoreDailyBest(RunSeed::dailyDay, game.Score());
+    Show(bestScoreText, (beaten ? "New Daily Best: " : "Daily Best: ") + std::to_string(std::max(best, game.Score())));
+    SetShown(crownObj, beaten);
+  } else if (game.Score() > DataStorage::RetrieveBestScore()) {
     DataStorage::StoreBestScore(game.Score());
     if (auto* games = GPGController::Instance()) games->PostBestScoreOnLeaderBoard();
     Show(bestScoreText, "New Best: " + std::to_string(DataStorage::RetrieveBestScore()));
@@ -192,6 +205,7 @@ void GameOverPanelController::OnRetryButtonClick() {
   PlayButtonClick();
   if (!RetryAllowed()) return;
   SetShown(flagImageObj, true);  // the flash covers the switch, and the buttons until it fades
+  if (RunSeed::daily) RunSeed::AskDaily(RunSeed::current, RunSeed::dailyDay);  // the day's run again
   SendScreenMessage(world(), C::ACTIVATE_GAME_PLAY, false);
   StartCoroutine(LoadNewGamePlay());
 }
@@ -202,6 +216,10 @@ Routine GameOverPanelController::LoadNewGamePlay() {
   SendScreenMessage(world(), C::ACTIVATE_GAME_PLAY, true);
   SendScreenMessage(world(), C::ACTIVATE_GAME_HUD_PANEL, true);
   SendScreenMessage(world(), C::ACTIVATE_GAME_OVER_PANEL, false);
+}
+
+Routine GameOverPanelController::TakeSSAndShare() {
+  return wopple::TakeSSAndShare(world(), "Play my track: " + TrackCode(RunSeed::current));
 }
 
 void GameOverPanelController::OnShareButtonClick() {

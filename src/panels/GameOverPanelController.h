@@ -44,7 +44,8 @@ class GameOverPanelController : public Behaviour {
   bool RetryAllowed() const;
   void OnShareButtonClick();
   // The shared screenshot routine: the screen as drawn at the end of this frame.
-  Routine TakeSSAndShare() { return wopple::TakeSSAndShare(world()); }
+  // The share text carries the run's track code, for a friend to play the same track.
+  Routine TakeSSAndShare();
   void OnLeaderboardButtonClick();
   void OnBallsButtonClick();
   void OnSettingsButtonClick();
@@ -65,6 +66,7 @@ class GameOverPanelController : public Behaviour {
 
   Ref<Text> scoreText;
   Ref<Text> bestScoreText;
+  Ref<Text> trackCodeText;
   Ref<Text> missionNumberText;
   Ref<Text> missionDescText;
   Ref<Text> totalDiamondsText;

@@ -2,6 +2,8 @@
 
 #include "core/CameraFollow.h"
 #include "shared/DataStorage.h"
+#include "shared/RunSeed.h"
+#include "shared/TrackCode.h"
 #include "shared/GameConstants.h"
 #include "shared/GameManager.h"
 #include "shared/ScreenMessage.h"
@@ -21,13 +23,15 @@ namespace wopple {
 using C = GameConstants;
 
 namespace {
-const std::array<PanelButton<MainMenuPanelController>, 6> kButtons{{
+const std::array<PanelButton<MainMenuPanelController>, 7> kButtons{{
     {"Buttons/BallsButton", &MainMenuPanelController::OnBallsButtonClick},
     {"Buttons/SettingsButton", &MainMenuPanelController::OnSettingsButtonClick},
     {"Buttons/LeaderboardButton", &MainMenuPanelController::OnLeaderboardButtonClick},
     {"Buttons/RateButton", &MainMenuPanelController::OnRateGameButtonClick},
     {"Buttons/ShareButton", &MainMenuPanelController::OnShareButtonClick},
     {"StatsButton", &MainMenuPanelController::OnStatsButtonClick},
+    // After the row of buttons, so the pad's focus starts on the row as before.
+    {"DailyButton", &MainMenuPanelController::OnDailyButtonClick},
 }};
 }  // namespace
 
@@ -99,6 +103,13 @@ Routine MainMenuPanelController::LoadGamePlay() {
   SendScreenMessage(world(), C::ACTIVATE_GAME_PLAY, true);
   SendScreenMessage(world(), C::ACTIVATE_GAME_HUD_PANEL, true);
   SendScreenMessage(world(), C::ACTIVATE_MAIN_MENU_PANEL, false);
+}
+
+// The day's run: the same track for everyone on this day (UTC), with a best of its own.
+void MainMenuPanelController::OnDailyButtonClick() {
+  const int64_t today = TodayUtc();
+  RunSeed::AskDaily(DailySeed(today), static_cast<int>(today));
+  OnPlayButtonClick();
 }
 
 void MainMenuPanelController::OnBallsButtonClick() {

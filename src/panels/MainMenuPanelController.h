@@ -21,6 +21,7 @@ class MainMenuPanelController : public Behaviour {
   bool IsPointerOverUIObject() const;
   void OnPlayButtonClick();
   Routine LoadGamePlay();
+  void OnDailyButtonClick();
   void OnBallsButtonClick();
   void OnSettingsButtonClick();
   void OnStatsButtonClick();

@@ -10,7 +10,7 @@
 
 namespace wopple {
 
-Routine TakeSSAndShare(World& world) {
+Routine TakeSSAndShare(World& world, std::string text) {
   // The frame on screen, with the panel that was tapped, is complete only once it is drawn.
   co_await WaitForEndOfFrame();
   // A run without drawing (headless) has no screen: there is no picture, so nothing is written
@@ -32,7 +32,7 @@ Routine TakeSSAndShare(World& world) {
   }
   auto* sheet = world.GetService<ShareSheet>();
   if (!sheet) co_return;
-  const bool copied = sheet->Share(path, SHARE_SUBJECT, SHARE_TEXT);
+  const bool copied = sheet->Share(path, SHARE_SUBJECT, text.empty() ? std::string(SHARE_TEXT) : std::string(SHARE_TEXT) + " " + text);
   if (Notices* notices = Notices::Of(world)) notices->Show(SHARE_NOTICE_TITLE, SharedPictureText(path, copied));
 }
 

@@ -77,4 +77,18 @@ int DataStorage::RetrieveMusicVolume() { return RetrieveReported(C::PLAYER_PREF_
 void DataStorage::StoreEffectsVolume(int p) { SealedPrefs::SetInt(C::PLAYER_PREF_EFFECTS_VOLUME, p); }
 int DataStorage::RetrieveEffectsVolume() { return RetrieveReported(C::PLAYER_PREF_EFFECTS_VOLUME, kVolume); }
 
+void DataStorage::StoreEnableGhost(int v) { SealedPrefs::SetInt(C::PLAYER_PREF_ENABLE_GHOST, v); }
+int DataStorage::RetrieveEnableGhost() { return Retrieve(C::PLAYER_PREF_ENABLE_GHOST, kSound); }
+
+void DataStorage::StoreDailyBest(int day, int score) {
+  const Moment both;  // the day and its score go together
+  SealedPrefs::SetInt(C::PLAYER_PREF_DAILY_BEST_DAY, day);
+  SealedPrefs::SetInt(C::PLAYER_PREF_DAILY_BEST_SCORE, score);
+}
+
+int DataStorage::RetrieveDailyBest(int day) {
+  if (Retrieve(C::PLAYER_PREF_DAILY_BEST_DAY, {-1, 0, INT_MAX}) != day) return 0;
+  return Retrieve(C::PLAYER_PREF_DAILY_BEST_SCORE, kCount);
+}
+
 }  // namespace wopple

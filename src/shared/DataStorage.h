@@ -35,6 +35,13 @@ struct DataStorage {
   static int RetrieveMusicVolume();
   static void StoreEffectsVolume(int percent);
   static int RetrieveEffectsVolume();
+  // The best of the day's runs, kept apart from the best score (and the leaderboard): the day it
+  // was made on and the score. Another day's best reads as 0, so a fresh day starts fresh.
+  static void StoreDailyBest(int day, int score);
+  // The ghost of the best run on its track: on unless switched off (GAME_ON / GAME_OFF).
+  static void StoreEnableGhost(int value);
+  static int RetrieveEnableGhost();
+  static int RetrieveDailyBest(int day);
 };
 
 }  // namespace wopple

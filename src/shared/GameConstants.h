@@ -45,6 +45,9 @@ struct GameConstants {
   // The two volumes beside the sound switch, in percent.
   static constexpr const char* PLAYER_PREF_MUSIC_VOLUME = "MusicVolume";
   static constexpr const char* PLAYER_PREF_EFFECTS_VOLUME = "EffectsVolume";
+  static constexpr const char* PLAYER_PREF_ENABLE_GHOST = "EnableGhost";  // the best run's ghost in a run
+  static constexpr const char* PLAYER_PREF_DAILY_BEST_DAY = "DailyBestDay";      // days since 1970 (UTC)
+  static constexpr const char* PLAYER_PREF_DAILY_BEST_SCORE = "DailyBestScore";  // of the day's run on that day
   static constexpr int FULL_VOLUME = 100;
 
   static constexpr int GAME_ON = 1;

@@ -22,6 +22,7 @@
 #include "platform/render/TextMesh.h"
 #include "testing/Harness.h"
 #include "core/PlatformController.h"
+#include "shared/RunSeed.h"
 
 using namespace wopple;
 using namespace wopple::testing;
@@ -159,13 +160,13 @@ TEST(SegmentRemovalBound, ASegmentStillInSightWaitsButOnlyOneWaits) {
   EXPECT_TRUE(sawNextGo) << "the run ended before the third segment";
 }
 
-// Seed 12 lays the falling pillars (template 5) first. A finger keeps the ball in the middle of
+// Run seed 12 lays the falling pillars (template 5) first. A finger keeps the ball in the middle of
 // the start track, then holds it just right of the middle pillar of the first pair, so the
 // camera, which moves sideways half as far, runs into it.
 TEST(ObstacleInTheWay, AnObstacleTheCameraPassesThroughIsHiddenWhileItIsThereAndShownAfter) {
   Harness::Options o;
   o.scene = "Run";
-  o.seed = 12;
+  RunSeed::next = 12;
   Harness h(o);
   h.Step();
   std::vector<GameObject*> segments = Segments();

@@ -13,6 +13,7 @@
 #include "platform/content/ContentError.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/TextMesh.h"
+#include "shared/RunSeed.h"
 #include "testing/Harness.h"
 #include "core/PlatformController.h"
 
@@ -166,6 +167,7 @@ TEST_F(RunTest, NoLastScoreMarkerWhenThePreviousAttemptEndedAtTheBest) {
 
 TEST_F(RunTest, AnObstacleEndsTheRunAndTheResultsFollowHalfASecondLater) {
   Boot(7, 20);  // a wall 20 units into the first segment, at 320
+  RunSeed::next = 1;  // a run seed that lays Seg0 first
   StartRun();
   for (int i = 0; i < 60 * 30 && GameController::isGameRunning; ++i) harness->Step();
   ASSERT_FALSE(GameController::isGameRunning);

@@ -4,7 +4,7 @@
 
 namespace wopple {
 
-// The game's one source of random numbers; a seed makes every draw repeatable.
+// A stream of random numbers; a seed makes every draw repeatable.
 class Random {
  public:
   explicit Random(uint64_t seed = 0) : engine_(seed) {}
@@ -14,6 +14,8 @@ class Random {
   // Uniform whole number in [a, b): never b; a when b <= a.
   int Range(int a, int b);
   float Value() { return Range(0.0f, 1.0f); }
+  // A whole 64-bit draw (a seed for another stream).
+  uint64_t Next() { return engine_(); }
 
  private:
   std::mt19937_64 engine_;

@@ -17,7 +17,7 @@ void PreOrder(GameObject& o, F&& f) {
 }
 }  // namespace
 
-World::World(uint64_t seed) : random_(seed) {}
+World::World(uint64_t seed) : random_(seed), runRandom_(seed) {}
 
 World::~World() {
   // Every object gets its OnDisable and OnDestroy, then services go (colliders leave physics first).

@@ -95,7 +95,12 @@ class World {
 
   GameTime& time() { return time_; }
   const GameTime& time() const { return time_; }
+  // Draws of the session (looks, the menu, and each run's seed), from the world's seed.
   Random& random() { return random_; }
+  // Draws that decide what happens in one stretch of play (a run's track and obstacles): the
+  // game reseeds it at each start, so that stretch repeats from its own seed whatever came before
+  // (until then it starts from the world's seed).
+  Random& runRandom() { return runRandom_; }
   RoutineScheduler& routines() { return routines_; }
   TweenRunner& tweens() { return tweens_; }
 
@@ -146,6 +151,7 @@ class World {
 
   GameTime time_;
   Random random_;
+  Random runRandom_;
   RoutineScheduler routines_;
   TweenRunner tweens_;
   std::vector<std::unique_ptr<EngineService>> services_;

@@ -34,11 +34,12 @@ Vec2 Input::ScreenToViewport(Vec2 screen) const { return screen / screenSize_; }
 void Input::InjectTouch(TouchPhase phase, Vec2 position, int fingerId) { PushTouch(phase, position, fingerId, true); }
 
 void Input::PushTouch(TouchPhase phase, Vec2 position, int fingerId, bool drivesPointer) {
-  if (phase == TouchPhase::Stationary) return;  // a finger standing still is the frame's business
+  if (phase == TouchPhase::Stationary || heldForReplay_) return;  // a finger standing still is the frame's business
   queue_.push_back({EventKind::Touch, phase, PointerAction::Move, position, fingerId, false, drivesPointer});
 }
 
 void Input::InjectPointer(PointerAction action, Vec2 position, int button) {
+  if (heldForReplay_) return;
   if (button < 0 || button >= kMouseButtons) {
     spdlog::warn("pointer button {} is not tracked", button);
     return;
@@ -63,7 +64,7 @@ void Input::InjectMouse(PointerAction action, Vec2 position, int button) {
 }
 
 void Input::InjectKey(Key key, bool down, int source) {
-  if (key == Key::Count || source < 0 || source >= kKeySources) return;
+  if (key == Key::Count || source < 0 || source >= kKeySources || heldForReplay_) return;
   queue_.push_back({EventKind::Key, TouchPhase::Began, PointerAction::Move, Vec2{0}, static_cast<int>(key), down, false, source});
 }
 
@@ -77,12 +78,38 @@ void Input::SetScreenSize(int width, int height) {
     spdlog::error("screen size {}x{} refused", width, height);
     return;
   }
+  if (heldForReplay_) return;
   screenSize_ = Vec2(static_cast<float>(width), static_cast<float>(height));
 }
 
 void Input::BeginFrame(World&) { Advance(); }
 
+Input::State Input::Save() const {
+  return {{queue_.begin(), queue_.end()}, touches_, mouse_, keys_, keyHolders_, mousePosition_, pointerFinger_,
+          steeringClaimed_, steeringClaimedBefore_, screenSize_, focusLost_, focusLostQueued_};
+}
+
+void Input::Restore(const State& s) {
+  queue_.assign(s.queue.begin(), s.queue.end());
+  carried_ = queue_.size();
+  touches_ = s.touches;
+  mouse_ = s.mouse;
+  keys_ = s.keys;
+  keyHolders_ = s.keyHolders;
+  mousePosition_ = s.mousePosition;
+  pointerFinger_ = s.pointerFinger;
+  steeringClaimed_ = s.steeringClaimed;
+  steeringClaimedBefore_ = s.steeringClaimedBefore;
+  screenSize_ = s.screenSize;
+  focusLost_ = s.focusLost;
+  focusLostQueued_ = s.focusLostQueued;
+}
+
 void Input::Advance() {
+  if (observer_) {
+    injected_.assign(queue_.begin() + static_cast<std::ptrdiff_t>(std::min(carried_, queue_.size())), queue_.end());
+    observer_(*this, injected_, focusLostQueued_);
+  }
   // Last frame's edges end; finished touches go; the rest stand still until an event says otherwise.
   for (Button& b : mouse_) b.down = b.up = false;
   for (Button& b : keys_) b.down = b.up = false;
@@ -103,6 +130,7 @@ void Input::Advance() {
   for (const Event& e : queue_)
     if (blocked(e) || !Apply(e)) waiting.push_back(e);
   queue_ = std::move(waiting);
+  carried_ = queue_.size();
 }
 
 bool Input::Apply(const Event& e) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 #include <deque>
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/engine/EngineService.h"
@@ -94,18 +96,16 @@ class Input : public EngineService {
   // A phone's back button: a press and release of Escape.
   void InjectBack();
   // The window lost the focus, or was minimised or hidden (seen as FocusLost for one frame).
-  void InjectFocusLost() { focusLostQueued_ = true; }
+  void InjectFocusLost() {
+    if (!heldForReplay_) focusLostQueued_ = true;
+  }
   // Takes effect at once (the interface lays out against it when drawing). Non-positive sizes
   // are refused with a log line.
   void SetScreenSize(int width, int height);
 
-  // Stage 1 of the frame: queued events become this frame's state.
-  void BeginFrame(World&) override;
-  // The same, for code that drives an Input without a World.
-  void Advance();
-
- private:
-  enum class EventKind { Touch, Pointer, Key };
+  // --- Recording and playback (a replay) ---
+  // One injected event as it waits in the queue.
+  enum class EventKind : uint8_t { Touch, Pointer, Key };
   struct Event {
     EventKind kind;
     TouchPhase phase = TouchPhase::Began;
@@ -119,6 +119,41 @@ class Input : public EngineService {
   struct Button {
     bool held = false, down = false, up = false;
   };
+  // Everything the input holds from one frame to the next: with the events injected after it,
+  // it gives every later frame's state.
+  struct State {
+    std::vector<Event> queue;
+    std::vector<Touch> touches;
+    std::array<Button, kMouseButtons> mouse{};
+    std::array<Button, static_cast<size_t>(Key::Count)> keys{};
+    std::array<unsigned, static_cast<size_t>(Key::Count)> keyHolders{};
+    Vec2 mousePosition{0};
+    int pointerFinger = -1;
+    bool steeringClaimed = false;
+    bool steeringClaimedBefore = false;
+    Vec2 screenSize{540, 960};
+    bool focusLost = false;
+    bool focusLostQueued = false;
+  };
+  State Save() const;
+  void Restore(const State& state);
+  // Called at the start of each frame's stage 1, before the queue is applied: the input as the
+  // last frame left it (Save() still gives it), and what was injected since (events, a lost focus).
+  using FrameObserver = std::function<void(const Input&, std::span<const Event> injected, bool focusLost)>;
+  void SetFrameObserver(FrameObserver observer) { observer_ = std::move(observer); }
+  // While held, what the window injects is dropped and the screen size stays: a replay feeds the
+  // recorded input through Feed alone.
+  void HoldForReplay(bool held) { heldForReplay_ = held; }
+  void Feed(const Event& e) { queue_.push_back(e); }
+  void FeedFocusLost() { focusLostQueued_ = true; }
+  void FeedScreenSize(Vec2 size) { screenSize_ = size; }
+
+  // Stage 1 of the frame: queued events become this frame's state.
+  void BeginFrame(World&) override;
+  // The same, for code that drives an Input without a World.
+  void Advance();
+
+ private:
   static size_t Index(Key key) { return static_cast<size_t>(key); }
   // Applies one event; false when it must wait for the next frame.
   bool Apply(const Event& e);
@@ -140,6 +175,10 @@ class Input : public EngineService {
   Vec2 screenSize_{540, 960};
   bool focusLost_ = false;
   bool focusLostQueued_ = false;
+  FrameObserver observer_;
+  std::vector<Event> injected_;  // kept between frames: no allocation in a frame like the last
+  size_t carried_ = 0;  // events the last frame left waiting, at the queue's front
+  bool heldForReplay_ = false;
 };
 
 }  // namespace wopple

@@ -137,7 +137,7 @@ Presentation::~Presentation() {
   if (!WriteWindowState(o.stateFile, impl_->window.State(), why)) spdlog::warn("the window place is not remembered: {}", why);
 }
 
-bool Presentation::RunFrame() {
+bool Presentation::RunFrame(std::optional<double> seconds) {
   Impl& p = *impl_;
   const bool running = p.pump.Pump();
   if (!running) return false;
@@ -148,7 +148,7 @@ bool Presentation::RunFrame() {
   p.seen = p.window.offscreen() || p.window.Visible();
   p.renderer->SetDrawing(p.seen);
   if (p.seen) p.window.ClearBars();
-  p.world.Frame(p.window.offscreen() ? p.OffscreenFrame() : elapsed);
+  p.world.Frame(seconds ? *seconds : p.window.offscreen() ? p.OffscreenFrame() : elapsed);
   // The pointer is no use while the game is steered: the cursor shows again on the panels.
   if (p.input) p.window.ShowCursor(!p.input->SteeringClaimed());
   if (const auto* app = p.world.GetService<Application>())

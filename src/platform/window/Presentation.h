@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -53,7 +54,8 @@ class Presentation {
 
   // Pumps events, runs world.Frame(elapsed seconds), presents. False once the player quits, or
   // after the screenshot was written (or failed: see screenshotError()).
-  bool RunFrame();
+  // `seconds`: the frame's length whatever the clock says (a replay feeds its recorded frames).
+  bool RunFrame(std::optional<double> seconds = std::nullopt);
   // Sleeps out the rest of the frame when the frames are paced (see PresentationOptions::fps) or
   // the window cannot be seen (minimised or hidden: nothing is drawn then); returns at once
   // otherwise. Kept apart from RunFrame so a frame's own time can be measured.

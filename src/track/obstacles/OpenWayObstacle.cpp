@@ -6,7 +6,7 @@ namespace wopple {
 
 void OpenWayObstacle::OnEnable() {
   Vec3 p = transform().position();
-  p.x = world().random().Range(-range, range);
+  p.x = world().runRandom().Range(-range, range);
   transform().SetPosition(p);
 }
 

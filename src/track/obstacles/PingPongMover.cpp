@@ -6,7 +6,7 @@
 namespace wopple {
 
 void StartSidewaysPingPong(GameObject& object, float distance, float minTime, float maxTime) {
-  Random& random = object.world().random();
+  Random& random = object.world().runRandom();
   const float time = random.Range(minTime, maxTime);
   const float delay = random.Range(0.0f, 1.0f);
   MoveBy(object, {{"x", distance}, {"time", time}, {"looptype", "pingPong"}, {"easetype", "linear"}, {"delay", delay}});

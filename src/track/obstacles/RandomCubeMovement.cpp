@@ -6,7 +6,7 @@
 namespace wopple {
 
 void RandomCubeMovement::StartMoving() {
-  Random& random = world().random();
+  Random& random = world().runRandom();
   const float x = random.Range(-HORIZONTAL_RANGE, HORIZONTAL_RANGE);
   const float z = random.Range(-VERTICAL_RANGE, VERTICAL_RANGE);
   const float time = random.Range(1.0f, 3.0f);

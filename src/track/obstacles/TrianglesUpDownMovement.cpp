@@ -16,7 +16,7 @@ void MoveRowTo(const std::vector<ObjectRef>& objects, float y) {
 }  // namespace
 
 void TrianglesUpDownMovement::Start() {
-  leftMoveDown = world().random().Range(0, 2) == 1;
+  leftMoveDown = world().runRandom().Range(0, 2) == 1;
   StartCoroutine(Alternate());
 }
 
@@ -35,7 +35,7 @@ Routine TrianglesUpDownMovement::Alternate() {
       MoveDownTriangles(rightSideTriangleObjs);
       MoveUpTrianlges(leftSideTriangleObjs);
     }
-    co_await WaitForSeconds(world().random().Range(1.5f, 3.5f));
+    co_await WaitForSeconds(world().runRandom().Range(1.5f, 3.5f));
   }
 }
 

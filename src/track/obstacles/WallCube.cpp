@@ -7,7 +7,7 @@
 namespace wopple {
 
 void WallCube::Init() {
-  Random& random = world().random();
+  Random& random = world().runRandom();
   maximumHeight = random.Range(5, 13);
   const Vec3 s = transform().localScale();
   transform().SetLocalScale({s.x, static_cast<float>(maximumHeight), s.z});

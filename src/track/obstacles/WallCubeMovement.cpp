@@ -8,7 +8,7 @@ namespace {
 constexpr float kTurnDistance = 1.5f;
 }
 
-void WallCubeMovement::Start() { smoothFactor = world().random().Range(0.5f, 2.0f); }
+void WallCubeMovement::Start() { smoothFactor = world().runRandom().Range(0.5f, 2.0f); }
 
 void WallCubeMovement::Update() {
   const float step = world().time().deltaTime * smoothFactor;
