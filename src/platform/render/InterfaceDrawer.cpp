@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/ExpireUnused.h"
 #include "platform/render/Shaders.h"
+#include "platform/render/SpritePixels.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageMesh.h"
@@ -223,7 +224,7 @@ AtlasRegion InterfaceDrawer::SpriteRegion(const Image& image, int w, int h) {
   return atlas_.Get(SpriteKey(sprite, w, h), image.sprite, [&] {
     ++spriteRasterisations_;
     std::string error;
-    TextPixels p{w, h, RasterizeSprite(sprite, w, h, error)};
+    TextPixels p{w, h, CachedSpritePixels(sprite, w, h, error)};
     if (p.rgba.empty()) spdlog::error("{}: cannot draw its sprite: {}", image.gameObject().name(), error);
     return p;
   });

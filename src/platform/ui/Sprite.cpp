@@ -198,6 +198,12 @@ bool CheckSprite(const Sprite& sprite, std::string& error) {
   return ParsePng(sprite.bytes, error) != nullptr;
 }
 
+std::string SpriteRasteriserVersion() {
+  // Bump the last figure when the pixels RasterizeSprite makes change for the same libraries.
+  return "librsvg " + std::to_string(rsvg_major_version) + "." + std::to_string(rsvg_minor_version) + "." +
+         std::to_string(rsvg_micro_version) + ", cairo " + cairo_version_string() + ", straight RGBA 1";
+}
+
 std::vector<uint8_t> RasterizeSprite(const Sprite& sprite, int width, int height, std::string& error) {
   if (width <= 0 || height <= 0 || sprite.naturalSize.x <= 0 || sprite.naturalSize.y <= 0) {
     error = "nothing to draw at " + std::to_string(width) + "x" + std::to_string(height);
