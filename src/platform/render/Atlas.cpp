@@ -153,8 +153,11 @@ Atlas::Page* Atlas::Place(int w, int h, int& x, int& y) {
     }
   }
   // Everything is in view this frame (or there is room): a page more, which the end of the
-  // frame gives back once it is over the budget and out of view.
-  Page* page = NewPage(pageWidth_, pageHeight_, true);
+  // frame gives back once it is over the budget and out of view. Past the first, a page is half
+  // as tall when the entry fits on that: what overflows the first is mostly a panel's few
+  // pictures, and the driver holds a page's every byte however little is packed on it.
+  const bool first = std::none_of(pages_.begin(), pages_.end(), [](const auto& p) { return p->shared; });
+  Page* page = NewPage(pageWidth_, first || h > pageHeight_ / 2 ? pageHeight_ : pageHeight_ / 2, true);
   return PlaceOn(*page, w, h, x, y) ? page : nullptr;
 }
 
