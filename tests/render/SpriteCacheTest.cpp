@@ -4,6 +4,8 @@
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
+#include <dlfcn.h>
+
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -79,6 +81,28 @@ TEST(SpriteCache, ASecondStartReadsThePixelsBackInsteadOfRasterising) {
   EXPECT_NE(SpritePixelsKey(*other, 32, 16), SpritePixelsKey(*sprite, 32, 16));
   EXPECT_NE(SpritePixelsKey(*sprite, 16, 32), SpritePixelsKey(*sprite, 32, 16));
   EXPECT_NE(SpritePixelsKey(*sprite, 32, 16).find(SpriteRasteriserVersion()), std::string::npos);
+}
+
+bool SvgLibraryOpen() {
+  void* handle = dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_NOLOAD);
+  if (handle) dlclose(handle);
+  return handle != nullptr;
+}
+
+// Pixels from the cache never open librsvg (and the libraries it pulls in); the first sprite
+// that must be rasterised does.
+TEST(SpriteCache, PixelsFromTheCacheNeverOpenTheSvgLibrary) {
+  if (SvgLibraryOpen()) GTEST_SKIP() << "an earlier test in this process opened it (CTest runs each test alone)";
+  testing::TempDir dir;
+  DiskCache cache(dir / "sprites", 1 << 20);
+  const auto sprite = Drawing();
+  const std::vector<uint8_t> kept(32 * 16 * 4, 9);
+  ASSERT_TRUE(cache.Write(SpritePixelsKey(*sprite, 32, 16), kept));
+  std::string error;
+  EXPECT_EQ(CachedSpritePixels(cache, *sprite, 32, 16, error), kept);
+  EXPECT_FALSE(SvgLibraryOpen());
+  EXPECT_EQ(CachedSpritePixels(cache, *sprite, 16, 8, error).size(), 16u * 8 * 4) << error;
+  EXPECT_TRUE(SvgLibraryOpen());
 }
 
 TEST(SpriteCache, ABrokenTruncatedOrForeignEntryIsLoggedIgnoredAndMadeAgain) {
