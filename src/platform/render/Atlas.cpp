@@ -41,7 +41,7 @@ Atlas::Atlas(int pageWidth, int pageHeight, size_t maxBytes)
 void Atlas::SetPageSize(int width, int height) {
   pageWidth_ = width;
   pageHeight_ = height;
-  maxBytes_ = std::max(leastBytes_, static_cast<size_t>(width) * height * 4 * 2);
+  maxBytes_ = std::max(leastBytes_, static_cast<size_t>(width) * height * 4 * 3);
 }
 
 Atlas::~Atlas() {
@@ -141,7 +141,12 @@ bool Atlas::PlaceOn(Page& page, int w, int h, int& outX, int& outY) {
 Atlas::Page* Atlas::Place(int w, int h, int& x, int& y) {
   for (auto& page : pages_)
     if (page->shared && PlaceOn(*page, w, h, x, y)) return page.get();
-  if (bytes_ + static_cast<size_t>(pageWidth_) * pageHeight_ * 4 > maxBytes_) {
+  // Past the first, a page is half as tall when the entry fits on that: what overflows the
+  // first is mostly a panel's few pictures, and the driver holds a page's every byte however
+  // little is packed on it.
+  const bool first = std::none_of(pages_.begin(), pages_.end(), [](const auto& p) { return p->shared; });
+  const int height = first || h > pageHeight_ / 2 ? pageHeight_ : pageHeight_ / 2;
+  if (bytes_ + static_cast<size_t>(pageWidth_) * height * 4 > maxBytes_) {
     // At the budget: the shared page drawn from least recently, not in this frame, starts again.
     Page* oldest = nullptr;
     for (auto& page : pages_)
@@ -153,11 +158,8 @@ Atlas::Page* Atlas::Place(int w, int h, int& x, int& y) {
     }
   }
   // Everything is in view this frame (or there is room): a page more, which the end of the
-  // frame gives back once it is over the budget and out of view. Past the first, a page is half
-  // as tall when the entry fits on that: what overflows the first is mostly a panel's few
-  // pictures, and the driver holds a page's every byte however little is packed on it.
-  const bool first = std::none_of(pages_.begin(), pages_.end(), [](const auto& p) { return p->shared; });
-  Page* page = NewPage(pageWidth_, first || h > pageHeight_ / 2 ? pageHeight_ : pageHeight_ / 2, true);
+  // frame gives back once it is over the budget and out of view.
+  Page* page = NewPage(pageWidth_, height, true);
   return PlaceOn(*page, w, h, x, y) ? page : nullptr;
 }
 
