@@ -19,7 +19,7 @@ struct Opened {
 Opened Open() {
   Opened o;
   // librsvg's soname; cairo and GLib are found through its own dependencies.
-  void* handle = dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_LOCAL);
+  void* handle = dlopen("librsvg-2.so.2", RTLD_LAZY | RTLD_LOCAL);
   if (!handle) {
     const char* why = dlerror();
     o.error = std::string("cannot open librsvg: ") + (why ? why : "unknown reason");
