@@ -18,10 +18,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${WOPPLE_MAINTAINER}")
 # The libraries the binary links come from dpkg-shlibdeps; these it opens at run time instead:
-# the OpenGL and EGL drivers behind libepoxy, and the fonts it draws its text with (through
-# fontconfig): DejaVu Sans for small text, League Spartan for titles, scores and buttons.
+# the OpenGL and EGL drivers behind libepoxy, the fonts it draws its text with (through
+# fontconfig): DejaVu Sans for small text, League Spartan for titles, scores and buttons, and
+# librsvg (with cairo), opened when a sprite is first rasterised.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1, libgl1-mesa-dri, libegl-mesa0, fonts-dejavu-core, fonts-league-spartan")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1, libgl1-mesa-dri, libegl-mesa0, fonts-dejavu-core, fonts-league-spartan, librsvg2-2, libcairo2")
 # Every folder the package makes is 0755, whatever the umask of the one who builds it.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

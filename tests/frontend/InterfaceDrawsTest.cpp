@@ -16,12 +16,13 @@ namespace {
 
 class InterfaceDraws : public GameScene {
  protected:
-  void SetUp() override {
+  void SetUp() override { Open(540, 960); }
+  void Open(int width, int height) {
     GameScene::SetUp();
     PresentationOptions o;
     o.offscreen = true;
-    o.width = 540;
-    o.height = 960;
+    o.width = width;
+    o.height = height;
     presentation = Presentation::Open(harness->world(), o);
     ASSERT_TRUE(harness->runtime().LoadScene("Game"));
     Frames(8.2);  // the splash, the flash and the main menu's entry
@@ -53,6 +54,19 @@ TEST_F(InterfaceDraws, TheBallPanelTakesFewDrawCalls) {
   const Cost atRest = Frames(1);
   EXPECT_LE(atRest.mostDraws, 30u) << "its sprites and texts share an atlas page";
   EXPECT_EQ(atRest.uploads, 0u);
+}
+
+class InterfaceDrawsTall : public InterfaceDraws {
+ protected:
+  void SetUp() override { Open(1080, 1920); }
+};
+
+// At 1080x1920 the ball panel's pictures take more than two atlas pages: at rest it must still
+// find them all kept (with a budget of two pages it made some again every frame).
+TEST_F(InterfaceDrawsTall, TheBallPanelAtRestUploadsNothing) {
+  Send(GameConstants::ACTIVATE_BALLS_SHOP_PANEL, true);
+  Frames(1.1);
+  EXPECT_EQ(Frames(1).uploads, 0u);
 }
 
 // The splash's seconds make the ball panel's sprites and glyphs before it is ever shown, so its

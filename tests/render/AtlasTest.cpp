@@ -38,9 +38,19 @@ std::vector<uint8_t> PagePixels(GLuint texture, int w, int h) {
   return out;
 }
 
+// The size of a page's texture.
+std::pair<int, int> PageSize(GLuint texture) {
+  GLint w = 0, h = 0;
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+  return {w, h};
+}
+
 // Every pixel of the region shows entry `n`.
-::testing::AssertionResult Shows(const AtlasRegion& r, int pageW, int pageH, int n) {
+::testing::AssertionResult Shows(const AtlasRegion& r, int n) {
   if (!r.texture) return ::testing::AssertionFailure() << "entry " << n << " has no page";
+  const auto [pageW, pageH] = PageSize(r.texture);
   const std::vector<uint8_t> page = PagePixels(r.texture, pageW, pageH);
   const int x0 = static_cast<int>(std::lround(r.uvMin.x * pageW)), y0 = static_cast<int>(std::lround(r.uvMin.y * pageH));
   for (int y = y0; y < y0 + r.height; ++y)
@@ -65,7 +75,7 @@ TEST(Atlas, PacksEntriesOntoOnePageAndMakesEachOnce) {
   EXPECT_EQ(atlas.pages(), 1u) << "twelve small entries share a page";
   for (int n = 0; n < 12; ++n) {
     EXPECT_EQ(regions[static_cast<size_t>(n)].texture, regions[0].texture);
-    EXPECT_TRUE(Shows(regions[static_cast<size_t>(n)], kPage, kPage, n));
+    EXPECT_TRUE(Shows(regions[static_cast<size_t>(n)], n));
   }
   atlas.EndFrame();
   const uint64_t made = atlas.rasterisations();
@@ -77,7 +87,7 @@ TEST(Atlas, PacksEntriesOntoOnePageAndMakesEachOnce) {
   // Bigger than a page: a page of its own, freed once out of view for a while.
   const AtlasRegion big = atlas.Get("big", nullptr, [] { return Solid(100, 20, 500); });
   EXPECT_NE(big.texture, regions[0].texture);
-  EXPECT_TRUE(Shows(big, 102, 22, 500));
+  EXPECT_TRUE(Shows(big, 500));
   for (int i = 0; i < 5; ++i) atlas.EndFrame(3, 3);
   EXPECT_EQ(atlas.pages(), 1u);
   EXPECT_EQ(atlas.bytes(), kPageBytes);
@@ -104,8 +114,8 @@ TEST(Atlas, AFullPageGivesWayWithoutLosingWhatTheFrameDraws) {
     for (int frame = 0; frame < 60; ++frame) {
       const AtlasRegion stays = atlas.Get("stays", nullptr, [] { return Solid(12, 12, 1000); });
       const AtlasRegion grows = atlas.Get("grows" + std::to_string(frame), nullptr, [frame] { return Solid(20, 20, frame); });
-      ASSERT_TRUE(Shows(stays, kPage, kPage, 1000)) << "frame " << frame;
-      ASSERT_TRUE(Shows(grows, kPage, kPage, frame)) << "frame " << frame;
+      ASSERT_TRUE(Shows(stays, 1000)) << "frame " << frame;
+      ASSERT_TRUE(Shows(grows, frame)) << "frame " << frame;
       atlas.EndFrame();
       EXPECT_LE(atlas.bytes(), 2 * kPageBytes) << "frame " << frame;
     }
@@ -113,12 +123,31 @@ TEST(Atlas, AFullPageGivesWayWithoutLosingWhatTheFrameDraws) {
     // One frame that draws more than the budget holds keeps all of it for that frame.
     std::vector<AtlasRegion> frame;
     for (int n = 0; n < 30; ++n) frame.push_back(atlas.Get("many" + std::to_string(n), nullptr, [n] { return Solid(20, 20, n); }));
-    for (int n = 0; n < 30; ++n) EXPECT_TRUE(Shows(frame[static_cast<size_t>(n)], kPage, kPage, n));
+    for (int n = 0; n < 30; ++n) EXPECT_TRUE(Shows(frame[static_cast<size_t>(n)], n));
     EXPECT_GT(atlas.bytes(), 2 * kPageBytes);
     for (int i = 0; i < 3; ++i) atlas.EndFrame();
     EXPECT_LE(atlas.bytes(), 2 * kPageBytes) << "and gives the pages back once they are out of view";
   }
   EXPECT_EQ(gl::Live().textures, texturesBefore) << "the atlas gives its pages back when it goes";
+}
+
+TEST(Atlas, PagesPastTheFirstAreHalfAsTallUnlessTheEntryIsNot) {
+  Offscreen view(16, 16);
+  Atlas atlas(kPage, kPage, 8 * kPageBytes);
+  // Four 28x28 entries (30 with their borders) fill the first page; the fifth opens a page of
+  // half the height, where it fits.
+  std::vector<AtlasRegion> regions;
+  for (int n = 0; n < 5; ++n)
+    regions.push_back(atlas.Get("e" + std::to_string(n), nullptr, [n] { return Solid(28, 28, n); }));
+  ASSERT_EQ(atlas.pages(), 2u);
+  EXPECT_EQ(PageSize(regions[0].texture), std::make_pair(kPage, kPage));
+  EXPECT_EQ(PageSize(regions[4].texture), std::make_pair(kPage, kPage / 2));
+  EXPECT_EQ(atlas.bytes(), kPageBytes + kPageBytes / 2);
+  for (int n = 0; n < 5; ++n) EXPECT_TRUE(Shows(regions[static_cast<size_t>(n)], n));
+  // One taller than half a page gets a whole page.
+  const AtlasRegion tall = atlas.Get("tall", nullptr, [] { return Solid(20, 40, 600); });
+  EXPECT_EQ(PageSize(tall.texture), std::make_pair(kPage, kPage));
+  EXPECT_TRUE(Shows(tall, 600));
 }
 
 }  // namespace

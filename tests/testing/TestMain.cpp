@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 // Under AddressSanitizer: stop at the first error, and check for leaks at exit.
 extern "C" const char* __asan_default_options() { return "abort_on_error=1:detect_leaks=1"; }
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
   setenv("WOPPLE_CONTENT", WOPPLE_SOURCE_CONTENT, 0);
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // Sprites drawn by the tests are kept in a cache folder of the tests' own, not the user's.
+  setenv("XDG_CACHE_HOME", (std::filesystem::temp_directory_path() / "wopple-tests-cache").c_str(), 0);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

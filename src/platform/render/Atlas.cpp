@@ -41,7 +41,7 @@ Atlas::Atlas(int pageWidth, int pageHeight, size_t maxBytes)
 void Atlas::SetPageSize(int width, int height) {
   pageWidth_ = width;
   pageHeight_ = height;
-  maxBytes_ = std::max(leastBytes_, static_cast<size_t>(width) * height * 4 * 2);
+  maxBytes_ = std::max(leastBytes_, static_cast<size_t>(width) * height * 4 * 3);
 }
 
 Atlas::~Atlas() {
@@ -143,7 +143,12 @@ Atlas::Page* Atlas::Place(int w, int h, int& x, int& y) {
   // filling the older pages' last gaps would split it over pages and a draw call each time.
   for (auto it = pages_.rbegin(); it != pages_.rend(); ++it)
     if ((*it)->shared && PlaceOn(**it, w, h, x, y)) return it->get();
-  if (bytes_ + static_cast<size_t>(pageWidth_) * pageHeight_ * 4 > maxBytes_) {
+  // Past the first, a page is half as tall when the entry fits on that: what overflows the
+  // first is mostly a panel's few pictures, and the driver holds a page's every byte however
+  // little is packed on it.
+  const bool first = sharedPages() == 0;
+  const int height = first || h > pageHeight_ / 2 ? pageHeight_ : pageHeight_ / 2;
+  if (bytes_ + static_cast<size_t>(pageWidth_) * height * 4 > maxBytes_) {
     // At the budget: the shared page drawn from least recently, not in this frame, starts again.
     Page* oldest = nullptr;
     for (auto& page : pages_)
@@ -156,7 +161,7 @@ Atlas::Page* Atlas::Place(int w, int h, int& x, int& y) {
   }
   // Everything is in view this frame (or there is room): a page more, which the end of the
   // frame gives back once it is over the budget and out of view.
-  Page* page = NewPage(pageWidth_, pageHeight_, true);
+  Page* page = NewPage(pageWidth_, height, true);
   return PlaceOn(*page, w, h, x, y) ? page : nullptr;
 }
 

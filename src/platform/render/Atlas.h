@@ -38,7 +38,8 @@ class Atlas {
   static constexpr size_t kDefaultMaxBytes = size_t{16} << 20;
   explicit Atlas(int pageWidth = 2048, int pageHeight = 1024, size_t maxBytes = kDefaultMaxBytes);
   // The size of pages made from now on (a bigger screen wants bigger pages); the budget grows
-  // to two such pages when it is less.
+  // to three such pages when it is less (a panel of big pictures at 1080x1920, the ball panel,
+  // needs more than two: with two it made some of them again every frame).
   void SetPageSize(int width, int height);
   ~Atlas();
   Atlas(const Atlas&) = delete;

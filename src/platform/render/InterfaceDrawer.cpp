@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/ExpireUnused.h"
 #include "platform/render/Shaders.h"
+#include "platform/render/SpritePixels.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageMesh.h"
@@ -141,7 +142,13 @@ bool InterfaceDrawer::Moving(const void* element, Vec2 size) {
   const bool moving = !added && glm::any(glm::greaterThan(glm::abs(s.size - size), Vec2(1e-3f)));
   s.size = size;
   s.lastUsed = frame_;
+  s.moving = moving;
   return moving;
+}
+
+bool InterfaceDrawer::MovingNow(const void* element) const {
+  const auto it = seen_.find(element);
+  return it != seen_.end() && it->second.lastUsed == frame_ && it->second.moving;
 }
 
 void InterfaceDrawer::DrawImage(const Image& image, const UIElement& e) {
@@ -230,7 +237,7 @@ AtlasRegion InterfaceDrawer::SpriteRegion(const Image& image, int w, int h) {
   return atlas_.Get(SpriteKey(sprite, w, h), image.sprite, [&] {
     ++spriteRasterisations_;
     std::string error;
-    TextPixels p{w, h, RasterizeSprite(sprite, w, h, error)};
+    TextPixels p{w, h, CachedSpritePixels(sprite, w, h, error)};
     if (p.rgba.empty()) spdlog::error("{}: cannot draw its sprite: {}", image.gameObject().name(), error);
     return p;
   }, image.ownTexture);
@@ -274,12 +281,16 @@ void InterfaceDrawer::Warm(const World& world, Vec2 screenPixels, double budgetM
     ForEachUIElementShownOrNot(*canvas, screenPixels, [&](const UIElement& e) {
       if (left) return;
       for (const auto& c : e.object->components()) {
+        // A pulse or a motion on screen passes through sizes it never rests at: drawing makes
+        // its size buckets, and sizes made here would only fill the page.
         if (auto* image = dynamic_cast<const Image*>(c.get()); image && image->sprite) {
+          if (MovingNow(image)) continue;
           // Named locals: clang 14 cannot capture a structured binding.
           const auto pixels = SpritePixels(*image, e);
           const int w = pixels.first, h = pixels.second;
           if (w > 0 && h > 0) warm(SpriteKey(*image->sprite, w, h), w, h, [&] { SpriteRegion(*image, w, h); });
         } else if (auto* text = dynamic_cast<const Text*>(c.get()); text && !text->text().empty()) {
+          if (MovingNow(text)) continue;
           const Vec2 scale = PixelScale(e.toScreen);
           const int pixelSize = std::max(1, static_cast<int>(std::lround(ExactGlyphSize(*text, scale))));
           const TextRaster::Face face = TextRaster::FaceOf(text->face());

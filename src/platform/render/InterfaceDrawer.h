@@ -57,6 +57,7 @@ class InterfaceDrawer {
   struct Seen {
     Vec2 size{0};
     int64_t lastUsed = 0;
+    bool moving = false;  // when it was last drawn
   };
   struct CachedLayout {
     TextRaster::Layout layout;
@@ -66,6 +67,8 @@ class InterfaceDrawer {
   void DrawText(const Text& text, const UIElement& e);
   // Whether the element's size on screen differs from what it was in the last frame.
   bool Moving(const void* element, Vec2 size);
+  // Whether it was drawn in this frame at a size other than the last frame's.
+  bool MovingNow(const void* element) const;
   AtlasRegion SpriteRegion(const Image& image, int w, int h);
   AtlasRegion GlyphRegion(uint32_t codepoint, int pixelSize, TextRaster::Face face);
   const TextRaster::Layout& LayoutOf(const std::string& text, int pixelSize, TextRaster::Face face,

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <stb_image.h>
 
+#include "platform/render/SpritePixels.h"
 #include "platform/ui/Sprite.h"
 
 namespace wopple {
@@ -29,7 +30,7 @@ bool Texture::EnsurePixels(std::string& error) {
   if (width <= 0 || height <= 0) return false;
   if (rgba.size() >= size) return true;
   if (!drawing) return false;
-  rgba = RasterizeSprite(*drawing, width, height, error);
+  rgba = CachedSpritePixels(*drawing, width, height, error);
   return rgba.size() >= size;
 }
 

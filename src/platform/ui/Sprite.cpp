@@ -1,7 +1,6 @@
 #include "platform/ui/Sprite.h"
 
-#include <cairo.h>
-#include <librsvg/rsvg.h>
+#include "platform/ui/SvgLibrary.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,21 +14,28 @@ namespace wopple {
 
 namespace {
 
+// The libraries, once a caller below has checked that they opened (Svg gives the reason if not).
+const SvgLibrary& Lib() {
+  std::string error;
+  return *Svg(error);
+}
+
 struct HandleFree {
-  void operator()(RsvgHandle* h) const { g_object_unref(h); }
+  void operator()(RsvgHandle* h) const { Lib().g_object_unref(h); }
 };
 using Handle = std::unique_ptr<RsvgHandle, HandleFree>;
 struct SurfaceFree {
-  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+  void operator()(cairo_surface_t* s) const { Lib().cairo_surface_destroy(s); }
 };
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceFree>;
 
 Handle ParseSvg(const std::string& bytes, std::string& error) {
+  if (!Svg(error)) return nullptr;
   GError* gerror = nullptr;
-  RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &gerror);
+  RsvgHandle* h = Lib().rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &gerror);
   if (!h) {
     error = std::string("not a readable SVG: ") + (gerror ? gerror->message : "unknown reason");
-    if (gerror) g_error_free(gerror);
+    if (gerror) Lib().g_error_free(gerror);
     return nullptr;
   }
   return Handle(h);
@@ -38,14 +44,14 @@ Handle ParseSvg(const std::string& bytes, std::string& error) {
 // The SVG's own size: width and height in absolute units, else its viewBox.
 bool SvgSize(RsvgHandle* h, Vec2& size) {
   double w = 0, hgt = 0;
-  if (rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &hgt) && w > 0 && hgt > 0) {
+  if (Lib().rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &hgt) && w > 0 && hgt > 0) {
     size = Vec2(static_cast<float>(w), static_cast<float>(hgt));
     return true;
   }
   gboolean hasW = false, hasH = false, hasBox = false;
   RsvgLength lw{}, lh{};
   RsvgRectangle box{};
-  rsvg_handle_get_intrinsic_dimensions(h, &hasW, &lw, &hasH, &lh, &hasBox, &box);
+  Lib().rsvg_handle_get_intrinsic_dimensions(h, &hasW, &lw, &hasH, &lh, &hasBox, &box);
   if (hasBox && box.width > 0 && box.height > 0) {
     size = Vec2(static_cast<float>(box.width), static_cast<float>(box.height));
     return true;
@@ -132,10 +138,11 @@ struct PngReader {
 };
 
 Surface ParsePng(const std::string& bytes, std::string& error) {
+  if (!Svg(error)) return nullptr;
   PngReader reader{&bytes};
-  Surface s(cairo_image_surface_create_from_png_stream(&PngReader::Read, &reader));
-  if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) {
-    error = std::string("not a readable PNG: ") + cairo_status_to_string(cairo_surface_status(s.get()));
+  Surface s(Lib().cairo_image_surface_create_from_png_stream(&PngReader::Read, &reader));
+  if (Lib().cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) {
+    error = std::string("not a readable PNG: ") + Lib().cairo_status_to_string(Lib().cairo_surface_status(s.get()));
     return nullptr;
   }
   return s;
@@ -162,8 +169,8 @@ std::shared_ptr<Sprite> SpriteFromBytes(std::string bytes, Sprite::Format format
   } else {
     Surface s = ParsePng(bytes, error);
     if (!s) return nullptr;
-    sprite->naturalSize = Vec2(static_cast<float>(cairo_image_surface_get_width(s.get())),
-                               static_cast<float>(cairo_image_surface_get_height(s.get())));
+    sprite->naturalSize = Vec2(static_cast<float>(Lib().cairo_image_surface_get_width(s.get())),
+                               static_cast<float>(Lib().cairo_image_surface_get_height(s.get())));
   }
   sprite->bytes = std::move(bytes);
   return sprite;
@@ -198,41 +205,47 @@ bool CheckSprite(const Sprite& sprite, std::string& error) {
   return ParsePng(sprite.bytes, error) != nullptr;
 }
 
+std::string SpriteRasteriserVersion() {
+  // Bump the last figure when the pixels RasterizeSprite makes change for the same libraries.
+  return SvgLibraryVersion() + ", straight RGBA 1";
+}
+
 std::vector<uint8_t> RasterizeSprite(const Sprite& sprite, int width, int height, std::string& error) {
   if (width <= 0 || height <= 0 || sprite.naturalSize.x <= 0 || sprite.naturalSize.y <= 0) {
     error = "nothing to draw at " + std::to_string(width) + "x" + std::to_string(height);
     return {};
   }
-  Surface target(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-  cairo_t* cr = cairo_create(target.get());
+  if (!Svg(error)) return {};
+  Surface target(Lib().cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  cairo_t* cr = Lib().cairo_create(target.get());
   // Stretched to the whole target, as the element's rectangle asks.
-  cairo_scale(cr, width / static_cast<double>(sprite.naturalSize.x), height / static_cast<double>(sprite.naturalSize.y));
+  Lib().cairo_scale(cr, width / static_cast<double>(sprite.naturalSize.x), height / static_cast<double>(sprite.naturalSize.y));
   bool ok = true;
   if (sprite.format == Sprite::Format::Svg) {
     Handle h = ParseSvg(sprite.bytes, error);
     const RsvgRectangle viewport{0, 0, sprite.naturalSize.x, sprite.naturalSize.y};
     GError* gerror = nullptr;
-    ok = h && rsvg_handle_render_document(h.get(), cr, &viewport, &gerror);
+    ok = h && Lib().rsvg_handle_render_document(h.get(), cr, &viewport, &gerror);
     if (gerror) {
       error = std::string("cannot draw the SVG: ") + gerror->message;
-      g_error_free(gerror);
+      Lib().g_error_free(gerror);
     }
   } else {
     Surface png = ParsePng(sprite.bytes, error);
     ok = png != nullptr;
     if (ok) {
-      cairo_set_source_surface(cr, png.get(), 0, 0);
-      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-      cairo_paint(cr);
+      Lib().cairo_set_source_surface(cr, png.get(), 0, 0);
+      Lib().cairo_pattern_set_filter(Lib().cairo_get_source(cr), CAIRO_FILTER_GOOD);
+      Lib().cairo_paint(cr);
     }
   }
-  cairo_destroy(cr);
+  Lib().cairo_destroy(cr);
   if (!ok) return {};
-  cairo_surface_flush(target.get());
+  Lib().cairo_surface_flush(target.get());
   // cairo keeps premultiplied native-endian ARGB words; the drawer wants straight RGBA bytes.
   std::vector<uint8_t> out(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-  const unsigned char* data = cairo_image_surface_get_data(target.get());
-  const int stride = cairo_image_surface_get_stride(target.get());
+  const unsigned char* data = Lib().cairo_image_surface_get_data(target.get());
+  const int stride = Lib().cairo_image_surface_get_stride(target.get());
   for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
     for (int x = 0; x < width; ++x) {
