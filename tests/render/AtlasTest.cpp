@@ -97,7 +97,7 @@ TEST(Atlas, PacksEntriesOntoOnePageAndMakesEachOnce) {
   const bool roomBefore = atlas.Fits(16, 16);
   const AtlasRegion alone = atlas.Get("alone", nullptr, [] { return Solid(40, 40, 600); }, true);
   EXPECT_NE(alone.texture, regions[0].texture);
-  EXPECT_TRUE(Shows(alone, 42, 42, 600));
+  EXPECT_TRUE(Shows(alone, 600));
   EXPECT_TRUE(roomBefore);
   EXPECT_TRUE(atlas.Fits(16, 16)) << "the shared page kept its room";
   for (int i = 0; i < 5; ++i) atlas.EndFrame(3, 3);

@@ -25,7 +25,7 @@ constexpr int kKeepFrames = 120;
 // The warm-up fills no more than this share of the first page's rows: the rest is for what only
 // drawing makes (new digits of the score, notices), which would otherwise go to a second page
 // and split the run's interface over two textures.
-constexpr float kWarmShare = 0.6f;
+constexpr float kWarmShare = 0.7f;
 constexpr int kKeepSizesFrames = 60 * 60;  // what elements were drawn at: a few bytes each
 // A page out of view stays half a minute, so a panel that shows again (after a run, a dialog
 // opened anew) finds its sprites and glyphs where they were.
