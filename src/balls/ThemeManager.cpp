@@ -6,6 +6,8 @@
 #include "shared/DataStorage.h"
 #include "shared/GameManager.h"
 #include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSettings.h"
 
 namespace wopple {
 
@@ -23,12 +25,18 @@ void ThemeManager::Awake() {
   instance = this;
   // The records come from parallel lists; a list that falls short gives fewer records, and the
   // shortfall is reported once here rather than at every ball change.
-  const size_t themes = std::min(platformThemeLightColors.size(), platformThemeDarkColors.size());
-  if (platformThemeLightColors.size() != platformThemeDarkColors.size())
-    spdlog::error("ThemeManager: platformThemeLightColors has {} entries, platformThemeDarkColors {}; using {}",
-                  platformThemeLightColors.size(), platformThemeDarkColors.size(), themes);
+  const size_t themes = std::min({platformThemeLightColors.size(), platformThemeDarkColors.size(),
+                                   platformThemeLightSkies.size(), platformThemeDarkSkies.size()});
+  if (platformThemeLightColors.size() != themes || platformThemeDarkColors.size() != themes ||
+      platformThemeLightSkies.size() != themes || platformThemeDarkSkies.size() != themes)
+    spdlog::error("ThemeManager: platformThemeLightColors has {} entries, platformThemeDarkColors {}, "
+                  "platformThemeLightSkies {}, platformThemeDarkSkies {}; using {}",
+                  platformThemeLightColors.size(), platformThemeDarkColors.size(), platformThemeLightSkies.size(),
+                  platformThemeDarkSkies.size(), themes);
   platformThemes.clear();
-  for (size_t i = 0; i < themes; ++i) platformThemes.push_back({platformThemeLightColors[i], platformThemeDarkColors[i]});
+  for (size_t i = 0; i < themes; ++i)
+    platformThemes.push_back({platformThemeLightColors[i], platformThemeDarkColors[i], platformThemeLightSkies[i],
+                              platformThemeDarkSkies[i]});
 
   const size_t balls = std::min({uiBallPrefs.size(), uiBallTrailTextures.size(), uiBallSplashColors.size()});
   if (uiBallPrefs.size() != balls || uiBallTrailTextures.size() != balls || uiBallSplashColors.size() != balls)
@@ -53,10 +61,33 @@ void ThemeManager::ChangePlatformTheme() {
     return;
   }
   // The same theme may come twice in a row.
-  const int i = world().random().Range(0, static_cast<int>(platformThemes.size()));
-  const PlatformTheme& theme = platformThemes[static_cast<size_t>(i)];
+  UsePlatformTheme(static_cast<size_t>(world().random().Range(0, static_cast<int>(platformThemes.size()))));
+}
+
+void ThemeManager::UsePlatformTheme(size_t i) {
+  if (i >= platformThemes.size()) return;
+  const PlatformTheme& theme = platformThemes[i];
   if (lightMat) lightMat->mainTexture = theme.lightColor;
   if (darkMat) darkMat->mainTexture = theme.darkColor;
+  currentTheme = static_cast<int>(i);
+  ApplySky();
+}
+
+void ThemeManager::ApplySky() {
+  const GameManager* game = GameManager::Instance();
+  const bool light = game && game->IsLightMode();
+  if (currentTheme < 0 || (currentTheme == skyTheme && light == skyLight)) return;
+  const PlatformTheme& theme = platformThemes[static_cast<size_t>(currentTheme)];
+  const SkyColours& sky = light ? theme.lightSky : theme.darkSky;
+  if (RenderSettings* settings = RenderSettings::Find(world())) {
+    settings->fogColor = sky.horizon;
+    settings->skyTopColor = sky.top;
+    settings->skyBottomColor = sky.bottom;
+  }
+  // Seen only where nothing is drawn, which the sky covers; the horizon's colour where it is not.
+  if (Camera* camera = Camera::Main(world())) camera->backgroundColor = sky.horizon;
+  skyTheme = currentTheme;
+  skyLight = light;
 }
 
 const UIBalls* ThemeManager::LookOf(int ballIndex) const {

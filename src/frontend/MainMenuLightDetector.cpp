@@ -4,14 +4,15 @@ namespace wopple {
 
 // The rows in table order; content gives each one's element and its light and dark values.
 void MainMenuLightDetector::DeclareFields(FieldList<MainMenuLightDetector>& f) {
-  // Every row must be given but two: the title may be one plate (no ball title of its own), and
-  // the world may have no ground of its own (the track takes its theme's colours).
+  // Every row must be given but four: the title may be one plate (no ball title of its own), the
+  // world may have no ground of its own (the track takes its theme's colours), and the background
+  // and fog may be left to the track's theme, whose sky is in both looks.
   DeclareRows(f, {"woppleTitleImage", "ballTitleImage", "ballsBtnImage", "settingsBtnImage", "shareBtnImage",
                    "leaderboardBtnImage", "rateBtnImage", "tapToStartContainerImage",
                    "diamondsContainerImage", "instructionsSliderImage", "instructionsHandImage",
                    "bestScoreLbl", "bestScoreText", "diamondsText", "tapToStartLbl", "keysHintLbl", "mainCameraBackground",
                    "fog", "warpBigEffectParticle", "groundMat", "wallJumpMat"},
-              {"ballTitleImage", "groundMat"});
+              {"ballTitleImage", "groundMat", "mainCameraBackground", "fog"});
 }
 
 }  // namespace wopple

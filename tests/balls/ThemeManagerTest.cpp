@@ -144,7 +144,9 @@ TEST(ThemeManagerContent, WithASingleThemeEveryDrawGivesIt) {
   write("materials/Obstacle.json", R"({"color": "#FFFFFF"})");
   write("scenes/Game.json", R"({"objects": [{"name": "Managers", "components": [{"type": "GameManager"},
     {"type": "ThemeManager", "lightMat": "Track", "darkMat": "Obstacle",
-     "platformThemeLightColors": ["Floor"], "platformThemeDarkColors": ["Side"]}]}]})");
+     "platformThemeLightColors": ["Floor"], "platformThemeDarkColors": ["Side"],
+     "platformThemeLightSkies": [{"top": "#FFFFFF", "horizon": "#EEEEEE", "bottom": "#DDDDDD"}],
+     "platformThemeDarkSkies": [{"top": "#000000", "horizon": "#111111", "bottom": "#222222"}]}]}]})");
   Harness::Options o;
   o.contentDir = content.path();
   o.scene = "Game";

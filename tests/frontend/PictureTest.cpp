@@ -76,8 +76,7 @@ TEST_P(PictureInLook, TheMainMenuShowsTheStoredLookInTheWorldAndItsLabels) {
   const LookCase look = GetParam();
   StartIn(look.light);
   const RgbImage menu = Picture(std::string("main-menu-") + look.name);
-  const Color& world = look.light ? GameConstants::WHITE_COLOR : GameConstants::BLACK_COLOR;
-  EXPECT_TRUE(Near(menu.At(4, 4), world, 8)) << "the top corner shows the world's background";
+  EXPECT_TRUE(Near(menu.At(4, 4), ThemeSky(look.light).top, 8)) << "the top corner shows the top of the theme's sky";
   const Color& onWorld = look.light ? Color{0, 0, 0, 1} : Color{1, 1, 1, 1};
   EXPECT_TRUE(ShowsColour(menu, "Canvas/MainMenuPanel/Best/BestLabel", onWorld));
   EXPECT_TRUE(ShowsColour(menu, "Canvas/MainMenuPanel/KeysHint", onWorld));

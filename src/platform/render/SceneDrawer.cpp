@@ -71,6 +71,20 @@ Vec4 FogPlane(Vec3 forward, Vec3 eye, float start, float end) {
   return {f, -glm::dot(f, eye) - start / std::max(end - start, 1e-4f)};
 }
 
+// The sky's ramps as scale and offset of a window row (see WOPPLE_SKY_GLSL): below the horizon
+// from the viewport's foot (row y) to the horizon's row, above it from there to the top (y + h).
+// The horizon is where a far point level with the eye, straight ahead, lands.
+Vec4 SkyRows(const Mat4& viewProj, Vec3 forward, Vec3 eye, float far, float y, float h) {
+  Vec3 level{forward.x, 0, forward.z};
+  float horizon = y + h * 0.5f;
+  if (glm::length(level) > 1e-4f) {
+    const Vec4 clip = viewProj * Vec4(eye + glm::normalize(level) * far * 0.5f, 1);
+    if (clip.w > 1e-4f) horizon = y + (clip.y / clip.w * 0.5f + 0.5f) * h;
+  }
+  const float below = 1 / std::max(horizon - y, 1.0f), above = 1 / std::max(y + h - horizon, 1.0f);
+  return {below, -y * below, above, -horizon * above};
+}
+
 float MaxScale(const Mat4& m) {
   return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
 }
@@ -115,7 +129,8 @@ SceneDrawer::MeshProgram::MeshProgram(bool textured, bool lightPerPixel)
               shaders::VariantSource(shaders::kMeshFragment, textured, lightPerPixel).c_str()),
       color(program.Uniform("uColor")),
       tiling(program.Uniform("uTiling")),
-      lit(program.Uniform("uLit")) {}
+      lit(program.Uniform("uLit")),
+      specular(program.Uniform("uSpecular")) {}
 
 SceneDrawer::SceneDrawer(GlResources& gl, TextRaster& text) : gl_(gl), textRaster_(text) {}
 
@@ -124,8 +139,12 @@ void SceneDrawer::SetView(GlProgram& program, bool mesh) const {
   program.Set("uViewProj", view_.viewProj);
   program.Set("uFogPlane", view_.fogPlane);
   program.Set("uFogColor", view_.fogColor);
+  program.Set("uSkyBottom", view_.skyBottom);
+  program.Set("uSkyTop", view_.skyTop);
+  program.Set("uSkyRows", view_.skyRows);
   program.Set("uTexture", 0);
   if (!mesh) return;
+  program.Set("uEye", view_.eye);
   program.Set("uLightDirection", view_.lightDirection);
   program.Set("uLightColor", view_.lightColor);
   program.Set("uAmbient", view_.ambient);
@@ -170,6 +189,7 @@ void SceneDrawer::Draw(const World& world, Vec4 screen) {
   scene_ = std::make_shared<Scene>();
   Scene& scene = *scene_;
   Collect(world, scene);
+  shadows_ = FindBlobShadows(scene.meshes, scene.settings ? scene.settings->shadowFadeHeight : 10.0f);
   glEnable(GL_SCISSOR_TEST);
   if (!ClearsScreen(scene.cameras, screen)) {
     // Nothing clears the whole screen first: black, rather than last frame's pixels.
@@ -231,6 +251,12 @@ void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 scre
   view_.viewProj = view.viewProj;
   view_.fogPlane = rs && rs->fog ? FogPlane(rot * kForward, view.position, rs->fogStartDistance, rs->fogEndDistance) : Vec4(0);
   view_.fogColor = rs ? Rgb(rs->fogColor) : Vec3(0);
+  const bool sky = rs && rs->fog && rs->sky;
+  view_.skyBottom = sky ? Rgb(rs->skyBottomColor) : view_.fogColor;
+  view_.skyTop = sky ? Rgb(rs->skyTopColor) : view_.fogColor;
+  view_.skyRows = SkyRows(view.viewProj, rot * kForward, view.position, camera.farClipPlane, static_cast<float>(y),
+                          static_cast<float>(h));
+  view_.eye = view.position;
   view_.lightDirection = light ? glm::normalize(light->transform().forward()) : glm::normalize(Vec3(0.3f, -1, 0.5f));
   view_.lightColor = light ? Rgb(light->color) * light->intensity : Vec3(0);
   view_.ambient = rs ? Rgb(rs->ambientLight) : (light ? Vec3(0.4f) : Vec3(1));
@@ -252,10 +278,13 @@ void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 scre
     (mat.transparent() ? blended : opaque).push_back(m);
   }
   DrawMeshes(opaque, view, false);
+  if (sky) DrawSky(view, static_cast<float>(w) / static_cast<float>(h));
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
+  DrawShadows(view);
+  glEnable(GL_CULL_FACE);
   DrawMeshes(blended, view, true);
 
   // CPU-built geometry: both faces, fogged like the meshes.
@@ -325,6 +354,7 @@ void SceneDrawer::DrawMeshes(const std::vector<const MeshRenderer*>& list, const
     glUniform4f(p.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
     glUniform4f(p.tiling, mat.tiling.x, mat.tiling.y, mat.offset.x, mat.offset.y);
     glUniform1i(p.lit, mat.unlit ? 0 : 1);
+    glUniform2f(p.specular, mat.specular, mat.shininess);
     glBindTexture(GL_TEXTURE_2D, texture);
     instances_.clear();
     for (size_t i = begin; i < end; ++i) instances_.push_back(visible_[i].instance);
@@ -335,11 +365,48 @@ void SceneDrawer::DrawMeshes(const std::vector<const MeshRenderer*>& list, const
   }
 }
 
-void SceneDrawer::SetStreamState(GLuint texture, bool additive, bool round) {
+void SceneDrawer::DrawSky(const View& view, float aspect) {
+  const RenderSettings& rs = *view.scene->settings;
+  const Camera& camera = *view.camera;
+  // Beyond the fog's end, so fully fogged, and inside the far plane.
+  const float depth = std::clamp(rs.fogEndDistance * 1.05f, camera.nearClipPlane * 2, camera.farClipPlane * 0.9f);
+  const float tall = 2.2f * depth * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+  const Quat rot = camera.transform().rotation();
+  Mat4 model = glm::translate(Mat4(1), view.position + rot * kForward * depth) * glm::mat4_cast(rot);
+  model = glm::scale(model, Vec3(tall * aspect, tall, 1));
+  const MeshInstance instance{model, glm::transpose(glm::inverse(glm::mat3(model)))};
+  const MeshProgram& p = Mesh(false, false);
+  p.program.Use();
+  glUniform4f(p.color, view_.fogColor.x, view_.fogColor.y, view_.fogColor.z, 1);
+  glUniform4f(p.tiling, 1, 1, 0, 0);
+  glUniform1i(p.lit, 0);
+  glBindTexture(GL_TEXTURE_2D, gl_.white());
+  gl_.DrawInstances(gl_.Mesh(*BuiltinMesh("quad")), &instance, 1);
+  ++stats_.meshBatches;
+}
+
+void SceneDrawer::DrawShadows(const View& view) {
+  constexpr float kLift = 0.04f;  // over the surface, under the pads lying on it
+  // Dark to half way out, then soft: the caster hides the middle, its rim is what shows.
+  constexpr float kShadowSoftness = 0.5f;
+  scratch_.clear();
+  for (const BlobShadow& s : shadows_) {
+    if (!view.Sees(s.caster->gameObject().layer()) || !view.Visible(s.centre, std::max(s.halfSize.x, s.halfSize.y)))
+      continue;
+    Quad(scratch_, s.centre + Vec3(0, kLift, 0), {s.halfSize.x, 0, 0}, {0, 0, s.halfSize.y}, Color{0, 0, 0, s.strength});
+    ++stats_.shadows;
+  }
+  if (scratch_.empty()) return;
+  glDisable(GL_CULL_FACE);
+  SetStreamState(gl_.white(), false, kShadowSoftness);
+  gl_.DrawStream(scratch_);
+}
+
+void SceneDrawer::SetStreamState(GLuint texture, bool additive, float round) {
   GlProgram& program = Stream(texture != gl_.white());
   program.Use();
   program.Set("uAdditive", additive ? 1 : 0);
-  program.Set("uRound", round ? 1 : 0);
+  program.Set("uRound", round);
   glBindTexture(GL_TEXTURE_2D, texture);
   if (additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
   else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -361,7 +428,7 @@ void SceneDrawer::DrawParticles(const ParticleSystem& system, const View& view) 
     Quad(scratch_, centre, view.right * half, view.up * half, c);
   }
   stats_.particles += static_cast<int>(system.particles().size());
-  SetStreamState(gl_.TextureOf(mat ? mat->mainTexture : nullptr), system.additive, !(mat && mat->mainTexture));
+  SetStreamState(gl_.TextureOf(mat ? mat->mainTexture : nullptr), system.additive, mat && mat->mainTexture ? 0.0f : 0.4f);
   gl_.DrawStream(scratch_);
 }
 
@@ -399,7 +466,7 @@ void SceneDrawer::DrawTrail(const TrailRenderer& trail, const View& view) {
     c0 = c1;
     u0 = u1;
   }
-  SetStreamState(gl_.TextureOf(mat ? mat->mainTexture : nullptr), false, false);
+  SetStreamState(gl_.TextureOf(mat ? mat->mainTexture : nullptr), false, 0.0f);
   gl_.DrawStream(scratch_);
 }
 
@@ -421,7 +488,7 @@ void SceneDrawer::DrawTextMesh(const TextMesh& text) {
   const StreamVertex a{at(x0, -h / 2), {0, 1}, c}, b{at(x0 + w, -h / 2), {1, 1}, c}, d{at(x0 + w, h / 2), {1, 0}, c},
       e{at(x0, h / 2), {0, 0}, c};
   scratch_.assign({a, b, d, a, d, e});
-  SetStreamState(t.id, false, false);
+  SetStreamState(t.id, false, 0.0f);
   gl_.DrawStream(scratch_);
 }
 

@@ -1,0 +1,113 @@
+// The world's depth and light on offscreen pictures: the sky's gradient behind everything with the
+// fog fading into it, soft shadows under their casters on the surfaces below, and the highlight of
+// a shiny material.
+#include <gtest/gtest.h>
+
+#include "platform/render/BlobShadows.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/SceneDrawer.h"
+#include "render/Offscreen.h"
+
+namespace wopple {
+namespace {
+
+using testing::Offscreen;
+using testing::PixelIs;
+
+constexpr int kSize = 200;
+
+MeshRenderer& AddMesh(World& world, const char* mesh, Vec3 position, Vec3 scale, std::shared_ptr<Material> material) {
+  GameObject& o = world.CreateObject(mesh);
+  o.transform().SetLocalPosition(position);
+  o.transform().SetLocalScale(scale);
+  auto& r = o.AddComponent<MeshRenderer>();
+  r.mesh = mesh;
+  r.material = std::move(material);
+  return r;
+}
+
+std::shared_ptr<Material> Plain(Color color, bool unlit = true) {
+  auto m = std::make_shared<Material>();
+  m->color = color;
+  m->unlit = unlit;
+  return m;
+}
+
+float Brightness(const RgbImage& image, int x, int y) {
+  const uint8_t* p = image.At(x, y);
+  return (p[0] + p[1] + p[2]) / (3 * 255.0f);
+}
+
+// A camera above and before a grey floor (a box whose top is at 0), looking down at its middle.
+struct FloorScene {
+  Offscreen view{kSize, kSize};
+  World& world = view.world;
+  Camera* camera = nullptr;
+  RenderSettings* settings = nullptr;
+  std::shared_ptr<Material> floor = Plain({0.8f, 0.8f, 0.8f, 1});
+  std::shared_ptr<Material> dark = Plain({0.9f, 0.2f, 0.2f, 1});
+  FloorScene() {
+    GameObject& eye = world.CreateObject("Camera");
+    eye.transform().SetLocalPosition({0, 6, -8});
+    eye.transform().SetLocalEulerAngles({37, 0, 0});
+    camera = &eye.AddComponent<Camera>();
+    camera->backgroundColor = {0, 0, 0, 1};
+    settings = &world.CreateObject("Settings").AddComponent<RenderSettings>();
+    settings->shadowFadeHeight = 6;
+    floor->receivesShadows = true;
+    dark->shadow = 0.8f;
+    AddMesh(world, "box", {0, -0.5f, 0}, {40, 1, 40}, floor);
+  }
+  const SceneDrawer::Stats& Stats() const { return world.GetService<Renderer>()->scene().stats(); }
+};
+
+TEST(BlobShadows, ACasterDarkensTheSurfaceUnderItLessAsItRisesAndNotOffTheSurface) {
+  FloorScene scene;
+  // A ball in the middle: it hides the middle of its shadow, so the shadow is measured where the
+  // disc reaches past the ball toward the camera.
+  MeshRenderer& ball = AddMesh(scene.world, "sphere", {0, 0.5f, 0}, Vec3(1), scene.dark);
+  const Vec3 beside{0, 0.04f, -0.6f};  // on the shadow, which lies just over the floor
+  auto pixel = [&](Vec3 at) {
+    const Vec3 p = scene.camera->WorldToScreenPoint(at, {kSize, kSize});
+    return std::pair<int, int>{static_cast<int>(p.x), static_cast<int>(kSize - p.y)};
+  };
+  const auto [bx, by] = pixel(beside);
+  const auto [fx, fy] = pixel({-3, 0, 3});  // bare floor
+
+  // The disc is dark to half its radius, then fades out to its rim; a caster's shadow is 1.6 times
+  // its footprint, fades with its height over the fade height, and shrinks to half as it goes.
+  auto shaded = [&](float radius, float at, float strength) {
+    const float t = glm::clamp((at / radius - 0.5f) / 0.5f, 0.0f, 1.0f);
+    return 0.8f * (1 - strength * (1 - t * t * (3 - 2 * t)));
+  };
+  RgbImage picture = scene.view.Frame();
+  EXPECT_TRUE(PixelIs(picture, fx, fy, scene.floor->color)) << "the floor away from the ball is unshaded";
+  EXPECT_NEAR(Brightness(picture, bx, by), shaded(0.8f, 0.6f, 0.8f), 0.03f) << "beside the resting ball";
+  EXPECT_EQ(scene.Stats().shadows, 1);
+
+  ball.transform().SetLocalPosition({0, 2.5f, 2});  // 2 above the floor, and back: the spot is bare
+  picture = scene.view.Frame();
+  EXPECT_NEAR(Brightness(picture, bx, by), 0.8f, 0.02f) << "the shadow went with its caster";
+  ball.transform().SetLocalPosition({0, 2.5f, 0});  // a third of the way to fading out
+  picture = scene.view.Frame();
+  const auto [cx, cy] = pixel({0, 0.04f, 0});
+  EXPECT_NEAR(Brightness(picture, cx, cy), shaded(0.8f * (1 - 0.5f / 3), 0, 0.8f * (1 - 1 / 3.0f)), 0.03f)
+      << "the middle, seen under the risen ball, is a third lighter";
+  EXPECT_NEAR(Brightness(picture, bx, by), shaded(0.8f * (1 - 0.5f / 3), 0.6f, 0.8f * (1 - 1 / 3.0f)), 0.03f)
+      << "and the disc smaller";
+
+  ball.transform().SetLocalPosition({0, 7, 0});  // past the fade height
+  picture = scene.view.Frame();
+  EXPECT_NEAR(Brightness(picture, bx, by), 0.8f, 0.02f);
+  EXPECT_EQ(scene.Stats().shadows, 0);
+
+  ball.transform().SetLocalPosition({25, 0.5f, 0});  // beside the floor, over nothing
+  EXPECT_TRUE(FindBlobShadows({&ball}, 6).empty());
+}
+
+}  // namespace
+}  // namespace wopple
