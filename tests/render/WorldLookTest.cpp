@@ -109,5 +109,85 @@ TEST(BlobShadows, ACasterDarkensTheSurfaceUnderItLessAsItRisesAndNotOffTheSurfac
   EXPECT_TRUE(FindBlobShadows({&ball}, 6).empty());
 }
 
+// The camera level with the horizon in the middle of its picture: the sky runs from its foot
+// colour at the bottom row to the fog colour at the middle to its top colour at the top row, and
+// meshes in the fog fade into the sky behind their own pixels.
+TEST(Sky, TheFogFadesIntoTheSkysGradientBehindEachPixel) {
+  Offscreen view(kSize, kSize);
+  World& world = view.world;
+  Camera& camera = world.CreateObject("Camera").AddComponent<Camera>();
+  camera.backgroundColor = {1, 0, 1, 1};  // never seen: the sky covers it
+  auto& settings = world.CreateObject("Settings").AddComponent<RenderSettings>();
+  settings.fog = true;
+  settings.sky = true;
+  settings.fogColor = {0.9f, 0.8f, 0.5f, 1};
+  settings.skyTopColor = {0.1f, 0.2f, 0.6f, 1};
+  settings.skyBottomColor = {0.3f, 0.1f, 0.1f, 1};
+  settings.fogStartDistance = 5;
+  settings.fogEndDistance = 15;
+  // Rows counted from the top of the picture; the sky's height goes up from its foot.
+  auto sky = [&](int row) { return settings.SkyColor((kSize - row - 0.5f) / kSize, 0.5f); };
+  RgbImage picture = view.Frame();
+  for (int row : {0, 40, 99, 100, 160, 199}) EXPECT_TRUE(PixelIs(picture, 100, row, sky(row), 2)) << "row " << row;
+  EXPECT_TRUE(PixelIs(picture, 100, 0, settings.skyTopColor, 4));
+  EXPECT_TRUE(PixelIs(picture, 100, 199, settings.skyBottomColor, 4));
+  EXPECT_TRUE(PixelIs(picture, 100, 100, settings.fogColor, 4));
+
+  // Unlit white walls over the left half: past the fog's end, then half way into it.
+  const Color white{1, 1, 1, 1};
+  MeshRenderer& wall = AddMesh(world, "box", {-15, 0, 30}, {30, 60, 0.1f}, Plain(white));
+  picture = view.Frame();
+  for (int row : {10, 60, 100, 150, 190}) {
+    EXPECT_TRUE(PixelIs(picture, 30, row, sky(row), 2)) << "past the fog's end, row " << row;
+    EXPECT_TRUE(PixelIs(picture, 170, row, sky(row), 2)) << "the sky beside it, row " << row;
+  }
+  wall.transform().SetLocalPosition({-5, 0, 10.05f});
+  wall.transform().SetLocalScale({10, 20, 0.1f});
+  picture = view.Frame();
+  for (int row : {30, 100, 170}) {
+    const Color behind = sky(row);
+    const Color half{(1 + behind.r) / 2, (1 + behind.g) / 2, (1 + behind.b) / 2, 1};
+    EXPECT_TRUE(PixelIs(picture, 60, row, half, 3)) << "half way into the fog, row " << row;
+  }
+}
+
+TEST(Shine, AShinyMaterialHasTheLightsHighlightWhereItMirrorsTheLightToTheEye) {
+  Offscreen view(kSize, kSize);
+  World& world = view.world;
+  Camera& camera = world.CreateObject("Camera").AddComponent<Camera>();
+  camera.backgroundColor = {0, 0, 0, 1};
+  world.CreateObject("Settings").AddComponent<RenderSettings>().ambientLight = {0.2f, 0.2f, 0.2f, 1};
+  GameObject& sun = world.CreateObject("Sun");
+  sun.transform().SetLocalEulerAngles({30, -20, 0});
+  auto& light = sun.AddComponent<Light>();
+  light.color = {1, 1, 1, 1};
+  light.intensity = 0.6f;
+  auto shiny = Plain({0.2f, 0.3f, 0.8f, 1}, false);
+  shiny->specular = 0.5f;
+  shiny->shininess = 24;
+  const Vec3 centre{0, 0, 6};
+  AddMesh(world, "sphere", centre, Vec3(3), shiny);
+
+  // Where the sphere's normal is halfway between the eye and the light, the highlight is whole.
+  const Vec3 toLight = -glm::normalize(sun.transform().forward());
+  const Vec3 normal = glm::normalize(glm::normalize(-centre) + toLight);
+  const Vec3 spot = centre + normal * 1.5f;
+  const Vec3 at = camera.WorldToScreenPoint(spot, {kSize, kSize});
+  const int x = static_cast<int>(at.x), y = static_cast<int>(kSize - at.y);
+  const float lit = 0.2f + 0.6f * glm::dot(normal, toLight);
+  const RgbImage picture = view.Frame();
+  EXPECT_TRUE(PixelIs(picture, x, y, {0.2f * lit + 0.3f, 0.3f * lit + 0.3f, std::min(0.8f * lit + 0.3f, 1.0f), 1}, 8));
+
+  shiny->specular = 0;
+  const RgbImage plain = view.Frame();
+  EXPECT_TRUE(PixelIs(plain, x, y, {0.2f * lit, 0.3f * lit, 0.8f * lit, 1}, 8)) << "no highlight without specular";
+  // Away from the spot, on the side turned from the light, the two are alike.
+  const Vec3 side = camera.WorldToScreenPoint(centre + glm::normalize(Vec3(-toLight.x, -toLight.y, -1)) * 1.4f, {kSize, kSize});
+  const int sx = static_cast<int>(side.x), sy = static_cast<int>(kSize - side.y);
+  const uint8_t* a = picture.At(sx, sy);
+  const uint8_t* b = plain.At(sx, sy);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(a[i], b[i], 3) << "channel " << i;
+}
+
 }  // namespace
 }  // namespace wopple

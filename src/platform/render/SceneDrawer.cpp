@@ -278,12 +278,11 @@ void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 scre
     (mat.transparent() ? blended : opaque).push_back(m);
   }
   DrawMeshes(opaque, view, false);
-  if (sky) DrawSky(view, static_cast<float>(w) / static_cast<float>(h));
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  DrawShadows(view);
+  DrawSkyAndShadows(view, static_cast<float>(w) / static_cast<float>(h), sky);
   glEnable(GL_CULL_FACE);
   DrawMeshes(blended, view, true);
 
@@ -365,31 +364,24 @@ void SceneDrawer::DrawMeshes(const std::vector<const MeshRenderer*>& list, const
   }
 }
 
-void SceneDrawer::DrawSky(const View& view, float aspect) {
-  const RenderSettings& rs = *view.scene->settings;
-  const Camera& camera = *view.camera;
-  // Beyond the fog's end, so fully fogged, and inside the far plane.
-  const float depth = std::clamp(rs.fogEndDistance * 1.05f, camera.nearClipPlane * 2, camera.farClipPlane * 0.9f);
-  const float tall = 2.2f * depth * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
-  const Quat rot = camera.transform().rotation();
-  Mat4 model = glm::translate(Mat4(1), view.position + rot * kForward * depth) * glm::mat4_cast(rot);
-  model = glm::scale(model, Vec3(tall * aspect, tall, 1));
-  const MeshInstance instance{model, glm::transpose(glm::inverse(glm::mat3(model)))};
-  const MeshProgram& p = Mesh(false, false);
-  p.program.Use();
-  glUniform4f(p.color, view_.fogColor.x, view_.fogColor.y, view_.fogColor.z, 1);
-  glUniform4f(p.tiling, 1, 1, 0, 0);
-  glUniform1i(p.lit, 0);
-  glBindTexture(GL_TEXTURE_2D, gl_.white());
-  gl_.DrawInstances(gl_.Mesh(*BuiltinMesh("quad")), &instance, 1);
-  ++stats_.meshBatches;
-}
-
-void SceneDrawer::DrawShadows(const View& view) {
-  constexpr float kLift = 0.04f;  // over the surface, under the pads lying on it
-  // Dark to half way out, then soft: the caster hides the middle, its rim is what shows.
-  constexpr float kShadowSoftness = 0.5f;
+void SceneDrawer::DrawSkyAndShadows(const View& view, float aspect, bool sky) {
   scratch_.clear();
+  if (sky) {
+    // A wall beyond the fog's end (so wholly fogged, which is the sky's colour behind each pixel)
+    // and inside the far plane, facing the camera and a little larger than its picture. Its middle
+    // texture coordinate keeps it whole under the shadows' disc.
+    const RenderSettings& rs = *view.scene->settings;
+    const Camera& camera = *view.camera;
+    const float depth = std::clamp(rs.fogEndDistance * 1.05f, camera.nearClipPlane * 2, camera.farClipPlane * 0.9f);
+    const float halfTall = 1.1f * depth * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    const Vec3 centre = view.position + glm::normalize(glm::cross(view.right, view.up)) * depth;
+    const Vec3 right = view.right * (halfTall * aspect), up = view.up * halfTall;
+    const Color c{view_.fogColor.x, view_.fogColor.y, view_.fogColor.z, 1};
+    const StreamVertex a{centre - right - up, {0.5f, 0.5f}, c}, b{centre + right - up, {0.5f, 0.5f}, c},
+        d{centre + right + up, {0.5f, 0.5f}, c}, e{centre - right + up, {0.5f, 0.5f}, c};
+    scratch_.insert(scratch_.end(), {a, b, d, a, d, e});
+  }
+  constexpr float kLift = 0.04f;  // over the surface, under the pads lying on it
   for (const BlobShadow& s : shadows_) {
     if (!view.Sees(s.caster->gameObject().layer()) || !view.Visible(s.centre, std::max(s.halfSize.x, s.halfSize.y)))
       continue;
@@ -397,6 +389,8 @@ void SceneDrawer::DrawShadows(const View& view) {
     ++stats_.shadows;
   }
   if (scratch_.empty()) return;
+  // Dark to half way out, then soft: the caster hides the middle, its rim is what shows.
+  constexpr float kShadowSoftness = 0.5f;
   glDisable(GL_CULL_FACE);
   SetStreamState(gl_.white(), false, kShadowSoftness);
   gl_.DrawStream(scratch_);

@@ -52,10 +52,9 @@ class SceneDrawer {
   // Opaque meshes go near to far in batches of one mesh and material; see-through ones far to
   // near, one by one.
   void DrawMeshes(const std::vector<const MeshRenderer*>& list, const View& view, bool blended);
-  // The sky's gradient behind everything drawn so far: a wall beyond the fog's end facing the
-  // camera, fully fogged, drawn after the opaque meshes so the depth test spares hidden pixels.
-  void DrawSky(const View& view, float aspect);
-  void DrawShadows(const View& view);
+  // In one draw after the opaque meshes: the sky's gradient behind them (when `sky`), the depth
+  // test sparing the pixels they cover, and the blob shadows the camera sees.
+  void DrawSkyAndShadows(const View& view, float aspect, bool sky);
   void DrawParticles(const ParticleSystem& system, const View& view);
   void DrawTrail(const TrailRenderer& trail, const View& view);
   void DrawTextMesh(const TextMesh& text);

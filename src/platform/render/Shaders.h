@@ -159,8 +159,9 @@ void main() {
 #ifdef TEXTURED
   c *= texture(uTexture, vUv);
 #endif
+  // No discard of the clear pixels: nothing drawn here writes the depth, and without one the
+  // rasteriser tests the depth before shading, so a pixel behind the track costs nothing.
   if (uRound > 0.0) c.a *= 1.0 - smoothstep(1.0 - uRound, 1.0, length(vUv * 2.0 - 1.0));
-  if (c.a <= 0.004) discard;
   float f = clamp(vFog, 0.0, 1.0);
   if (uAdditive == 1) c.a *= 1.0 - f;
   else c.rgb = mix(c.rgb, SkyAt(gl_FragCoord.y), f);
