@@ -149,6 +149,10 @@ TEST(Sky, TheFogFadesIntoTheSkysGradientBehindEachPixel) {
     const Color half{(1 + behind.r) / 2, (1 + behind.g) / 2, (1 + behind.b) / 2, 1};
     EXPECT_TRUE(PixelIs(picture, 60, row, half, 3)) << "half way into the fog, row " << row;
   }
+
+  camera.overInterface = true;  // a window in a panel keeps its own background
+  picture = view.Frame();
+  EXPECT_TRUE(PixelIs(picture, 170, 10, camera.backgroundColor));
 }
 
 TEST(Shine, AShinyMaterialHasTheLightsHighlightWhereItMirrorsTheLightToTheEye) {

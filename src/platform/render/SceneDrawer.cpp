@@ -251,7 +251,8 @@ void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 scre
   view_.viewProj = view.viewProj;
   view_.fogPlane = rs && rs->fog ? FogPlane(rot * kForward, view.position, rs->fogStartDistance, rs->fogEndDistance) : Vec4(0);
   view_.fogColor = rs ? Rgb(rs->fogColor) : Vec3(0);
-  const bool sky = rs && rs->fog && rs->sky;
+  // A window in a panel (drawn over the interface) keeps its own background: the sky is the world's.
+  const bool sky = rs && rs->fog && rs->sky && !camera.overInterface;
   view_.skyBottom = sky ? Rgb(rs->skyBottomColor) : view_.fogColor;
   view_.skyTop = sky ? Rgb(rs->skyTopColor) : view_.fogColor;
   view_.skyRows = SkyRows(view.viewProj, rot * kForward, view.position, camera.farClipPlane, static_cast<float>(y),
