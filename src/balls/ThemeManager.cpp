@@ -84,8 +84,8 @@ void ThemeManager::ApplySky() {
     settings->skyTopColor = sky.top;
     settings->skyBottomColor = sky.bottom;
   }
-  // Seen only where nothing is drawn, which the sky covers; the horizon's colour where it is not.
-  if (Camera* camera = Camera::Main(world())) camera->backgroundColor = sky.horizon;
+  // The sky below the horizon's haze is the camera's clear.
+  if (Camera* camera = Camera::Main(world())) camera->backgroundColor = sky.bottom;
   skyTheme = currentTheme;
   skyLight = light;
 }

@@ -57,7 +57,7 @@ TEST_F(ThemeManagerTest, EachThemeGivesTheWorldItsOwnSkyInTheLookThePlayerChose)
       EXPECT_EQ(settings->fogColor, sky.horizon) << "theme " << i << (light ? " light" : " dark");
       EXPECT_EQ(settings->skyTopColor, sky.top) << "theme " << i;
       EXPECT_EQ(settings->skyBottomColor, sky.bottom) << "theme " << i;
-      EXPECT_EQ(Camera::Main(w)->backgroundColor, sky.horizon) << "theme " << i;
+      EXPECT_EQ(Camera::Main(w)->backgroundColor, sky.bottom) << "theme " << i;
       horizons.insert({sky.horizon.r, sky.horizon.g, sky.horizon.b});
     }
   }

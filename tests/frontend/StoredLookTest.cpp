@@ -33,7 +33,7 @@ TEST_P(StoredLookTest, TheFirstMenuAfterAStartShowsTheStoredLookAndANewInstallat
     EXPECT_EQ(balls.sprite->path.stem().string(), c.light ? "BallsButtonLight" : "BallsButtonDark") << c.stored;
     World& w = harness->world();
     const SkyColours sky = ThemeSky(c.light);
-    EXPECT_EQ(Camera::Main(w)->backgroundColor, sky.horizon) << c.stored;
+    EXPECT_EQ(Camera::Main(w)->backgroundColor, sky.bottom) << c.stored;
     EXPECT_EQ(RenderSettings::Find(w)->fogColor, sky.horizon) << c.stored;
     EXPECT_EQ(RenderSettings::Find(w)->skyTopColor, sky.top) << c.stored;
     const Color contrast = c.light ? Color{0, 0, 0, 1} : Color{1, 1, 1, 1};

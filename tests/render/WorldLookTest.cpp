@@ -1,6 +1,6 @@
-// The world's depth and light on offscreen pictures: the sky's gradient behind everything with the
-// fog fading into it, soft shadows under their casters on the surfaces below, and the highlight of
-// a shiny material.
+// The world's depth and light on offscreen pictures: the sky's gradient behind everything, meeting
+// the fog at the horizon, soft shadows under their casters on the surfaces below, and the highlight
+// of a shiny material.
 #include <gtest/gtest.h>
 
 #include "platform/render/BlobShadows.h"
@@ -110,47 +110,41 @@ TEST(BlobShadows, ACasterDarkensTheSurfaceUnderItLessAsItRisesAndNotOffTheSurfac
 }
 
 // The camera level with the horizon in the middle of its picture: the sky runs from its foot
-// colour at the bottom row to the fog colour at the middle to its top colour at the top row, and
-// meshes in the fog fade into the sky behind their own pixels.
-TEST(Sky, TheFogFadesIntoTheSkysGradientBehindEachPixel) {
+// colour (the camera's clear) a little below the middle to the fog colour at the middle to its top
+// colour at the top row, and
+// meshes deep in the fog take the fog's colour, the sky's at the horizon, where they meet it.
+TEST(Sky, TheSkyIsAGradientThroughTheHorizonWhereTheFogMeetsIt) {
   Offscreen view(kSize, kSize);
   World& world = view.world;
   Camera& camera = world.CreateObject("Camera").AddComponent<Camera>();
-  camera.backgroundColor = {1, 0, 1, 1};  // never seen: the sky covers it
   auto& settings = world.CreateObject("Settings").AddComponent<RenderSettings>();
   settings.fog = true;
   settings.sky = true;
   settings.fogColor = {0.9f, 0.8f, 0.5f, 1};
   settings.skyTopColor = {0.1f, 0.2f, 0.6f, 1};
   settings.skyBottomColor = {0.3f, 0.1f, 0.1f, 1};
+  camera.backgroundColor = settings.skyBottomColor;  // the sky's foot, below the horizon's haze
   settings.fogStartDistance = 5;
   settings.fogEndDistance = 15;
   // Rows counted from the top of the picture; the sky's height goes up from its foot.
   auto sky = [&](int row) { return settings.SkyColor((kSize - row - 0.5f) / kSize, 0.5f); };
   RgbImage picture = view.Frame();
-  for (int row : {0, 40, 99, 100, 160, 199}) EXPECT_TRUE(PixelIs(picture, 100, row, sky(row), 2)) << "row " << row;
+  for (int row : {0, 40, 99, 100, 105, 112, 120, 160, 199})
+    EXPECT_TRUE(PixelIs(picture, 100, row, sky(row), 2)) << "row " << row;
   EXPECT_TRUE(PixelIs(picture, 100, 0, settings.skyTopColor, 4));
   EXPECT_TRUE(PixelIs(picture, 100, 199, settings.skyBottomColor, 4));
   EXPECT_TRUE(PixelIs(picture, 100, 100, settings.fogColor, 4));
 
-  // Unlit white walls over the left half: past the fog's end, then half way into it.
-  const Color white{1, 1, 1, 1};
-  MeshRenderer& wall = AddMesh(world, "box", {-15, 0, 30}, {30, 60, 0.1f}, Plain(white));
+  // An unlit white wall over the left half past the fog's end: the horizon's colour, which the sky
+  // beside it has at the horizon.
+  AddMesh(world, "box", {-15, 0, 30}, {30, 60, 0.1f}, Plain({1, 1, 1, 1}));
   picture = view.Frame();
-  for (int row : {10, 60, 100, 150, 190}) {
-    EXPECT_TRUE(PixelIs(picture, 30, row, sky(row), 2)) << "past the fog's end, row " << row;
-    EXPECT_TRUE(PixelIs(picture, 170, row, sky(row), 2)) << "the sky beside it, row " << row;
-  }
-  wall.transform().SetLocalPosition({-5, 0, 10.05f});
-  wall.transform().SetLocalScale({10, 20, 0.1f});
-  picture = view.Frame();
-  for (int row : {30, 100, 170}) {
-    const Color behind = sky(row);
-    const Color half{(1 + behind.r) / 2, (1 + behind.g) / 2, (1 + behind.b) / 2, 1};
-    EXPECT_TRUE(PixelIs(picture, 60, row, half, 3)) << "half way into the fog, row " << row;
-  }
+  for (int row : {10, 100, 190}) EXPECT_TRUE(PixelIs(picture, 30, row, settings.fogColor, 2)) << "row " << row;
+  for (int row : {10, 60, 150, 190}) EXPECT_TRUE(PixelIs(picture, 170, row, sky(row), 2)) << "beside, row " << row;
+  EXPECT_TRUE(PixelIs(picture, 170, 99, settings.fogColor, 3)) << "the horizon";
 
   camera.overInterface = true;  // a window in a panel keeps its own background
+  camera.backgroundColor = {1, 0, 1, 1};
   picture = view.Frame();
   EXPECT_TRUE(PixelIs(picture, 170, 10, camera.backgroundColor));
 }

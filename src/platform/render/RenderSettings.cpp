@@ -21,7 +21,8 @@ Color RenderSettings::SkyColor(float height, float horizon) const {
   auto mix = [](const Color& a, const Color& b, float t) {
     return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
   };
-  const float below = glm::clamp(height / std::max(horizon, 1e-4f), 0.0f, 1.0f);
+  const float foot = std::max(horizon - kHaze, 0.0f);
+  const float below = glm::clamp((height - foot) / std::max(horizon - foot, 1e-4f), 0.0f, 1.0f);
   const float above = glm::clamp((height - horizon) / std::max(1 - horizon, 1e-4f), 0.0f, 1.0f);
   return mix(mix(skyBottomColor, fogColor, below), skyTopColor, above);
 }

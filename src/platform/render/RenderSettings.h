@@ -8,13 +8,15 @@ namespace wopple {
 class World;
 
 // Scene-wide look: ambient light and linear fog (full fog colour at fogEndDistance from the camera).
-// With `sky` the picture's background is a gradient, skyBottomColor at the picture's foot to
-// fogColor at the horizon to skyTopColor at its top, and the fog fades into the gradient behind each
-// pixel, so the far end of the world melts into the sky. Blob shadows fade out and shrink as their
+// With `sky` the picture's background is a gradient: skyBottomColor up to a little below the
+// horizon (kHaze of the picture's height; the camera should clear to it), fogColor at the horizon,
+// skyTopColor at the picture's top; so the far end of the world, fogged, melts into the sky where
+// it meets the horizon. Blob shadows fade out and shrink as their
 // caster rises, gone shadowFadeHeight above the surface. One per scene; game code changes it at run
 // time (the colours follow the theme and the light/dark look).
 class RenderSettings : public Component {
  public:
+  static constexpr float kHaze = 0.125f;
   RenderSettings() { ListAs<RenderSettings>(); }
   Color ambientLight{0.4f, 0.4f, 0.45f, 1};
   bool fog = false;
@@ -42,8 +44,8 @@ class RenderSettings : public Component {
   static RenderSettings* Find(const World& world);
   // How much of the fog colour a point this deep along the camera's view takes, 0..1.
   float FogAmount(float distance) const;
-  // The colour the fog fades into at a height up the picture (0 its foot, 1 its top) when the
-  // horizon is at `horizon` up the picture: the sky's gradient, or the fog colour without a sky.
+  // The sky's colour at a height up the picture (0 its foot, 1 its top) when the horizon is at
+  // `horizon` up the picture; the fog colour without a sky.
   Color SkyColor(float height, float horizon) const;
 };
 

@@ -71,18 +71,14 @@ Vec4 FogPlane(Vec3 forward, Vec3 eye, float start, float end) {
   return {f, -glm::dot(f, eye) - start / std::max(end - start, 1e-4f)};
 }
 
-// The sky's ramps as scale and offset of a window row (see WOPPLE_SKY_GLSL): below the horizon
-// from the viewport's foot (row y) to the horizon's row, above it from there to the top (y + h).
-// The horizon is where a far point level with the eye, straight ahead, lands.
-Vec4 SkyRows(const Mat4& viewProj, Vec3 forward, Vec3 eye, float far, float y, float h) {
-  Vec3 level{forward.x, 0, forward.z};
-  float horizon = y + h * 0.5f;
-  if (glm::length(level) > 1e-4f) {
-    const Vec4 clip = viewProj * Vec4(eye + glm::normalize(level) * far * 0.5f, 1);
-    if (clip.w > 1e-4f) horizon = y + (clip.y / clip.w * 0.5f + 0.5f) * h;
-  }
-  const float below = 1 / std::max(horizon - y, 1.0f), above = 1 / std::max(y + h - horizon, 1.0f);
-  return {below, -y * below, above, -horizon * above};
+// Where the horizon crosses the camera's picture, in its -1 (foot) to 1 (top) height: where a far
+// point level with the eye, straight ahead, lands; the middle when the camera looks straight down
+// or up.
+float HorizonHeight(const Mat4& viewProj, Vec3 forward, Vec3 eye, float far) {
+  const Vec3 level{forward.x, 0, forward.z};
+  if (glm::length(level) < 1e-4f) return 0;
+  const Vec4 clip = viewProj * Vec4(eye + glm::normalize(level) * far * 0.5f, 1);
+  return clip.w > 1e-4f ? clip.y / clip.w : 0;
 }
 
 float MaxScale(const Mat4& m) {
@@ -139,9 +135,6 @@ void SceneDrawer::SetView(GlProgram& program, bool mesh) const {
   program.Set("uViewProj", view_.viewProj);
   program.Set("uFogPlane", view_.fogPlane);
   program.Set("uFogColor", view_.fogColor);
-  program.Set("uSkyBottom", view_.skyBottom);
-  program.Set("uSkyTop", view_.skyTop);
-  program.Set("uSkyRows", view_.skyRows);
   program.Set("uTexture", 0);
   if (!mesh) return;
   program.Set("uEye", view_.eye);
@@ -253,10 +246,6 @@ void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 scre
   view_.fogColor = rs ? Rgb(rs->fogColor) : Vec3(0);
   // A window in a panel (drawn over the interface) keeps its own background: the sky is the world's.
   const bool sky = rs && rs->fog && rs->sky && !camera.overInterface;
-  view_.skyBottom = sky ? Rgb(rs->skyBottomColor) : view_.fogColor;
-  view_.skyTop = sky ? Rgb(rs->skyTopColor) : view_.fogColor;
-  view_.skyRows = SkyRows(view.viewProj, rot * kForward, view.position, camera.farClipPlane, static_cast<float>(y),
-                          static_cast<float>(h));
   view_.eye = view.position;
   view_.lightDirection = light ? glm::normalize(light->transform().forward()) : glm::normalize(Vec3(0.3f, -1, 0.5f));
   view_.lightColor = light ? Rgb(light->color) * light->intensity : Vec3(0);
@@ -366,27 +355,41 @@ void SceneDrawer::DrawMeshes(const std::vector<const MeshRenderer*>& list, const
 }
 
 void SceneDrawer::DrawSkyAndShadows(const View& view, float aspect, bool sky) {
+  const RenderSettings* rs = view.scene->settings;
+  const Camera& camera = *view.camera;
+  const Vec3 forward = glm::normalize(glm::cross(view.right, view.up));
   scratch_.clear();
   if (sky) {
-    // A wall beyond the fog's end (so wholly fogged, which is the sky's colour behind each pixel)
-    // and inside the far plane, facing the camera and a little larger than its picture. Its middle
-    // texture coordinate keeps it whole under the shadows' disc.
-    const RenderSettings& rs = *view.scene->settings;
-    const Camera& camera = *view.camera;
-    const float depth = std::clamp(rs.fogEndDistance * 1.05f, camera.nearClipPlane * 2, camera.farClipPlane * 0.9f);
-    const float halfTall = 1.1f * depth * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
-    const Vec3 centre = view.position + glm::normalize(glm::cross(view.right, view.up)) * depth;
-    const Vec3 right = view.right * (halfTall * aspect), up = view.up * halfTall;
-    const Color c{view_.fogColor.x, view_.fogColor.y, view_.fogColor.z, 1};
-    const StreamVertex a{centre - right - up, {0.5f, 0.5f}, c}, b{centre + right - up, {0.5f, 0.5f}, c},
-        d{centre + right + up, {0.5f, 0.5f}, c}, e{centre - right + up, {0.5f, 0.5f}, c};
-    scratch_.insert(scratch_.end(), {a, b, d, a, d, e});
+    // A wall inside the far plane facing the camera, from a little below the horizon to the top of
+    // its picture, in two bands: from the foot's colour (the camera clears to it, so there is no
+    // edge) to the horizon's at the horizon's height, and on to the top's. Facing the camera, its
+    // colours run straight down the screen, so the gradient is exact. Below it the camera's clear
+    // is the sky: the track covers most of that, and the pixels a draw would test cost more than
+    // the sky's look gains there. Its middle texture coordinate keeps it whole under the shadows'
+    // disc.
+    const float depth = camera.farClipPlane * 0.9f, tanHalf = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    const float horizon = std::clamp(HorizonHeight(view.viewProj, forward, view.position, camera.farClipPlane), -1.0f, 1.0f);
+    const Vec3 centre = view.position + forward * depth;
+    const Vec3 across = view.right * (1.05f * depth * tanHalf * aspect), up = view.up * (depth * tanHalf);
+    auto colour = [](const Color& c) { return Color{c.r, c.g, c.b, 1}; };
+    const float heights[3] = {std::max(horizon - 2 * RenderSettings::kHaze, -1.0f), horizon, 1};
+    const Color colours[3] = {colour(rs->skyBottomColor), colour(rs->fogColor), colour(rs->skyTopColor)};
+    for (int band = 0; band < 2; ++band) {
+      const Vec3 low = centre + up * heights[band], high = centre + up * heights[band + 1];
+      const StreamVertex a{low - across, {0.5f, 0.5f}, colours[band]}, b{low + across, {0.5f, 0.5f}, colours[band]},
+          d{high + across, {0.5f, 0.5f}, colours[band + 1]}, e{high - across, {0.5f, 0.5f}, colours[band + 1]};
+      scratch_.insert(scratch_.end(), {a, b, d, a, d, e});
+    }
   }
   constexpr float kLift = 0.04f;  // over the surface, under the pads lying on it
   for (const BlobShadow& s : shadows_) {
     if (!view.Sees(s.caster->gameObject().layer()) || !view.Visible(s.centre, std::max(s.halfSize.x, s.halfSize.y)))
       continue;
-    Quad(scratch_, s.centre + Vec3(0, kLift, 0), {s.halfSize.x, 0, 0}, {0, 0, s.halfSize.y}, Color{0, 0, 0, s.strength});
+    // Drawn without fog (the sky takes none): a shadow fades out into the fog instead.
+    const float fogged = rs ? rs->FogAmount(glm::dot(s.centre - view.position, forward)) : 0.0f;
+    if (fogged >= 1) continue;
+    Quad(scratch_, s.centre + Vec3(0, kLift, 0), {s.halfSize.x, 0, 0}, {0, 0, s.halfSize.y},
+         Color{0, 0, 0, s.strength * (1 - fogged)});
     ++stats_.shadows;
   }
   if (scratch_.empty()) return;
@@ -394,7 +397,10 @@ void SceneDrawer::DrawSkyAndShadows(const View& view, float aspect, bool sky) {
   constexpr float kShadowSoftness = 0.5f;
   glDisable(GL_CULL_FACE);
   SetStreamState(gl_.white(), false, kShadowSoftness);
+  GlProgram& program = Stream(false);
+  program.Set("uFogPlane", Vec4(0));
   gl_.DrawStream(scratch_);
+  program.Set("uFogPlane", view_.fogPlane);
 }
 
 void SceneDrawer::SetStreamState(GLuint texture, bool additive, float round) {

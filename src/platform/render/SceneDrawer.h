@@ -52,8 +52,8 @@ class SceneDrawer {
   // Opaque meshes go near to far in batches of one mesh and material; see-through ones far to
   // near, one by one.
   void DrawMeshes(const std::vector<const MeshRenderer*>& list, const View& view, bool blended);
-  // In one draw after the opaque meshes: the sky's gradient behind them (when `sky`), the depth
-  // test sparing the pixels they cover, and the blob shadows the camera sees.
+  // In one draw after the opaque meshes, without fog: the sky's gradient behind them (when `sky`),
+  // the depth test sparing the pixels they cover, and the blob shadows the camera sees.
   void DrawSkyAndShadows(const View& view, float aspect, bool sky);
   void DrawParticles(const ParticleSystem& system, const View& view);
   void DrawTrail(const TrailRenderer& trail, const View& view);
@@ -75,8 +75,7 @@ class SceneDrawer {
   struct ViewState {
     Mat4 viewProj{1};
     Vec4 fogPlane{0};
-    Vec3 fogColor{0}, skyBottom{0}, skyTop{0}, lightDirection{0}, lightColor{0}, ambient{0}, eye{0};
-    Vec4 skyRows{0};
+    Vec3 fogColor{0}, lightDirection{0}, lightColor{0}, ambient{0}, eye{0};
   };
   void SetView(GlProgram& program, bool mesh) const;
   // The variants are compiled when first drawn with: the driver compiles and keeps machine code

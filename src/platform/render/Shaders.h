@@ -12,19 +12,6 @@ namespace wopple::shaders {
   "out float vFog;\n" \
   "float FogAt(vec3 world) { return dot(uFogPlane.xyz, world) + uFogPlane.w; }\n"
 
-// What the fog fades into, shared by the fragment programs: the sky's gradient behind the pixel,
-// by its row on the screen (gl_FragCoord.y), from uSkyBottom at the picture's foot to uFogColor at
-// the horizon to uSkyTop at its top. uSkyRows holds the two ramps as scale and offset of the row
-// (below the horizon: x, y; above it: z, w). Without a sky all three colours are the fog's.
-#define WOPPLE_SKY_GLSL \
-  "uniform vec3 uFogColor;\n" \
-  "uniform vec3 uSkyBottom;\n" \
-  "uniform vec3 uSkyTop;\n" \
-  "uniform vec4 uSkyRows;\n" \
-  "vec3 SkyAt(float row) {\n" \
-  "  vec3 low = mix(uSkyBottom, uFogColor, clamp(row * uSkyRows.x + uSkyRows.y, 0.0, 1.0));\n" \
-  "  return mix(low, uSkyTop, clamp(row * uSkyRows.z + uSkyRows.w, 0.0, 1.0));\n" \
-  "}\n"
 
 // The StreamVertex layout of the streaming buffer, and the uv and colour passed on, shared by the
 // two vertex programs drawn from it.
@@ -36,7 +23,7 @@ namespace wopple::shaders {
   "out vec4 vColor;\n"
 
 // Lit meshes, drawn instanced: one directional light plus ambient, a tinted and tiled main texture,
-// linear fog into the sky. Built in variants (VariantSource): TEXTURED samples the main texture
+// linear fog (its colour is the sky's at the horizon, where the far end of the world meets it). Built in variants (VariantSource): TEXTURED samples the main texture
 // (without it the texture is white and nothing need be sampled), LIGHT_PER_PIXEL works the light
 // out per pixel from the interpolated normal, with the material's specular highlight (Blinn-Phong:
 // uSpecular is its strength and shininess; a strength of 0 draws none). Without it the light is
@@ -81,7 +68,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kMeshFragment = WOPPLE_SKY_GLSL R"(
+inline constexpr const char* kMeshFragment = R"(
 in float vFog;
 in vec2 vUv;
 #ifdef LIGHT_PER_PIXEL
@@ -98,6 +85,7 @@ uniform vec2 uSpecular;  // strength, shininess
 in vec4 vColor;
 #endif
 uniform sampler2D uTexture;
+uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
 #ifdef LIGHT_PER_PIXEL
@@ -121,7 +109,7 @@ void main() {
 #ifdef LIGHT_PER_PIXEL
   colour.rgb += highlight;  // the light's own colour, over the texture
 #endif
-  fragColor = vec4(mix(colour.rgb, SkyAt(gl_FragCoord.y), clamp(vFog, 0.0, 1.0)), colour.a);
+  fragColor = vec4(mix(colour.rgb, uFogColor, clamp(vFog, 0.0, 1.0)), colour.a);
 }
 )";
 
@@ -144,7 +132,7 @@ void main() {
 
 // Built in variants (VariantSource): TEXTURED samples the texture; without it (plain particles,
 // untextured trails) the texture is white and nothing need be sampled.
-inline constexpr const char* kStreamFragment = WOPPLE_SKY_GLSL R"(
+inline constexpr const char* kStreamFragment = R"(
 in float vFog;
 in vec2 vUv;
 in vec4 vColor;
@@ -153,6 +141,7 @@ uniform sampler2D uTexture;
 // its radius (plain particles, blob shadows).
 uniform float uRound;
 uniform int uAdditive;  // fog fades added light out instead of colouring it
+uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
   vec4 c = vColor;
@@ -164,7 +153,7 @@ void main() {
   if (uRound > 0.0) c.a *= 1.0 - smoothstep(1.0 - uRound, 1.0, length(vUv * 2.0 - 1.0));
   float f = clamp(vFog, 0.0, 1.0);
   if (uAdditive == 1) c.a *= 1.0 - f;
-  else c.rgb = mix(c.rgb, SkyAt(gl_FragCoord.y), f);
+  else c.rgb = mix(c.rgb, uFogColor, f);
   fragColor = c;
 }
 )";
