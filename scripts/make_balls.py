@@ -99,6 +99,9 @@ BALL_TYPES = [
 PRICES = [100 if i <= 12 else 0 if i <= 16 else 500 if i <= 27 else 300 if i <= 34 else 1000 for i in range(BALL_COUNT)]
 
 
+# Every ball shines where it mirrors the sun and drops a soft shadow on the track.
+BALL_SHINE = {"specular": 0.55, "shininess": 40, "shadow": 0.5}
+
 def shows_trail(i):
     return i < 39 or i == 42
 
@@ -325,6 +328,23 @@ THEMES = [
     ("Ember", "#C4724E", "#8A4A2E", "#5E6CCF", "#3A4496"),
     ("Mint", "#5DBFA0", "#348067", "#E46A9A", "#A83E6A"),
 ]
+
+# Each theme's sky in the light and the dark look: the top of the picture, the horizon (where the
+# fog takes the track's far end) and the picture's foot. Pale and airy in the light look, a deep
+# tint of the theme's own colour in the dark one.
+SKIES = {
+    "Slate": (("#C3CDE0", "#F0F2F6", "#DCE1EA"), ("#07090F", "#2A3349", "#0E1119")),
+    "Meadow": (("#B5DDF2", "#F3F6EA", "#D6E6CF"), ("#050D10", "#1E3A2A", "#0A140E")),
+    "Dune": (("#F0D3A6", "#FBF2E2", "#E8D6BA"), ("#0F0A05", "#3F2D19", "#140E08")),
+    "Berry": (("#E5C0DA", "#F8EEF4", "#E0CDDC"), ("#0D050B", "#3B1B33", "#130A11")),
+    "Ocean": (("#A3D4EC", "#EEF7FA", "#CCE2EC"), ("#030A11", "#17374C", "#071119")),
+    "Ember": (("#F0BFA2", "#FCEFE5", "#E8D0C2"), ("#100604", "#43231A", "#150A07")),
+    "Mint": (("#B8E8DA", "#EEF9F4", "#D0E8E0"), ("#040E0B", "#173A2F", "#091411")),
+}
+
+
+def sky(colours):
+    return dict(zip(("top", "horizon", "bottom"), colours))
 
 
 def floor_texture(light, dark):
@@ -566,6 +586,8 @@ def theme_manager():
         "darkMat": "Obstacle",
         "platformThemeLightColors": ["Theme%s_Track" % t[0] for t in THEMES],
         "platformThemeDarkColors": ["Theme%s_Obstacle" % t[0] for t in THEMES],
+        "platformThemeLightSkies": [sky(SKIES[t[0]][0]) for t in THEMES],
+        "platformThemeDarkSkies": [sky(SKIES[t[0]][1]) for t in THEMES],
         "mainMenuBallParent": "MainMenuPreview/Ball",
         "ballsBallParent": "BallsPreview/Ball",
         "trailMaterial": "Trail",
@@ -583,7 +605,7 @@ def main():
         write("textures/Ball%02d.svg" % i, ball_texture(i))
         write("textures/Trail%02d.svg" % i, trail_texture(i))
         write("sprites/BallIcon%02d.svg" % i, icon(i))
-        write_json("materials/Ball%02d.json" % i, {"color": "#FFFFFF", "mainTexture": "Ball%02d" % i})
+        write_json("materials/Ball%02d.json" % i, {"color": "#FFFFFF", "mainTexture": "Ball%02d" % i, **BALL_SHINE})
         # The previews keep the height a copy comes with: the preview balls' own.
         preview = mesh_object(i, "BallMesh%02d" % i)
         preview["position"] = [0, PREVIEW_BALL_Y, 0]
@@ -599,8 +621,9 @@ def main():
         write("textures/Theme%s_Track.svg" % name, floor_texture(light, dark))
         write("textures/Theme%s_Obstacle.svg" % name, obstacle_texture(olight, odark))
     # The first theme is what the materials show before the theme switcher draws one.
-    write_json("materials/Track.json", {"color": "#FFFFFF", "mainTexture": "Theme%s_Track" % THEMES[0][0], "tiling": [12, 1]})
-    write_json("materials/Obstacle.json", {"color": "#FFFFFF", "mainTexture": "Theme%s_Obstacle" % THEMES[0][0]})
+    write_json("materials/Track.json", {"color": "#FFFFFF", "mainTexture": "Theme%s_Track" % THEMES[0][0], "tiling": [12, 1],
+                                        "receivesShadows": True})
+    write_json("materials/Obstacle.json", {"color": "#FFFFFF", "mainTexture": "Theme%s_Obstacle" % THEMES[0][0], "shadow": 0.4})
     for name, body in sprites().items():
         write("sprites/%s.svg" % name, body)
     write_json("animations/BallsTypeButtons.json", type_buttons_animation())

@@ -6,6 +6,8 @@
 #include "shared/DataStorage.h"
 #include "shared/GameManager.h"
 #include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSettings.h"
 
 namespace wopple {
 
@@ -23,12 +25,18 @@ void ThemeManager::Awake() {
   instance = this;
   // The records come from parallel lists; a list that falls short gives fewer records, and the
   // shortfall is reported once here rather than at every ball change.
-  const size_t themes = std::min(platformThemeLightColors.size(), platformThemeDarkColors.size());
-  if (platformThemeLightColors.size() != platformThemeDarkColors.size())
-    spdlog::error("ThemeManager: platformThemeLightColors has {} entries, platformThemeDarkColors {}; using {}",
-                  platformThemeLightColors.size(), platformThemeDarkColors.size(), themes);
+  const size_t themes = std::min({platformThemeLightColors.size(), platformThemeDarkColors.size(),
+                                   platformThemeLightSkies.size(), platformThemeDarkSkies.size()});
+  if (platformThemeLightColors.size() != themes || platformThemeDarkColors.size() != themes ||
+      platformThemeLightSkies.size() != themes || platformThemeDarkSkies.size() != themes)
+    spdlog::error("ThemeManager: platformThemeLightColors has {} entries, platformThemeDarkColors {}, "
+                  "platformThemeLightSkies {}, platformThemeDarkSkies {}; using {}",
+                  platformThemeLightColors.size(), platformThemeDarkColors.size(), platformThemeLightSkies.size(),
+                  platformThemeDarkSkies.size(), themes);
   platformThemes.clear();
-  for (size_t i = 0; i < themes; ++i) platformThemes.push_back({platformThemeLightColors[i], platformThemeDarkColors[i]});
+  for (size_t i = 0; i < themes; ++i)
+    platformThemes.push_back({platformThemeLightColors[i], platformThemeDarkColors[i], platformThemeLightSkies[i],
+                              platformThemeDarkSkies[i]});
 
   const size_t balls = std::min({uiBallPrefs.size(), uiBallTrailTextures.size(), uiBallSplashColors.size()});
   if (uiBallPrefs.size() != balls || uiBallTrailTextures.size() != balls || uiBallSplashColors.size() != balls)
@@ -53,15 +61,33 @@ void ThemeManager::ChangePlatformTheme() {
     return;
   }
   // The same theme may come twice in a row.
-  ApplyPlatformTheme(world().random().Range(0, static_cast<int>(platformThemes.size())));
+  UsePlatformTheme(static_cast<size_t>(world().random().Range(0, static_cast<int>(platformThemes.size()))));
 }
 
-void ThemeManager::ApplyPlatformTheme(int index) {
-  if (index < 0 || index >= static_cast<int>(platformThemes.size())) return;  // a replay from other content
-  platformThemeIndex = index;
-  const PlatformTheme& theme = platformThemes[static_cast<size_t>(index)];
+void ThemeManager::UsePlatformTheme(size_t i) {
+  if (i >= platformThemes.size()) return;  // a replay from other content
+  const PlatformTheme& theme = platformThemes[i];
   if (lightMat) lightMat->mainTexture = theme.lightColor;
   if (darkMat) darkMat->mainTexture = theme.darkColor;
+  currentTheme = static_cast<int>(i);
+  ApplySky();
+}
+
+void ThemeManager::ApplySky() {
+  const GameManager* game = GameManager::Instance();
+  const bool light = game && game->IsLightMode();
+  if (currentTheme < 0 || (currentTheme == skyTheme && light == skyLight)) return;
+  const PlatformTheme& theme = platformThemes[static_cast<size_t>(currentTheme)];
+  const SkyColours& sky = light ? theme.lightSky : theme.darkSky;
+  if (RenderSettings* settings = RenderSettings::Find(world())) {
+    settings->fogColor = sky.horizon;
+    settings->skyTopColor = sky.top;
+    settings->skyBottomColor = sky.bottom;
+  }
+  // The sky below the horizon's haze is the camera's clear.
+  if (Camera* camera = Camera::Main(world())) camera->backgroundColor = sky.bottom;
+  skyTheme = currentTheme;
+  skyLight = light;
 }
 
 const UIBalls* ThemeManager::LookOf(int ballIndex) const {

@@ -11,7 +11,8 @@
 namespace wopple {
 
 // Decides how the track and the chosen ball look: draws a track theme onto the two shared track
-// materials, puts a fresh copy of the chosen ball's mesh into both preview scenes, and applies the
+// materials and gives the world its sky and fog in the theme's colours for the look the player
+// chose (again whenever the look changes), puts a fresh copy of the chosen ball's mesh into both preview scenes, and applies the
 // ball's trail texture and splash colour to the shared materials, keeping its explosion colour for
 // the crash effects. At start it also loads the chosen ball from the store.
 class ThemeManager : public Behaviour {
@@ -23,9 +24,10 @@ class ThemeManager : public Behaviour {
 
   Color BallExplosionColor() const { return ballExplosionColor; }
   void ChangePlatformTheme();
-  // The track look drawn last (a replay shows the one its run had), and putting one on by number.
-  int PlatformThemeIndex() const { return platformThemeIndex; }
-  void ApplyPlatformTheme(int index);
+  // Puts theme `i` (an index into PlatformThemes) on the track and in the sky (a replay shows
+  // the one its run had); the one drawn last, -1 before any.
+  void UsePlatformTheme(size_t i);
+  int CurrentPlatformTheme() const { return currentTheme; }
   void ChangeBallsScreenBall(int ballIndex);
   void ChangeMainMenuScreenBall(int ballIndex);
   static void ChangeLayerRecursively(Transform& parent);
@@ -35,6 +37,7 @@ class ThemeManager : public Behaviour {
 
   void Awake() override;
   void Start() override;
+  void LateUpdate() override { ApplySky(); }
   void OnDestroy() override {
     if (instance == this) instance = nullptr;
   }
@@ -45,6 +48,8 @@ class ThemeManager : public Behaviour {
         .Add("darkMat", &ThemeManager::darkMat)
         .Add("platformThemeLightColors", &ThemeManager::platformThemeLightColors)
         .Add("platformThemeDarkColors", &ThemeManager::platformThemeDarkColors)
+        .Add("platformThemeLightSkies", &ThemeManager::platformThemeLightSkies)
+        .Add("platformThemeDarkSkies", &ThemeManager::platformThemeDarkSkies)
         .Add("mainMenuBallParent", &ThemeManager::mainMenuBallParent)
         .Add("ballsBallParent", &ThemeManager::ballsBallParent)
         .Add("trailMaterial", &ThemeManager::trailMaterial)
@@ -60,6 +65,9 @@ class ThemeManager : public Behaviour {
  private:
   // The steps both previews share once the copy is in place: trail texture, splash and explosion.
   void ApplyBallColours(const UIBalls& look);
+  // The current theme's sky in the current look, on the scene's RenderSettings and the main
+  // camera's background, when either has changed since it was last put there.
+  void ApplySky();
   const UIBalls* LookOf(int ballIndex) const;
   GameObject& PlaceCopyOfPreviewMesh(const UIBalls& look, GameObject& parent, int layer);
 
@@ -69,7 +77,9 @@ class ThemeManager : public Behaviour {
   std::shared_ptr<Material> lightMat;
   std::shared_ptr<Material> darkMat;
   std::vector<PlatformTheme> platformThemes;
-  int platformThemeIndex = 0;
+  int currentTheme = -1;
+  int skyTheme = -1;  // the theme and look the sky was last given
+  bool skyLight = false;
   ObjectRef mainMenuBallParent;
   ObjectRef ballsBallParent;
   std::shared_ptr<Material> trailMaterial;
@@ -78,6 +88,8 @@ class ThemeManager : public Behaviour {
 
   std::vector<std::shared_ptr<Texture>> platformThemeLightColors;
   std::vector<std::shared_ptr<Texture>> platformThemeDarkColors;
+  std::vector<SkyColours> platformThemeLightSkies;
+  std::vector<SkyColours> platformThemeDarkSkies;
   std::vector<const Prototype*> uiBallPrefs;
   std::vector<std::shared_ptr<Texture>> uiBallTrailTextures;
   std::vector<Color> uiBallSplashColors;

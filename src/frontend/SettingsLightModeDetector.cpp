@@ -10,7 +10,7 @@ void SettingsLightModeDetector::DeclareFields(FieldList<SettingsLightModeDetecto
                    "lightModeImage", "fbLikeImage", "rateGameImage", "settingsLbl", "soundLbl", "lightLbl",
                    "likeLbl", "rateGameLbl", "musicLbl", "effectsLbl", "musicTrackImage", "musicFillImage",
                    "musicKnobImage", "effectsTrackImage", "effectsFillImage", "effectsKnobImage", "mainCameraBackground", "fog", "warpBigEffectParticle",
-                   "groundMat", "wallJumpMat"}, {"groundMat", "wallJumpMat"});
+                   "groundMat", "wallJumpMat"}, {"groundMat", "wallJumpMat", "mainCameraBackground", "fog"});
 }
 
 }  // namespace wopple

@@ -56,7 +56,7 @@ void ReplayPlayer::StartLeg() {
     game->IsGameContinue(s.leg > 1);
   }
   if (MissionManager* missions = MissionManager::Instance()) missions->CurrentMissionNumber(replay_.mission);
-  if (ThemeManager* themes = ThemeManager::Instance()) themes->ApplyPlatformTheme(s.theme);
+  if (ThemeManager* themes = ThemeManager::Instance()) themes->UsePlatformTheme(static_cast<size_t>(s.theme));
   RunSeed::current = replay_.seed;
   RunSeed::legs = s.leg - 1;
   if (s.leg == 1) {

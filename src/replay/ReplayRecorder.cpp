@@ -1,5 +1,6 @@
 #include "replay/ReplayRecorder.h"
 
+#include <algorithm>
 #include <spdlog/spdlog.h>
 
 #include "balls/ThemeManager.h"
@@ -73,7 +74,7 @@ void ReplayRecorder::StartLeg() {
   ReplayLeg& leg = run_.legs.emplace_back();
   leg.start = valuesBefore_;
   leg.start.leg = RunSeed::legs;
-  if (const ThemeManager* themes = ThemeManager::Instance()) leg.start.theme = themes->PlatformThemeIndex();
+  if (const ThemeManager* themes = ThemeManager::Instance()) leg.start.theme = std::max(0, themes->CurrentPlatformTheme());
   leg.time = timeBefore_;
   leg.input = inputBefore_;
   leg.frames.push_back(frame_);

@@ -101,9 +101,10 @@ TEST(WiredFields, ASkinRowNamingAMissingOrWrongElementIsRefused) {
         {"lightSprite", "TitlePlateLight"},
         {"darkSprite", "TitlePlateDark"}},
        (menu + "field \"woppleTitleImage.sprite\": \"Canvas/MainMenuPanel/Best/BestLabel\" has no Image")},
-      {"scenes/parts/SettingsDialog.json", "SettingsLightModeDetector", "fog",
+      {"scenes/parts/SettingsDialog.json", "SettingsLightModeDetector", "warpBigEffectParticle",
        {{"fogColour", "Main Camera"}, {"light", "#F2F2F2"}, {"dark", "#1A1A1A"}},
-       "component SettingsLightModeDetector: field \"fog.fogColour\": \"Main Camera\" has no RenderSettings"},
+       "component SettingsLightModeDetector: field \"warpBigEffectParticle.fogColour\": \"Main Camera\" has no "
+       "RenderSettings"},
       {"scenes/parts/MainMenuPanel.json", "MainMenuLightDetector", "bestScoreLbl",
        {{"textColour", "Canvas/MainMenuPanel/Best/BestLabel"}, {"light", "TitlePlateLight"}, {"dark", "#FFFFFF"}},
        (menu + "field \"bestScoreLbl\": member \"light\": expected a colour")},

@@ -2,11 +2,14 @@
 
 #include <fstream>
 #include <set>
+#include <tuple>
 
 #include "BallsScene.h"
 #include "shared/GameConstants.h"
 #include "shared/ScreenMessage.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/RenderSettings.h"
 #include "testing/GameConfig.h"
 #include "testing/TempDir.h"
 
@@ -28,6 +31,37 @@ TEST_F(ThemeManagerTest, TheContentGivesEveryBallALookAndSeveralTrackThemes) {
     trails.insert(look.trailTexture.get());
   }
   EXPECT_EQ(trails.size(), static_cast<size_t>(GameConstants::BALL_COUNT)) << "every ball has its own trail";
+}
+
+// Each shipped track theme has its own sky in both looks, which the world takes (the fog and the
+// sky's gradient, the camera's background) when the theme is drawn and again when the look changes.
+TEST_F(ThemeManagerTest, EachThemeGivesTheWorldItsOwnSkyInTheLookThePlayerChose) {
+  BootWithBall();
+  World& w = harness->world();
+  RenderSettings* settings = RenderSettings::Find(w);
+  ASSERT_NE(settings, nullptr);
+  EXPECT_TRUE(settings->fog && settings->sky) << "the game's world fades into a sky";
+  auto brightness = [](const Color& c) { return c.r + c.g + c.b; };
+  std::set<std::tuple<float, float, float>> horizons;
+  for (size_t i = 0; i < themes->PlatformThemes().size(); ++i) {
+    const PlatformTheme& theme = themes->PlatformThemes()[i];
+    EXPECT_GT(brightness(theme.lightSky.horizon), brightness(theme.darkSky.horizon) + 1) << "theme " << i;
+    game->IsLightMode(false);
+    themes->UsePlatformTheme(i);
+    for (const bool light : {false, true, false}) {
+      if (light != game->IsLightMode()) {
+        game->IsLightMode(light);
+        harness->Step();  // the look changed after the theme: the sky follows at the frame's end
+      }
+      const SkyColours& sky = light ? theme.lightSky : theme.darkSky;
+      EXPECT_EQ(settings->fogColor, sky.horizon) << "theme " << i << (light ? " light" : " dark");
+      EXPECT_EQ(settings->skyTopColor, sky.top) << "theme " << i;
+      EXPECT_EQ(settings->skyBottomColor, sky.bottom) << "theme " << i;
+      EXPECT_EQ(Camera::Main(w)->backgroundColor, sky.bottom) << "theme " << i;
+      horizons.insert({sky.horizon.r, sky.horizon.g, sky.horizon.b});
+    }
+  }
+  EXPECT_EQ(horizons.size(), themes->PlatformThemes().size() * 2) << "no two themes or looks share a sky";
 }
 
 TEST_F(ThemeManagerTest, AtStartTheStoredBallIsInBothPreviewsWithItsColours) {
@@ -144,7 +178,9 @@ TEST(ThemeManagerContent, WithASingleThemeEveryDrawGivesIt) {
   write("materials/Obstacle.json", R"({"color": "#FFFFFF"})");
   write("scenes/Game.json", R"({"objects": [{"name": "Managers", "components": [{"type": "GameManager"},
     {"type": "ThemeManager", "lightMat": "Track", "darkMat": "Obstacle",
-     "platformThemeLightColors": ["Floor"], "platformThemeDarkColors": ["Side"]}]}]})");
+     "platformThemeLightColors": ["Floor"], "platformThemeDarkColors": ["Side"],
+     "platformThemeLightSkies": [{"top": "#FFFFFF", "horizon": "#EEEEEE", "bottom": "#DDDDDD"}],
+     "platformThemeDarkSkies": [{"top": "#000000", "horizon": "#111111", "bottom": "#222222"}]}]}]})");
   Harness::Options o;
   o.contentDir = content.path();
   o.scene = "Game";

@@ -42,6 +42,13 @@ struct Break {
 
 const std::vector<Break>& Breaks() {
   static const std::vector<Break> breaks{
+      {"ThemeSkyColourOfTheWrongType",
+       [](const fs::path& c) { ReplaceFirst(c / "scenes/Game.json", "\"horizon\": \"#F0F2F6\"", "\"horizon\": 7"); },
+       "scenes/Game.json: Managers: component ThemeManager: field \"platformThemeLightSkies\": item 0: member "
+       "\"horizon\": expected a colour"},
+      {"ShadowOfAMaterialOutOfRange",
+       [](const fs::path& c) { ReplaceFirst(c / "materials/Obstacle.json", "\"shadow\": 0.4", "\"shadow\": 4"); },
+       "materials/Obstacle.json: field \"shadow\": 4 is outside 0 to 1"},
       {"NumberTooLargeInAScene",
        [](const fs::path& c) { ReplaceFirst(c / "scenes/Run.json", "\"fieldOfView\": 60", "\"fieldOfView\": 1e999"); },
        "scenes/Run.json: objects[0].components[0].fieldOfView: 1e999 is too large a number"},

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "balls/ThemeManager.h"
 #include "shared/GameManager.h"
 #include "core/ScreenController.h"
 #include "shared/ScreenMessage.h"
@@ -42,6 +43,14 @@ class GameScene : public ::testing::Test {
     T* c = Get(path).GetComponent<T>();
     EXPECT_NE(c, nullptr) << path;
     return *c;
+  }
+  // The current track theme's sky in a look: the world's background and fog take it.
+  SkyColours ThemeSky(bool light) {
+    const ThemeManager* themes = ThemeManager::Instance();
+    EXPECT_NE(themes, nullptr);
+    EXPECT_GE(themes->CurrentPlatformTheme(), 0);
+    const PlatformTheme& theme = themes->PlatformThemes().at(static_cast<size_t>(themes->CurrentPlatformTheme()));
+    return light ? theme.lightSky : theme.darkSky;
   }
   // The sound manager's first channel, which plays the clicks.
   AudioSource& ClickChannel() { return Part<AudioSource>("Managers/GameSound1"); }

@@ -4,6 +4,7 @@
 // (scripts/front-pictures.sh), at 540 x 960 or at the size WOPPLE_PICTURES_SIZE gives (WxH).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -11,6 +12,7 @@
 #include "shared/DataStorage.h"
 #include "shared/GameConstants.h"
 #include "platform/capture/Png.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -48,11 +50,11 @@ class PictureTest : public GameScene {
  protected:
   // Opens the offscreen surface, stores the look, starts the game and waits for the main
   // menu's entry to end.
-  void StartIn(bool light) {
+  void StartIn(bool light, int width = kWidth, int height = kHeight) {
     PresentationOptions o;
     o.offscreen = true;
-    o.width = kWidth;
-    o.height = kHeight;
+    o.width = width;
+    o.height = height;
     presentation = Presentation::Open(harness->world(), o);
     DataStorage::StoreEnableLightMode(light ? GameConstants::GAME_ON : GameConstants::GAME_OFF);
     ASSERT_TRUE(harness->runtime().LoadScene("Game"));
@@ -103,8 +105,7 @@ TEST_P(PictureInLook, TheMainMenuShowsTheStoredLookInTheWorldAndItsLabels) {
   EXPECT_EQ(Part<Text>("Canvas/SplashPanel/Maker").face(), TextFace::Display);
 
   const RgbImage menu = Picture(std::string("main-menu-") + look.name);
-  const Color& world = look.light ? GameConstants::WHITE_COLOR : GameConstants::BLACK_COLOR;
-  EXPECT_TRUE(Near(menu.At(4, 4), world, 8)) << "the top corner shows the world's background";
+  EXPECT_TRUE(Near(menu.At(4, 4), ThemeSky(look.light).top, 8)) << "the top corner shows the top of the theme's sky";
   const Color& onWorld = look.light ? Color{0, 0, 0, 1} : Color{1, 1, 1, 1};
   EXPECT_TRUE(ShowsColour(menu, "Canvas/MainMenuPanel/Best/BestLabel", onWorld));
   EXPECT_TRUE(ShowsColour(menu, "Canvas/MainMenuPanel/KeysHint", onWorld));
@@ -149,6 +150,46 @@ TEST_P(PictureInLook, TheMainMenuShowsTheStoredLookInTheWorldAndItsLabels) {
   EXPECT_TRUE(ShowsColour(pause, "Canvas/PausePanel/Box/Title", inBox));
   EXPECT_TRUE(ShowsColour(pause, "Canvas/PausePanel/Box/MenuButton/Label", inBox));
 }
+
+struct RunCase {
+  bool light;
+  int width, height;
+  const char* name;
+};
+
+class RunPicture : public PictureTest, public ::testing::WithParamInterface<RunCase> {};
+
+// A run a few seconds in: the sky of the track's theme in the look fills the top of the picture,
+// and the track's far end melts into it with no edge at the horizon. The full-size pictures are
+// only made when they are asked for (WOPPLE_PICTURES), to be looked at.
+TEST_P(RunPicture, TheTracksFarEndMeltsIntoTheThemesSky) {
+  const RunCase c = GetParam();
+  const char* dir = std::getenv("WOPPLE_PICTURES");
+  if (c.width > kWidth && !(dir && *dir)) GTEST_SKIP() << "full size only when pictures are asked for";
+  StartIn(c.light, c.width, c.height);
+  Send(GameConstants::ACTIVATE_MAIN_MENU_PANEL, false);
+  Send(GameConstants::ACTIVATE_GAME_PLAY, true);
+  Send(GameConstants::ACTIVATE_GAME_HUD_PANEL, true);
+  Frames(4);
+  const RgbImage run = Picture(std::string("run-") + c.name);
+  EXPECT_TRUE(Near(run.At(4, 4), ThemeSky(c.light).top, 8)) << "the top corner shows the top of the theme's sky";
+  // Where a point far ahead, level with the eye, lands: the track's far end is below it.
+  const Camera& camera = *Camera::Main(harness->world());
+  const Vec3 eye = camera.transform().position();
+  const Vec3 ahead = camera.transform().forward();
+  const Vec3 horizon = camera.WorldToScreenPoint(eye + glm::normalize(Vec3(ahead.x, 0, ahead.z)) * 500.0f,
+                                                 {static_cast<float>(c.width), static_cast<float>(c.height)});
+  const int row = c.height - 1 - static_cast<int>(horizon.y) + c.height / 100;  // just below the horizon
+  const uint8_t* track = run.At(c.width / 2, row);
+  const uint8_t* sky = run.At(c.width / 20, row);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(track[i], sky[i], 6) << "the far track against the sky beside it, channel " << i;
+  EXPECT_TRUE(Near(track, ThemeSky(c.light).horizon, 10)) << "in the horizon's colour";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLooks, RunPicture,
+                         ::testing::Values(RunCase{false, kWidth, kHeight, "dark"}, RunCase{true, kWidth, kHeight, "light"},
+                                           RunCase{false, 1080, 1920, "dark-1080"}, RunCase{true, 1080, 1920, "light-1080"}),
+                         [](const auto& info) { std::string n = info.param.name; std::replace(n.begin(), n.end(), '-', '_'); return n; });
 
 INSTANTIATE_TEST_SUITE_P(BothLooks, PictureInLook, ::testing::Values(LookCase{false, "dark"}, LookCase{true, "light"}),
                          [](const auto& info) { return std::string(info.param.name); });

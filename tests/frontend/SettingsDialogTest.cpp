@@ -107,8 +107,8 @@ TEST_F(SettingsDialogTest, TheLookSwitchStoresRecoloursAtOnceAndMarksMissionTenE
           << "the menu behind the dialog";
       EXPECT_EQ(SpriteOf("Canvas/GameOverPanel/BallsButton"), light ? "BallsPillButtonLight" : "BallsPillBoxDark")
           << "the results panel, hidden or not";
-      EXPECT_EQ(Camera::Main(harness->world())->backgroundColor,
-                light ? GameConstants::WHITE_COLOR : GameConstants::BLACK_COLOR);
+      harness->Step();  // the sky follows the look at the end of the frame of the switch, before it is drawn
+      EXPECT_EQ(Camera::Main(harness->world())->backgroundColor, ThemeSky(light).bottom);
       EXPECT_EQ(Part<ParticleSystem>("Warp").startColor, light ? (Color{0, 0, 0, 1}) : (Color{1, 1, 1, 1}))
           << "the warp particles";
     }

@@ -315,11 +315,11 @@ TEST_F(ShippedSkinTest, EachSkinOfTheGameSetsItsTableInBothLooks) {
       }
       World& w = harness->world();
       const Color red{1, 0, 0, 1};
-      const Color& lookWorld = light ? GameConstants::WHITE_COLOR : GameConstants::BLACK_COLOR;
-      const Color& world = skin.recoloursWorld ? lookWorld : red;
       const Color& contrast = skin.recoloursWorld ? (light ? kBlack : kWhite) : red;
-      EXPECT_EQ(Camera::Main(w)->backgroundColor, world) << skin.type << " " << look;
-      EXPECT_EQ(RenderSettings::Find(w)->fogColor, world) << skin.type << " " << look;
+      // The background and the fog are the track theme's sky in the look (the theme switcher
+      // gives them), so no skin of the game sets them.
+      EXPECT_EQ(Camera::Main(w)->backgroundColor, red) << skin.type << " " << look;
+      EXPECT_EQ(RenderSettings::Find(w)->fogColor, red) << skin.type << " " << look;
       EXPECT_EQ(Part<ParticleSystem>("Warp").startColor, contrast) << skin.type << " " << look;
       EXPECT_EQ(JumperMaterial().color, red) << skin.type << " " << look << ": the pads keep their own colour";
     }

@@ -1,5 +1,5 @@
 // The first main menu after a start shows the stored look: the menu loads it on activation and
-// its skin applies after that, recolouring the world with it.
+// its skin applies after that, and the world takes its track theme's sky in that look.
 #include <gtest/gtest.h>
 
 #include "GameScene.h"
@@ -32,9 +32,10 @@ TEST_P(StoredLookTest, TheFirstMenuAfterAStartShowsTheStoredLookAndANewInstallat
     const Image& balls = Part<Image>("Canvas/MainMenuPanel/Buttons/BallsButton");
     EXPECT_EQ(balls.sprite->path.stem().string(), c.light ? "BallsButtonLight" : "BallsButtonDark") << c.stored;
     World& w = harness->world();
-    const Color& world = c.light ? GameConstants::WHITE_COLOR : GameConstants::BLACK_COLOR;
-    EXPECT_EQ(Camera::Main(w)->backgroundColor, world) << c.stored;
-    EXPECT_EQ(RenderSettings::Find(w)->fogColor, world) << c.stored;
+    const SkyColours sky = ThemeSky(c.light);
+    EXPECT_EQ(Camera::Main(w)->backgroundColor, sky.bottom) << c.stored;
+    EXPECT_EQ(RenderSettings::Find(w)->fogColor, sky.horizon) << c.stored;
+    EXPECT_EQ(RenderSettings::Find(w)->skyTopColor, sky.top) << c.stored;
     const Color contrast = c.light ? Color{0, 0, 0, 1} : Color{1, 1, 1, 1};
     EXPECT_EQ(harness->Find("Warp")->GetComponent<ParticleSystem>()->startColor, contrast) << "the warp particles";
     std::string error;

@@ -72,6 +72,16 @@ Vec4 FogPlane(Vec3 forward, Vec3 eye, float start, float end) {
   return {f, -glm::dot(f, eye) - start / std::max(end - start, 1e-4f)};
 }
 
+// Where the horizon crosses the camera's picture, in its -1 (foot) to 1 (top) height: where a far
+// point level with the eye, straight ahead, lands; the middle when the camera looks straight down
+// or up.
+float HorizonHeight(const Mat4& viewProj, Vec3 forward, Vec3 eye, float far) {
+  const Vec3 level{forward.x, 0, forward.z};
+  if (glm::length(level) < 1e-4f) return 0;
+  const Vec4 clip = viewProj * Vec4(eye + glm::normalize(level) * far * 0.5f, 1);
+  return clip.w > 1e-4f ? clip.y / clip.w : 0;
+}
+
 float MaxScale(const Mat4& m) {
   return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
 }
@@ -116,7 +126,8 @@ SceneDrawer::MeshProgram::MeshProgram(bool textured, bool lightPerPixel)
               shaders::VariantSource(shaders::kMeshFragment, textured, lightPerPixel).c_str()),
       color(program.Uniform("uColor")),
       tiling(program.Uniform("uTiling")),
-      lit(program.Uniform("uLit")) {}
+      lit(program.Uniform("uLit")),
+      specular(program.Uniform("uSpecular")) {}
 
 SceneDrawer::SceneDrawer(GlResources& gl, TextRaster& text) : gl_(gl), textRaster_(text) {}
 
@@ -127,6 +138,7 @@ void SceneDrawer::SetView(GlProgram& program, bool mesh) const {
   program.Set("uFogColor", view_.fogColor);
   program.Set("uTexture", 0);
   if (!mesh) return;
+  program.Set("uEye", view_.eye);
   program.Set("uLightDirection", view_.lightDirection);
   program.Set("uLightColor", view_.lightColor);
   program.Set("uAmbient", view_.ambient);
@@ -172,6 +184,7 @@ void SceneDrawer::Draw(const World& world, Vec4 screen) {
   scene_ = std::make_shared<Scene>();
   Scene& scene = *scene_;
   Collect(world, scene);
+  shadows_ = FindBlobShadows(scene.meshes, scene.settings ? scene.settings->shadowFadeHeight : 10.0f);
   glEnable(GL_SCISSOR_TEST);
   if (!ClearsScreen(scene.cameras, screen)) {
     // Nothing clears the whole screen first: black, rather than last frame's pixels.
@@ -240,6 +253,9 @@ void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 scre
   view_.viewProj = view.viewProj;
   view_.fogPlane = rs && rs->fog ? FogPlane(rot * kForward, view.position, rs->fogStartDistance, rs->fogEndDistance) : Vec4(0);
   view_.fogColor = rs ? Rgb(rs->fogColor) : Vec3(0);
+  // A window in a panel (drawn over the interface) keeps its own background: the sky is the world's.
+  const bool sky = rs && rs->fog && rs->sky && !camera.overInterface;
+  view_.eye = view.position;
   view_.lightDirection = light ? glm::normalize(light->transform().forward()) : glm::normalize(Vec3(0.3f, -1, 0.5f));
   view_.lightColor = light ? Rgb(light->color) * light->intensity : Vec3(0);
   view_.ambient = rs ? Rgb(rs->ambientLight) : (light ? Vec3(0.4f) : Vec3(1));
@@ -265,6 +281,8 @@ void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 scre
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
+  DrawSkyAndShadows(view, static_cast<float>(w) / static_cast<float>(h), sky);
+  glEnable(GL_CULL_FACE);
   DrawMeshes(blended, view, true);
 
   // CPU-built geometry: both faces, fogged like the meshes.
@@ -334,6 +352,7 @@ void SceneDrawer::DrawMeshes(const std::vector<const MeshRenderer*>& list, const
     glUniform4f(p.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
     glUniform4f(p.tiling, mat.tiling.x, mat.tiling.y, mat.offset.x, mat.offset.y);
     glUniform1i(p.lit, mat.unlit ? 0 : 1);
+    glUniform2f(p.specular, mat.specular, mat.shininess);
     glBindTexture(GL_TEXTURE_2D, texture);
     instances_.clear();
     for (size_t i = begin; i < end; ++i) instances_.push_back(visible_[i].instance);
@@ -344,11 +363,60 @@ void SceneDrawer::DrawMeshes(const std::vector<const MeshRenderer*>& list, const
   }
 }
 
-void SceneDrawer::SetStreamState(GLuint texture, bool additive, bool round) {
+void SceneDrawer::DrawSkyAndShadows(const View& view, float aspect, bool sky) {
+  const RenderSettings* rs = view.scene->settings;
+  const Camera& camera = *view.camera;
+  const Vec3 forward = glm::normalize(glm::cross(view.right, view.up));
+  scratch_.clear();
+  if (sky) {
+    // A wall inside the far plane facing the camera, from a little below the horizon to the top of
+    // its picture, in two bands: from the foot's colour (the camera clears to it, so there is no
+    // edge) to the horizon's at the horizon's height, and on to the top's. Facing the camera, its
+    // colours run straight down the screen, so the gradient is exact. Below it the camera's clear
+    // is the sky: the track covers most of that, and the pixels a draw would test cost more than
+    // the sky's look gains there. Its middle texture coordinate keeps it whole under the shadows'
+    // disc.
+    const float depth = camera.farClipPlane * 0.9f, tanHalf = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    const float horizon = std::clamp(HorizonHeight(view.viewProj, forward, view.position, camera.farClipPlane), -1.0f, 1.0f);
+    const Vec3 centre = view.position + forward * depth;
+    const Vec3 across = view.right * (1.05f * depth * tanHalf * aspect), up = view.up * (depth * tanHalf);
+    auto colour = [](const Color& c) { return Color{c.r, c.g, c.b, 1}; };
+    const float heights[3] = {std::max(horizon - 2 * RenderSettings::kHaze, -1.0f), horizon, 1};
+    const Color colours[3] = {colour(rs->skyBottomColor), colour(rs->fogColor), colour(rs->skyTopColor)};
+    for (int band = 0; band < 2; ++band) {
+      const Vec3 low = centre + up * heights[band], high = centre + up * heights[band + 1];
+      const StreamVertex a{low - across, {0.5f, 0.5f}, colours[band]}, b{low + across, {0.5f, 0.5f}, colours[band]},
+          d{high + across, {0.5f, 0.5f}, colours[band + 1]}, e{high - across, {0.5f, 0.5f}, colours[band + 1]};
+      scratch_.insert(scratch_.end(), {a, b, d, a, d, e});
+    }
+  }
+  constexpr float kLift = 0.04f;  // over the surface, under the pads lying on it
+  for (const BlobShadow& s : shadows_) {
+    if (!view.Sees(s.caster->gameObject().layer()) || !view.Visible(s.centre, std::max(s.halfSize.x, s.halfSize.y)))
+      continue;
+    // Drawn without fog (the sky takes none): a shadow fades out into the fog instead.
+    const float fogged = rs ? rs->FogAmount(glm::dot(s.centre - view.position, forward)) : 0.0f;
+    if (fogged >= 1) continue;
+    Quad(scratch_, s.centre + Vec3(0, kLift, 0), {s.halfSize.x, 0, 0}, {0, 0, s.halfSize.y},
+         Color{0, 0, 0, s.strength * (1 - fogged)});
+    ++stats_.shadows;
+  }
+  if (scratch_.empty()) return;
+  // Dark to half way out, then soft: the caster hides the middle, its rim is what shows.
+  constexpr float kShadowSoftness = 0.5f;
+  glDisable(GL_CULL_FACE);
+  SetStreamState(gl_.white(), false, kShadowSoftness);
+  GlProgram& program = Stream(false);
+  program.Set("uFogPlane", Vec4(0));
+  gl_.DrawStream(scratch_);
+  program.Set("uFogPlane", view_.fogPlane);
+}
+
+void SceneDrawer::SetStreamState(GLuint texture, bool additive, float round) {
   GlProgram& program = Stream(texture != gl_.white());
   program.Use();
   program.Set("uAdditive", additive ? 1 : 0);
-  program.Set("uRound", round ? 1 : 0);
+  program.Set("uRound", round);
   glBindTexture(GL_TEXTURE_2D, texture);
   if (additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
   else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -375,7 +443,7 @@ void SceneDrawer::DrawParticles(const ParticleSystem& system, const View& view) 
     else Quad(scratch_, centre, view.right * half, view.up * half, c);
   }
   stats_.particles += static_cast<int>(system.particles().size());
-  SetStreamState(gl_.TextureOf(mat ? mat->mainTexture : nullptr), system.additive, !(mat && mat->mainTexture));
+  SetStreamState(gl_.TextureOf(mat ? mat->mainTexture : nullptr), system.additive, mat && mat->mainTexture ? 0.0f : 0.4f);
   gl_.DrawStream(scratch_);
 }
 
@@ -413,7 +481,7 @@ void SceneDrawer::DrawTrail(const TrailRenderer& trail, const View& view) {
     c0 = c1;
     u0 = u1;
   }
-  SetStreamState(gl_.TextureOf(mat ? mat->mainTexture : nullptr), false, false);
+  SetStreamState(gl_.TextureOf(mat ? mat->mainTexture : nullptr), false, 0.0f);
   gl_.DrawStream(scratch_);
 }
 
@@ -437,7 +505,7 @@ void SceneDrawer::DrawTextMesh(const TextMesh& text) {
   const StreamVertex a{at(x0, -h / 2), {0, 1}, c}, b{at(x0 + w, -h / 2), {1, 1}, c}, d{at(x0 + w, h / 2), {1, 0}, c},
       e{at(x0, h / 2), {0, 0}, c};
   scratch_.assign({a, b, d, a, d, e});
-  SetStreamState(t.id, false, false);
+  SetStreamState(t.id, false, 0.0f);
   gl_.DrawStream(scratch_);
 }
 

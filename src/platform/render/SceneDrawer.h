@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/render/BlobShadows.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GlResources.h"
 #include "platform/render/RasterCache.h"
@@ -30,6 +31,7 @@ class SceneDrawer {
     int meshesCulled = 0;
     int meshBatches = 0;  // draw calls for meshes
     int particles = 0;
+    int shadows = 0;  // blob shadows drawn, over every camera
     int screenClears = 0;  // clears of the whole screen that no camera's own clear made
   };
 
@@ -50,17 +52,21 @@ class SceneDrawer {
   // Opaque meshes go near to far in batches of one mesh and material; see-through ones far to
   // near, one by one.
   void DrawMeshes(const std::vector<const MeshRenderer*>& list, const View& view, bool blended);
+  // In one draw after the opaque meshes, without fog: the sky's gradient behind them (when `sky`),
+  // the depth test sparing the pixels they cover, and the blob shadows the camera sees.
+  void DrawSkyAndShadows(const View& view, float aspect, bool sky);
   void DrawParticles(const ParticleSystem& system, const View& view);
   void DrawTrail(const TrailRenderer& trail, const View& view);
   void DrawTextMesh(const TextMesh& text);
   // Binds the stream program for `texture` (the plain one for the white texture) and the texture,
   // and sets the blending.
-  void SetStreamState(GLuint texture, bool additive, bool round);
+  // `round` above 0 draws a disc softening over that much of its radius (see Shaders.h).
+  void SetStreamState(GLuint texture, bool additive, float round);
 
   // A variant of the mesh program (Shaders.h) with the locations of what each batch sets.
   struct MeshProgram {
     GlProgram program;
-    GLint color, tiling, lit;
+    GLint color, tiling, lit, specular;
     MeshProgram(bool textured, bool lightPerPixel);
   };
   static size_t MeshVariant(bool textured, bool lightPerPixel) { return (textured ? 2 : 0) + (lightPerPixel ? 1 : 0); }
@@ -69,7 +75,7 @@ class SceneDrawer {
   struct ViewState {
     Mat4 viewProj{1};
     Vec4 fogPlane{0};
-    Vec3 fogColor{0}, lightDirection{0}, lightColor{0}, ambient{0};
+    Vec3 fogColor{0}, lightDirection{0}, lightColor{0}, ambient{0}, eye{0};
   };
   void SetView(GlProgram& program, bool mesh) const;
   // The variants are compiled when first drawn with: the driver compiles and keeps machine code
@@ -95,6 +101,7 @@ class SceneDrawer {
   };
   std::vector<Visible> visible_;
   std::vector<MeshInstance> instances_;
+  std::vector<BlobShadow> shadows_;  // this frame's
 };
 
 }  // namespace wopple

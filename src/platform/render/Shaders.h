@@ -12,6 +12,7 @@ namespace wopple::shaders {
   "out float vFog;\n" \
   "float FogAt(vec3 world) { return dot(uFogPlane.xyz, world) + uFogPlane.w; }\n"
 
+
 // The StreamVertex layout of the streaming buffer, and the uv and colour passed on, shared by the
 // two vertex programs drawn from it.
 #define WOPPLE_STREAM_INPUTS_GLSL \
@@ -22,10 +23,13 @@ namespace wopple::shaders {
   "out vec4 vColor;\n"
 
 // Lit meshes, drawn instanced: one directional light plus ambient, a tinted and tiled main texture,
-// linear fog. Built in variants (VariantSource): TEXTURED samples the main texture (without it the
-// texture is white and nothing need be sampled), LIGHT_PER_PIXEL works the light out per pixel
-// from the interpolated normal. Without it the light is worked out per vertex, which is exact
-// where a triangle's three normals are the same (boxes, octahedra, prisms: flat faces).
+// linear fog (its colour is the sky's at the horizon, where the far end of the world meets it). Built in variants (VariantSource): TEXTURED samples the main texture
+// (without it the texture is white and nothing need be sampled), LIGHT_PER_PIXEL works the light
+// out per pixel from the interpolated normal, with the material's specular highlight (Blinn-Phong:
+// uSpecular is its strength and shininess; a strength of 0 draws none). Without it the light is
+// worked out per vertex, which is exact where a triangle's three normals are the same (boxes,
+// octahedra, prisms: flat faces), and there is no highlight: a flat face mirrors the light toward
+// the eye at one point at most.
 inline constexpr const char* kMeshVertex = WOPPLE_FOG_GLSL R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -42,6 +46,7 @@ uniform vec3 uAmbient;
 out vec2 vUv;
 #ifdef LIGHT_PER_PIXEL
 out vec3 vNormal;
+out vec3 vWorld;
 #else
 out vec4 vColor;  // the material's colour, lit
 #endif
@@ -51,6 +56,7 @@ void main() {
   vec3 normal = aNormalMatrix * aNormal;
 #ifdef LIGHT_PER_PIXEL
   vNormal = normal;
+  vWorld = world.xyz;
 #else
   vec3 light = vec3(1.0);
   if (uLit == 1) light = uAmbient + uLightColor * max(dot(normalize(normal), -uLightDirection), 0.0);
@@ -67,11 +73,14 @@ in float vFog;
 in vec2 vUv;
 #ifdef LIGHT_PER_PIXEL
 in vec3 vNormal;
+in vec3 vWorld;
 uniform vec4 uColor;
 uniform int uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec3 uEye;
+uniform vec2 uSpecular;  // strength, shininess
 #else
 in vec4 vColor;
 #endif
@@ -81,13 +90,24 @@ out vec4 fragColor;
 void main() {
 #ifdef LIGHT_PER_PIXEL
   vec3 light = vec3(1.0);
-  if (uLit == 1) light = uAmbient + uLightColor * max(dot(normalize(vNormal), -uLightDirection), 0.0);
+  vec3 highlight = vec3(0.0);
+  if (uLit == 1) {
+    vec3 n = normalize(vNormal);
+    light = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
+    if (uSpecular.x > 0.0) {
+      vec3 halfway = normalize(normalize(uEye - vWorld) - uLightDirection);
+      highlight = uLightColor * (uSpecular.x * pow(max(dot(n, halfway), 0.0), uSpecular.y));
+    }
+  }
   vec4 colour = vec4(uColor.rgb * light, uColor.a);
 #else
   vec4 colour = vColor;
 #endif
 #ifdef TEXTURED
   colour *= texture(uTexture, vUv);
+#endif
+#ifdef LIGHT_PER_PIXEL
+  colour.rgb += highlight;  // the light's own colour, over the texture
 #endif
   fragColor = vec4(mix(colour.rgb, uFogColor, clamp(vFog, 0.0, 1.0)), colour.a);
 }
@@ -117,7 +137,9 @@ in float vFog;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uRound;     // a soft disc instead of the texture's shape (plain particles)
+// Above 0: a disc over the quad instead of the texture's shape, its edge softening over this much of
+// its radius (plain particles, blob shadows).
+uniform float uRound;
 uniform int uAdditive;  // fog fades added light out instead of colouring it
 uniform vec3 uFogColor;
 out vec4 fragColor;
@@ -126,8 +148,9 @@ void main() {
 #ifdef TEXTURED
   c *= texture(uTexture, vUv);
 #endif
-  if (uRound == 1) c.a *= 1.0 - smoothstep(0.6, 1.0, length(vUv * 2.0 - 1.0));
-  if (c.a <= 0.004) discard;
+  // No discard of the clear pixels: nothing drawn here writes the depth, and without one the
+  // rasteriser tests the depth before shading, so a pixel behind the track costs nothing.
+  if (uRound > 0.0) c.a *= 1.0 - smoothstep(1.0 - uRound, 1.0, length(vUv * 2.0 - 1.0));
   float f = clamp(vFog, 0.0, 1.0);
   if (uAdditive == 1) c.a *= 1.0 - f;
   else c.rgb = mix(c.rgb, uFogColor, f);
