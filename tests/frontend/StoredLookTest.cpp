@@ -42,7 +42,7 @@ TEST_P(StoredLookTest, TheFirstMenuAfterAStartShowsTheStoredLookAndANewInstallat
     const auto pads = harness->runtime().assets().Get<Material>("Jumper", error);
     ASSERT_NE(pads, nullptr) << error;
     EXPECT_NE(pads->color, contrast) << "the pads keep a colour of their own in both looks";
-    EXPECT_NE(pads->color, world) << "the pads keep a colour of their own in both looks";
+    EXPECT_NE(pads->color, sky.bottom) << "the pads keep a colour of their own in both looks";
   }
 }
 
