@@ -7,7 +7,7 @@ namespace wopple {
 
 void RunTally::Rolling(double gameTime, int balance) {
   if (!run) {
-    run.emplace();
+    run = Open{};
     run->startBalance = balance;
   }
   if (run->rolling) return;
