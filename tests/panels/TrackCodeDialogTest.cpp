@@ -8,6 +8,10 @@
 #include "panels/TrackCodeDialogController.h"
 #include "shared/RunSeed.h"
 #include "shared/TrackCode.h"
+#include "testing/FrameDraws.h"
+#include "platform/render/InterfaceDrawer.h"
+#include "platform/render/Renderer.h"
+#include "platform/window/Presentation.h"
 
 using namespace wopple;
 using namespace wopple::testing;
@@ -113,6 +117,34 @@ TEST_F(TrackCodeDialogTest, TextTypedWhileItIsClosedDoesNothing) {
   Open();
   EXPECT_EQ(Field(), "_") << "it opens empty again, and heard nothing while closed";
   EXPECT_FALSE(GameController::isGameRunning);
+}
+
+// Drawn offscreen in both looks, open with a message showing: it adds few draw calls to the menu's
+// frame (its pictures and glyphs share the interface's atlas).
+TEST_F(TrackCodeDialogTest, DrawnInBothLooksInFewDrawCalls) {
+  for (const bool light : {false, true}) {
+    SCOPED_TRACE(light ? "light" : "dark");
+    std::unique_ptr<Presentation> presentation;
+    Boot("Game", [&] {
+      presentation = DrawOffscreen(540, 960);
+      DataStorage::StoreEnableLightMode(light ? 1 : 0);
+    });
+    const auto frameDraws = [&] { return MostDrawCallsAFrame(*presentation); };
+    // Past the splash, with the menu's pictures and glyphs made.
+    harness->StepSeconds(6);
+    for (int i = 0; i < 60 * 60 && !world().GetService<Renderer>()->interface().warmIdle(); ++i) presentation->RunFrame();
+    ASSERT_TRUE(Shown("Canvas/MainMenuPanel"));
+    const uint64_t menu = frameDraws();
+    Open();
+    Type("NOPE");
+    Press(Key::Return);
+    harness->StepSeconds(3);  // past its growth and the sizes the caches keep from it
+    const uint64_t withDialog = frameDraws();
+    EXPECT_EQ(Message(), TrackCodeDialogController::kRefused);
+    std::cout << "draw calls a frame: menu " << menu << ", with the track code dialog " << withDialog << "\n";
+    EXPECT_LE(withDialog, menu + 30);
+    presentation.reset();
+  }
 }
 
 }  // namespace
