@@ -3,7 +3,7 @@
 # dark and the light look, and writes them to a folder with stable names (SIZE-LOOK-SCREEN.png,
 # e.g. 540x960-dark-menu.png), with the list of what was written in pictures.txt:
 #   scripts/pictures.sh [FOLDER]    (default: pictures/ under the build folder)
-# Screens: splash, menu, run-5s, run-60s, jump, crash, continue, mission, results, settings,
+# Screens: splash, menu, code (the track code dialog), run-5s, run-60s, jump, crash, continue, mission, results, settings,
 # balls, balls-short (a ball the balance cannot pay for), signin, leaderboard, share, rate, video.
 # The pictures come from the picture test (tests/pictures), which also checks each of them.
 set -euo pipefail

@@ -26,6 +26,7 @@ void ScreenController::Awake() {
   OnMessage(C::ACTIVATE_DIAMONDS_REWARD_DIALOG, &ScreenController::ActivateDiamondsRewardDialog);
   OnMessage(C::ACTIVATE_PAUSE_PANEL, &ScreenController::ActivatePausePanel);
   OnMessage(C::ACTIVATE_STATS_DIALOG, &ScreenController::ActivateStatsDialog);
+  OnMessage(C::ACTIVATE_TRACK_CODE_DIALOG, &ScreenController::ActivateTrackCodeDialog);
 }
 
 void ScreenController::ActivateMainMenuPanel(bool on) {
@@ -79,6 +80,12 @@ void ScreenController::ActivateDiamondsRewardDialog(bool on) {
 void ScreenController::ActivateStatsDialog(bool on) {
   SetShown(statsDialog, on);
   SetBoth(on, T::STATS_DIALOG);
+}
+
+// Opened from the main menu only, so closing it hands the back key back to the menu.
+void ScreenController::ActivateTrackCodeDialog(bool on) {
+  SetShown(trackCodeDialog, on);
+  sceneType = on ? T::TRACK_CODE_DIALOG : T::MAIN_MENU_PANEL;
 }
 
 // A run is being played: its ball rolls (not in the crash's half second, the continue dialog or

@@ -21,6 +21,7 @@ class ScreenController : public Behaviour {
     DIAMONDS_REWARD_DIALOG = 9,
     SPLASH_PANEL = 10,
     STATS_DIALOG = 11,
+    TRACK_CODE_DIALOG = 12,
   };
   static inline SceneType sceneType = SceneType::MAIN_MENU_PANEL;
 
@@ -36,6 +37,7 @@ class ScreenController : public Behaviour {
   void ActivateGameSplashPanel(bool on);
   void ActivateDiamondsRewardDialog(bool on);
   void ActivateStatsDialog(bool on);
+  void ActivateTrackCodeDialog(bool on);
   // Opens only during a run being played, and never while a video holds the game time; the back
   // key keeps acting on the run (nothing).
   void ActivatePausePanel(bool on);
@@ -58,7 +60,8 @@ class ScreenController : public Behaviour {
         .Add("gameSplashPanel", &ScreenController::gameSplashPanel)
         .Add("diamondsRewardDialog", &ScreenController::diamondsRewardDialog)
         .Add("pausePanel", &ScreenController::pausePanel)
-        .Add("statsDialog", &ScreenController::statsDialog);
+        .Add("statsDialog", &ScreenController::statsDialog)
+        .Add("trackCodeDialog", &ScreenController::trackCodeDialog);
   }
 
  private:
@@ -80,6 +83,7 @@ class ScreenController : public Behaviour {
   ObjectRef diamondsRewardDialog;
   ObjectRef pausePanel;
   ObjectRef statsDialog;
+  ObjectRef trackCodeDialog;
 };
 
 }  // namespace wopple

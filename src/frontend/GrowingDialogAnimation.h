@@ -64,10 +64,16 @@ struct StatsDialogGrowth {
   static constexpr float kDelay = 0;
   static constexpr bool kUnscaled = false;
 };
+struct TrackCodeDialogGrowth {
+  static constexpr const char* kElement = "trackCodeDialog";
+  static constexpr float kDelay = 0;
+  static constexpr bool kUnscaled = false;
+};
 using MissionCompleteAnimation = GrowingDialogAnimation<MissionCompleteDialogGrowth>;
 using DiamondsRewardAnimation = GrowingDialogAnimation<DiamondsRewardDialogGrowth>;
 using QuitAnimation = GrowingDialogAnimation<QuitDialogGrowth>;
 using PauseAnimation = GrowingDialogAnimation<PauseDialogGrowth>;
 using StatsAnimation = GrowingDialogAnimation<StatsDialogGrowth>;
+using TrackCodeAnimation = GrowingDialogAnimation<TrackCodeDialogGrowth>;
 
 }  // namespace wopple

@@ -16,6 +16,7 @@
 #include "frontend/SettingsDialogController.h"
 #include "frontend/SettingsLightModeDetector.h"
 #include "frontend/StatsLightModeDetector.h"
+#include "frontend/TrackCodeLightModeDetector.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace wopple {
@@ -43,6 +44,8 @@ constexpr std::tuple kComponents{
     ComponentName<PauseAnimation>{"PauseAnimation"},
     ComponentName<StatsLightModeDetector>{"StatsLightModeDetector"},
     ComponentName<StatsAnimation>{"StatsAnimation"},
+    ComponentName<TrackCodeAnimation>{"TrackCodeAnimation"},
+    ComponentName<TrackCodeLightModeDetector>{"TrackCodeLightModeDetector"},
     ComponentName<OverlaysLook>{"OverlaysLook"},
 };
 }  // namespace

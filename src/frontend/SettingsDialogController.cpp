@@ -35,6 +35,7 @@ const std::array<PanelButton<SettingsDialogController>, 3> kButtons{{
 void SettingsDialogController::DeclareFields(FieldList<SettingsDialogController>& f) {
   using C = SettingsDialogController;
   f.Add("soundToggle", &C::soundToggle)
+      .Add("ghostToggle", &C::ghostToggle)
       .Add("lightModeToggle", &C::lightModeToggle)
       .Add("musicSlider", &C::musicSlider)
       .Add("effectsSlider", &C::effectsSlider)
@@ -48,6 +49,7 @@ void SettingsDialogController::Awake() {
   settingsLightModeDetector = gameObject().GetComponent<SettingsLightModeDetector>();
   // The switches answer the player's own changes only; Init sets them without a report.
   if (Toggle* t = soundToggle.Get()) t->onValueChanged = [this](bool) { OnSoundToggleClick(); };
+  if (Toggle* t = ghostToggle.Get()) t->onValueChanged = [this](bool) { OnGhostToggleClick(); };
   if (Toggle* t = lightModeToggle.Get()) t->onValueChanged = [this](bool) { OnLightModeToggleClick(); };
   if (Slider* s = musicSlider.Get()) {
     s->onValueChanged = [this](float v) { OnMusicVolumeChanged(v); };
@@ -65,6 +67,7 @@ void SettingsDialogController::Init() {
   if (SettingsLightModeDetector* skin = settingsLightModeDetector.Get()) skin->ApplyLightModeSettings();
   if (Toggle* t = soundToggle.Get())
     if (const SoundManager* sound = SoundManager::Instance()) t->SetIsOnWithoutNotify(sound->EnableSound());
+  if (Toggle* t = ghostToggle.Get()) t->SetIsOnWithoutNotify(DataStorage::RetrieveEnableGhost() == GameConstants::GAME_ON);
   if (const SoundManager* sound = SoundManager::Instance()) {
     const float full = GameConstants::FULL_VOLUME;
     if (Slider* s = musicSlider.Get()) s->SetValueWithoutNotify(static_cast<float>(sound->MusicVolume()) / full);
@@ -103,6 +106,13 @@ void SettingsDialogController::OnSoundToggleClick() {
     DataStorage::StoreEnableSound(GameConstants::GAME_OFF);
   }
   if (sound) sound->EnableSound(on);
+}
+
+void SettingsDialogController::OnGhostToggleClick() {
+  PlayClick();
+  // Only stored: the next run reads it as it starts, and a ghost already rolling finishes its run.
+  const bool on = ghostToggle && ghostToggle->isOn();
+  DataStorage::StoreEnableGhost(on ? GameConstants::GAME_ON : GameConstants::GAME_OFF);
 }
 
 void SettingsDialogController::OnLightModeToggleClick() {

@@ -11,9 +11,9 @@
 namespace wopple {
 
 // The settings dialog over the main menu or the results panel: the sound switch, the music and
-// effects volumes, the look switch, the like and rate links, and the close button. It keeps
-// nothing of its own: the switches and sliders show the current settings each time it opens; a
-// switch is stored at once, a volume is heard while it is dragged and stored when let go.
+// effects volumes, the ghost switch (the best run's ghost in a run), the look switch, the like and
+// rate links, and the close button. It keeps nothing of its own: the switches and sliders show the
+// current settings each time it opens; a switch is stored at once, a volume is heard while it is dragged and stored when let go.
 // Its buttons are found by name in its box: "Dialog/Close", "Dialog/Like" and "Dialog/Rate".
 class SettingsDialogController : public Behaviour {
  public:
@@ -25,6 +25,7 @@ class SettingsDialogController : public Behaviour {
   void OnEffectsVolumeChanged(float value);
   void OnMusicVolumeCommitted(float value);
   void OnEffectsVolumeCommitted(float value);
+  void OnGhostToggleClick();
   void OnLightModeToggleClick();
   void OnFacebookLikeButtonClick();
   void OnRateGameButtonClick();
@@ -41,6 +42,7 @@ class SettingsDialogController : public Behaviour {
 
   Ref<SettingsLightModeDetector> settingsLightModeDetector;
   Ref<Toggle> soundToggle;
+  Ref<Toggle> ghostToggle;
   Ref<Toggle> lightModeToggle;
   Ref<Slider> musicSlider;
   Ref<Slider> effectsSlider;

@@ -23,7 +23,7 @@ namespace wopple {
 using C = GameConstants;
 
 namespace {
-const std::array<PanelButton<MainMenuPanelController>, 7> kButtons{{
+const std::array<PanelButton<MainMenuPanelController>, 8> kButtons{{
     {"Buttons/BallsButton", &MainMenuPanelController::OnBallsButtonClick},
     {"Buttons/SettingsButton", &MainMenuPanelController::OnSettingsButtonClick},
     {"Buttons/LeaderboardButton", &MainMenuPanelController::OnLeaderboardButtonClick},
@@ -32,6 +32,7 @@ const std::array<PanelButton<MainMenuPanelController>, 7> kButtons{{
     {"StatsButton", &MainMenuPanelController::OnStatsButtonClick},
     // After the row of buttons, so the pad's focus starts on the row as before.
     {"DailyButton", &MainMenuPanelController::OnDailyButtonClick},
+    {"CodeButton", &MainMenuPanelController::OnCodeButtonClick},
 }};
 }  // namespace
 
@@ -110,6 +111,12 @@ void MainMenuPanelController::OnDailyButtonClick() {
   const int64_t today = TodayUtc();
   RunSeed::AskDaily(DailySeed(today), static_cast<int>(today));
   OnPlayButtonClick();
+}
+
+// A track shared by its code: typed in a dialog of its own.
+void MainMenuPanelController::OnCodeButtonClick() {
+  PlayButtonClick();
+  SendScreenMessage(world(), C::ACTIVATE_TRACK_CODE_DIALOG, true);
 }
 
 void MainMenuPanelController::OnBallsButtonClick() {

@@ -22,6 +22,7 @@ class MainMenuPanelController : public Behaviour {
   void OnPlayButtonClick();
   Routine LoadGamePlay();
   void OnDailyButtonClick();
+  void OnCodeButtonClick();
   void OnBallsButtonClick();
   void OnSettingsButtonClick();
   void OnStatsButtonClick();

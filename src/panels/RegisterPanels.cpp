@@ -5,6 +5,7 @@
 #include "panels/DiamondsRewardDialogController.h"
 #include "panels/GameOverPanelController.h"
 #include "panels/StatsDialogController.h"
+#include "panels/TrackCodeDialogController.h"
 #include "panels/MainMenuPanelController.h"
 #include "panels/MissionCompleteDialogController.h"
 #include "panels/PausePanelController.h"
@@ -18,6 +19,7 @@ constexpr std::tuple kComponents{
     ComponentName<MainMenuPanelController>{"MainMenuPanelController"},
     ComponentName<GameOverPanelController>{"GameOverPanelController"},
     ComponentName<StatsDialogController>{"StatsDialogController"},
+    ComponentName<TrackCodeDialogController>{"TrackCodeDialogController"},
     ComponentName<ContinueGameDialogController>{"ContinueGameDialogController"},
     ComponentName<MissionCompleteDialogController>{"MissionCompleteDialogController"},
     ComponentName<DiamondsRewardDialogController>{"DiamondsRewardDialogController"},

@@ -39,6 +39,7 @@ void BackButtonController::Update() {
     case T::MISSION_COMPLETE_DIALOG: SendScreenMessage(world(), C::ACTIVATE_MISSION_COMPLETE_DIALOG, false); break;
     case T::DIAMONDS_REWARD_DIALOG: SendScreenMessage(world(), C::ACTIVATE_DIAMONDS_REWARD_DIALOG, false); break;
     case T::STATS_DIALOG: SendScreenMessage(world(), C::ACTIVATE_STATS_DIALOG, false); break;
+    case T::TRACK_CODE_DIALOG: SendScreenMessage(world(), C::ACTIVATE_TRACK_CODE_DIALOG, false); break;
     default: break;  // during a run, the crash pause and the continue dialog the back key does nothing
   }
 }

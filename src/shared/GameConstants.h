@@ -33,6 +33,7 @@ struct GameConstants {
   // The pause panel over a run; with true it opens only while a run is being played.
   static constexpr const char* ACTIVATE_PAUSE_PANEL = "ActivatePausePanel";
   static constexpr const char* ACTIVATE_STATS_DIALOG = "ActivateStatsDialog";
+  static constexpr const char* ACTIVATE_TRACK_CODE_DIALOG = "ActivateTrackCodeDialog";
 
   // Stored keys. The light-mode key keeps its historical spelling: stored data depends on it.
   static constexpr const char* PLAYER_PREF_BEST_SCORE = "BestScore";

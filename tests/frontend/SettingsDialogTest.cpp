@@ -15,6 +15,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIRect.h"
 #include "services/GameLinks.h"
+#include "testing/TempDir.h"
 
 using namespace wopple;
 using namespace wopple::testing;
@@ -33,6 +34,7 @@ class SettingsDialogTest : public GameScene {
   bool IsOpen() { return Get(kDialog).activeSelf(); }
   Toggle& SoundToggle() { return Part<Toggle>(kBox + "/SoundToggle"); }
   Toggle& LightToggle() { return Part<Toggle>(kBox + "/LightModeToggle"); }
+  Toggle& GhostToggle() { return Part<Toggle>(kBox + "/GhostToggle"); }
   void Tap(const char* button) { Part<Button>(kBox + "/" + button).Click(); }
   std::string SpriteOf(const std::string& path) { return Part<Image>(path).sprite->path.stem().string(); }
   std::string DialogSprite() { return SpriteOf(kBox); }
@@ -173,6 +175,31 @@ TEST_F(SettingsDialogTest, APlayersTapOnTheSwitchReachesIt) {
   harness->Click(r.center());
   EXPECT_FALSE(SoundToggle().isOn());
   EXPECT_FALSE(sound->EnableSound());
+}
+
+// The ghost switch shows what the store holds, a player's tap on it is stored at once and clicks,
+// and the game started again over the same file shows it as it was left.
+TEST_F(SettingsDialogTest, TheGhostSwitchShowsTheStoredStateStoresATapAtOnceAndSurvivesARestart) {
+  TempDir data;
+  Harness::Options o;
+  o.dataDir = data.path();
+  for (const bool stored : {true, false, true}) {  // a fresh store has the ghost on
+    SCOPED_TRACE(stored ? "stored on" : "stored off");
+    harness.reset();  // one game at a time over the store
+    harness = std::make_unique<Harness>(o);
+    StartGame();
+    Open();
+    EXPECT_EQ(GhostToggle().isOn(), stored);
+    EXPECT_EQ(SpriteOf(kBox + "/GhostToggle"), "GhostOffDark");
+    EXPECT_EQ(Part<Image>(kBox + "/GhostToggle/On").enabled(), stored) << "the switch's picture";
+    LetTheClickEnd();
+    harness->Click(Part<UIRect>(kBox + "/GhostToggle").ScreenRect({540, 960}).center());
+    EXPECT_EQ(GhostToggle().isOn(), !stored);
+    EXPECT_EQ(DataStorage::RetrieveEnableGhost(), stored ? GameConstants::GAME_OFF : GameConstants::GAME_ON)
+        << "stored at the tap";
+    EXPECT_TRUE(Clicked());
+    Tap("Close");
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The fixed set of pictures of the game, drawn offscreen at the phone's 540 x 960 and at
-// 1080 x 1920, in the dark and the light look: the splash, the menu, a run at 5 s and at 60 s, a
+// 1080 x 1920, in the dark and the light look: the splash, the menu, the track code dialog, a run at 5 s and at 60 s, a
 // jump, a crash, the continue dialog, the mission dialog, the results, the settings, the ball
 // panel (and a ball it cannot pay for), and the desktop's own screens (the rewarded video, the
 // sign-in, the leaderboard, what share and rate show). The game is the shipped content on a store
@@ -150,6 +150,18 @@ TEST_P(PicturesTest, TheFixedSetIsDrawnWholeAndLaidOut) {
   Between("Canvas/MainMenuPanel/Title", 0.5f, 0.95f, "menu: the title in the upper half");
   Between("Canvas/MainMenuPanel/TopBar/Diamonds", 0.85f, 1, "menu: the balance at the top");
 
+  // The track code dialog, with a refused code and its message.
+  Tap("Canvas/MainMenuPanel/CodeButton");
+  harness->StepSeconds(0.2);
+  for (const char c : std::string("ABCD-EFGH-2")) harness->input().InjectText(std::string_view(&c, 1));
+  harness->Step();
+  Tap("Canvas/TrackCodeDialog/Box/Play");
+  harness->StepSeconds(0.5);
+  PictureOf("code", "Canvas/TrackCodeDialog");
+  Between("Canvas/TrackCodeDialog/Box", 0.3f, 0.7f, "code: the box in the middle");
+  Tap("Canvas/TrackCodeDialog/Box/Close");
+  harness->StepSeconds(0.5);
+
   // The autopilot taps the menu's background and steers the run; two seconds after the second
   // picture it lets the ball go, to meet what comes.
   Autopilot::Settings steering;
@@ -269,7 +281,7 @@ TEST_P(PicturesTest, TheFixedSetIsDrawnWholeAndLaidOut) {
   Tap("Canvas/GameOverPanel/EarnDiamondsButton");
   harness->StepSeconds(2);
   PictureOfWhatOpened("video", before, true);
-  EXPECT_EQ(taken, 17);
+  EXPECT_EQ(taken, 18);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PicturesTest,

@@ -378,20 +378,35 @@ TEST(DailyRun, TheMenuButtonPlaysTheDaysTrackAndKeepsItsOwnBest) {
 
 namespace {
 
+// A player's tap in the middle of an object on screen, then a moment for what it opens.
+void TapOn(Harness& h, std::string_view path) {
+  const GameObject* o = h.Find(path);
+  ASSERT_NE(o, nullptr) << path;
+  h.Click(o->GetComponent<UIRect>()->ScreenRect(h.input().screenSize()).center());
+  h.StepSeconds(0.6);
+}
+
 // On a track whose best run is kept, a see-through ghost rolls that run's path in its ball's look;
 // it changes nothing of the run (the run's replay, made without it, still verifies), and switched
-// off it does not come.
+// off in the settings (from the results panel, before the next run) it does not come.
 TEST(Ghost, TheBestRunsGhostRollsItsPathOnTheSameTrackAndChangesNothing) {
   for (bool on : {true, false}) {
     SCOPED_TRACE(on ? "on" : "off");
     Harness h = Game(12);
-    if (!on) DataStorage::StoreEnableGhost(GameConstants::GAME_OFF);
     RunSeed::track = 4242;
     Autopilot pilot(h.world(), Autopilot::Settings{5});
     const auto best = ReplayRecorder::BestFile(h.dataDir());
     Play(h, pilot, {1 / 60.0}, [&] { return std::filesystem::exists(best); });
     const auto first = Read(best);
     ASSERT_TRUE(first);
+    if (!on) {
+      Play(h, pilot, {1 / 60.0}, [&] { return pilot.screen() == Screen::Results; });
+      h.StepSeconds(3);  // the panel's buttons come in
+      TapOn(h, "Canvas/GameOverPanel/Buttons/SettingsButton");
+      TapOn(h, "Canvas/SettingsDialog/Dialog/GhostToggle");
+      TapOn(h, "Canvas/SettingsDialog/Dialog/Close");
+      ASSERT_EQ(DataStorage::RetrieveEnableGhost(), GameConstants::GAME_OFF) << "switched off by the taps";
+    }
     // The next run, on the same track: a ghost a second into it.
     Play(h, pilot, {1 / 60.0}, [&] { return GameController::isGameRunning; });
     h.StepSeconds(1);

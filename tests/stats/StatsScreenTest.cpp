@@ -12,7 +12,7 @@
 #include "panels/GameScene.h"
 #include "panels/StatsDialogController.h"
 #include "platform/capture/Png.h"
-#include "platform/render/GlObjects.h"
+#include "testing/FrameDraws.h"
 #include "platform/render/InterfaceDrawer.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
@@ -212,15 +212,7 @@ TEST_P(StatsScreen, DrawnAtBothSizesInFewDrawCalls) {
   for (const auto [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     BootWithStats(width, height, true);
-    const auto frameDraws = [&] {
-      uint64_t most = 0;
-      for (int i = 0; i < 30; ++i) {
-        const uint64_t before = gl::Counted().drawCalls;
-        presentation->RunFrame();
-        most = std::max(most, gl::Counted().drawCalls - before);
-      }
-      return most;
-    };
+    const auto frameDraws = [&] { return MostDrawCallsAFrame(*presentation); };
     // The splash's seconds make the panels' pictures and glyphs on a phone's screen; counted once
     // that is done (a bigger screen has no warm-up).
     if (width <= 1024) {

@@ -114,6 +114,8 @@ void Input::Advance() {
   for (Button& b : mouse_) b.down = b.up = false;
   for (Button& b : keys_) b.down = b.up = false;
   focusLost_ = std::exchange(focusLostQueued_, false);
+  text_.swap(textQueued_);
+  textQueued_.clear();
   steeringClaimedBefore_ = steeringClaimed_;
   steeringClaimed_ = false;
   std::erase_if(touches_, [](const Touch& t) { return IsFinal(t.phase); });

@@ -3,6 +3,8 @@
 #include <deque>
 #include <functional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/EngineService.h"
@@ -71,6 +73,17 @@ class Input : public EngineService {
   void ClaimSteering() { steeringClaimed_ = true; }
   bool SteeringClaimed() const { return steeringClaimed_ || steeringClaimedBefore_; }
 
+  // Text typed in this frame (UTF-8), while a text field wants it: each Backspace is a "\b".
+  // Text is no part of a replay: a field takes it between runs, never during one.
+  const std::string& text() const { return text_; }
+  // A text field has the focus: the window then turns on its text input (a phone shows its
+  // keyboard). Text injected while nothing wants it is dropped.
+  void WantText(bool on) {
+    textWanted_ = on;
+    if (!on) textQueued_.clear();
+  }
+  bool TextWanted() const { return textWanted_; }
+
   Vec2 screenSize() const { return screenSize_; }
   int screenWidth() const { return static_cast<int>(screenSize_.x); }
   int screenHeight() const { return static_cast<int>(screenSize_.y); }
@@ -95,6 +108,10 @@ class Input : public EngineService {
   void InjectKey(Key key, bool down, int source = 0);
   // A phone's back button: a press and release of Escape.
   void InjectBack();
+  // Typed text (UTF-8, "\b" for a Backspace), seen in the next frame's text().
+  void InjectText(std::string_view utf8) {
+    if (textWanted_ && !heldForReplay_) textQueued_ += utf8;
+  }
   // The window lost the focus, or was minimised or hidden (seen as FocusLost for one frame).
   void InjectFocusLost() {
     if (!heldForReplay_) focusLostQueued_ = true;
@@ -179,6 +196,9 @@ class Input : public EngineService {
   std::vector<Event> injected_;  // kept between frames: no allocation in a frame like the last
   size_t carried_ = 0;  // events the last frame left waiting, at the queue's front
   bool heldForReplay_ = false;
+  std::string text_;        // this frame's
+  std::string textQueued_;  // injected since
+  bool textWanted_ = false;
 };
 
 }  // namespace wopple

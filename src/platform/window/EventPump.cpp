@@ -33,6 +33,11 @@ EventPump::Point EventPump::ToScreen(float wx, float wy) const {
 
 bool EventPump::Pump() {
   bool running = true;
+  // The text input follows the game's text field (on a phone it brings up the keyboard).
+  if (input_ && input_->TextWanted() != static_cast<bool>(SDL_IsTextInputActive())) {
+    if (input_->TextWanted()) SDL_StartTextInput();
+    else SDL_StopTextInput();
+  }
   SDL_Event event;
   while (SDL_PollEvent(&event))
     if (!Handle(event)) running = false;
@@ -58,6 +63,7 @@ bool EventPump::Handle(const SDL_Event& e) {
         window_->ToggleFullscreen();
         return true;
       }
+      if (input_ && down && key == SDLK_BACKSPACE) input_->InjectText("\b");  // repeats too, as a field deletes
       if (!input_ || e.key.repeat) return true;
       if (key == SDLK_AC_BACK) {
         if (down) input_->InjectBack();
@@ -66,6 +72,9 @@ bool EventPump::Handle(const SDL_Event& e) {
       if (auto k = KeyFromName(SDL_GetKeyName(key))) input_->InjectKey(*k, down);
       return true;
     }
+    case SDL_TEXTINPUT:
+      if (input_) input_->InjectText(e.text.text);
+      return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       // A touch screen's fingers arrive as finger events; SDL's mouse copies of them are skipped.
