@@ -321,6 +321,14 @@ int main(int argc, char** argv) {
     ro.withStore = !options->checkContent;
     ro.desktopServices = !options->headless && !options->offscreen && !options->checkContent;
     wopple::GameRuntime game(ro);
+    // What acts on the world (the replay's player, the autopilot) lets go of it before it goes.
+    struct LetGoFirst {
+      Playthrough& play;
+      ~LetGoFirst() {
+        play.player.reset();
+        play.autopilot.reset();
+      }
+    } letGoFirst{play};
     if (options->checkContent) {
       if (std::vector<std::string> problems = game.CheckDrawings(); !problems.empty())
         throw wopple::ContentError(std::move(problems));

@@ -261,20 +261,23 @@ void InterfaceDrawer::Warm(const World& world, Vec2 screenPixels, double budgetM
   const auto start = std::chrono::steady_clock::now();
   auto spent = [&] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(); };
   bool left = false;  // something was left for the next frame
-  // It only fills the room left on the first page, short of its top rows: a page more for it would leave drawing short
-  // of its budget, have it empty pages in use and split a panel over pages (more draw calls).
+  int made = 0;  // at least one a frame, however slow the walk to it, so the warm-up ends
+  // It only fills the room left on the first page, short of its top rows: a page more for it
+  // would leave drawing short of its budget, have it empty pages in use and split a panel over
+  // pages (more draw calls).
   auto warm = [&](const std::string& key, int w, int h, auto&& make) {
     if (atlas_.Has(key) || !warmed_.insert(key).second) return;
     if (atlas_.sharedPages() > 1 || !atlas_.Fits(w, h, kWarmShare)) {
       warmed_.erase(key);
       return;
     }
-    if (left || spent() > budgetMs) {
+    if (left || (made > 0 && spent() > budgetMs)) {
       warmed_.erase(key);
       left = true;
       return;
     }
     make();
+    ++made;
     ++warmRasterisations_;
   };
   for (const Canvas* canvas : CanvasesInDrawOrder(world))
