@@ -14,6 +14,12 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   // Sprites drawn by the tests are kept in a cache folder of the tests' own, not the user's.
   setenv("XDG_CACHE_HOME", (std::filesystem::temp_directory_path() / "wopple-tests-cache").c_str(), 0);
+#if defined(__SANITIZE_ADDRESS__)
+  // Under the sanitizer, Mesa's shader cache is off: the leak check's thread tracer crashed at a
+  // test binary's exit in whole-suite runs ("Tracer caught signal 11"), and the cache's writer
+  // thread, busy as the binary exits, is the likeliest thread to trip it.
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+#endif
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
