@@ -22,20 +22,14 @@
 #include "platform/render/GlObjects.h"
 #include "platform/window/Presentation.h"
 
+#include "BenchDataDir.h"
+
 using namespace wopple;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// A store folder of its own for each game booted here, removed afterwards.
-struct DataDir {
-  std::filesystem::path path;
-  DataDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wopple-bench-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~DataDir() { std::filesystem::remove_all(path); }
-};
+using bench::DataDir;
 
 std::unique_ptr<GameRuntime> Boot(const DataDir& dir, uint64_t seed) {
   RuntimeOptions options;
@@ -145,9 +139,10 @@ BENCHMARK(BM_OffscreenFrameAtTopSpeed)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(300);
 
-// From nothing to the first drawn frame of the game: content read and checked, the store
-// opened, the offscreen surface made, the first scene built and drawn.
-void BM_StartupToFirstDrawnFrame(benchmark::State& state) {
+// From nothing to a drawn frame: content read and checked, the store opened, the offscreen
+// surface made, the loading scene built, then frames (at most 60) until `shown` holds.
+template <class Shown>
+void TimeStartupUntil(benchmark::State& state, Shown&& shown, const char* never) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   for (auto _ : state) {
     DataDir dir;
@@ -158,10 +153,17 @@ void BM_StartupToFirstDrawnFrame(benchmark::State& state) {
     auto presentation = Presentation::Open(game->world(), options);
     game->LoadScene("Loading");
     presentation->RunFrame();
+    for (int i = 0; i < 60 && !shown(*game); ++i) presentation->RunFrame();
     glFinish();
     const std::chrono::duration<double> took = Clock::now() - start;
     state.SetIterationTime(took.count());
+    if (!shown(*game)) state.SkipWithError(never);
   }
+}
+
+// From nothing to the first drawn frame of the game.
+void BM_StartupToFirstDrawnFrame(benchmark::State& state) {
+  TimeStartupUntil(state, [](const GameRuntime&) { return true; }, "");
 }
 BENCHMARK(BM_StartupToFirstDrawnFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -169,21 +171,9 @@ BENCHMARK(BM_StartupToFirstDrawnFrame)->UseManualTime()->Unit(benchmark::kMillis
 // game scene built and drawn with the splash's logo and the studio's name (a scene is built at
 // the start of a frame, so the frame that makes the logo draws it).
 void BM_StartupToSplashShown(benchmark::State& state) {
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  for (auto _ : state) {
-    DataDir dir;
-    const auto start = Clock::now();
-    auto game = Boot(dir, 1);
-    PresentationOptions options;
-    options.offscreen = true;
-    auto presentation = Presentation::Open(game->world(), options);
-    game->LoadScene("Loading");
-    for (int i = 0; i < 60 && !game->world().Find("Canvas/SplashPanel"); ++i) presentation->RunFrame();
-    glFinish();
-    const std::chrono::duration<double> took = Clock::now() - start;
-    state.SetIterationTime(took.count());
-    if (!game->world().Find("Canvas/SplashPanel")) state.SkipWithError("the splash never showed");
-  }
+  TimeStartupUntil(
+      state, [](GameRuntime& game) { return game.world().Find("Canvas/SplashPanel") != nullptr; },
+      "the splash never showed");
 }
 BENCHMARK(BM_StartupToSplashShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

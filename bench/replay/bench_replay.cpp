@@ -19,18 +19,13 @@
 #include "replay/ReplayRecorder.h"
 #include "shared/RunSeed.h"
 
+#include "BenchDataDir.h"
+
 using namespace wopple;
 
 namespace {
 
-struct DataDir {
-  std::filesystem::path path;
-  DataDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wopple-bench-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~DataDir() { std::filesystem::remove_all(path); }
-};
+using bench::DataDir;
 
 void BM_Frame(benchmark::State& state) {
   const bool recording = state.range(0) != 0;
