@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <spdlog/fmt/fmt.h>
 
 #include "platform/engine/World.h"
@@ -153,6 +154,11 @@ const SceneDrawer::MeshProgram& SceneDrawer::Mesh(bool textured, bool lightPerPi
   return *p;
 }
 
+GlProgram& SceneDrawer::Sky() {
+  if (!skyProgram_) skyProgram_ = std::make_unique<GlProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment);
+  return *skyProgram_;
+}
+
 GlProgram& SceneDrawer::Stream(bool textured) {
   auto& p = streamPrograms_[textured ? 1 : 0];
   if (!p) {
@@ -277,20 +283,19 @@ void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 scre
     (mat.transparent() ? blended : opaque).push_back(m);
   }
   DrawMeshes(opaque, view, false);
+  if (sky) DrawSky(view);
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  DrawSkyAndShadows(view, static_cast<float>(w) / static_cast<float>(h), sky);
+  DrawShadows(view);
   glEnable(GL_CULL_FACE);
   DrawMeshes(blended, view, true);
 
   // CPU-built geometry: both faces, fogged like the meshes.
   glDisable(GL_CULL_FACE);
-  for (const ParticleSystem* p : scene.particles)
-    if (view.Sees(p->gameObject().layer())) DrawParticles(*p, view);
-  for (const TrailRenderer* t : scene.trails)
-    if (view.Sees(t->gameObject().layer())) DrawTrail(*t, view);
+  DrawParticles(scene.particles, view);
+  DrawTrails(scene.trails, view);
   for (const TextMesh* t : scene.texts)
     if (view.Sees(t->gameObject().layer())) DrawTextMesh(*t);
   glDepthMask(GL_TRUE);
@@ -363,33 +368,40 @@ void SceneDrawer::DrawMeshes(const std::vector<const MeshRenderer*>& list, const
   }
 }
 
-void SceneDrawer::DrawSkyAndShadows(const View& view, float aspect, bool sky) {
+void SceneDrawer::DrawSky(const View& view) {
   const RenderSettings* rs = view.scene->settings;
   const Camera& camera = *view.camera;
   const Vec3 forward = glm::normalize(glm::cross(view.right, view.up));
+  // Two bands across the picture: from the foot's colour (the camera clears to it, so there is no
+  // edge) a little below the horizon to the horizon's at the horizon's height, and on to the top's.
+  // Below them the camera's clear is the sky: the track covers most of that. The bands lie at a
+  // depth inside the far plane, so the track's far end, lost in the fog there, is hidden too.
+  const float horizon = std::clamp(HorizonHeight(view.viewProj, forward, view.position, camera.farClipPlane), -1.0f, 1.0f);
+  const Vec4 wall = view.viewProj * Vec4(view.position + forward * (camera.farClipPlane * 0.9f), 1);
+  const float z = wall.w > 1e-6f ? std::clamp(wall.z / wall.w, -1.0f, 0.99999f) : 0.99999f;
+  auto colour = [](const Color& c) { return Color{c.r, c.g, c.b, 1}; };
+  const float heights[3] = {std::max(horizon - 2 * RenderSettings::kHaze, -1.0f), horizon, 1};
+  const Color colours[3] = {colour(rs->skyBottomColor), colour(rs->fogColor), colour(rs->skyTopColor)};
   scratch_.clear();
-  if (sky) {
-    // A wall inside the far plane facing the camera, from a little below the horizon to the top of
-    // its picture, in two bands: from the foot's colour (the camera clears to it, so there is no
-    // edge) to the horizon's at the horizon's height, and on to the top's. Facing the camera, its
-    // colours run straight down the screen, so the gradient is exact. Below it the camera's clear
-    // is the sky: the track covers most of that, and the pixels a draw would test cost more than
-    // the sky's look gains there. Its middle texture coordinate keeps it whole under the shadows'
-    // disc.
-    const float depth = camera.farClipPlane * 0.9f, tanHalf = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
-    const float horizon = std::clamp(HorizonHeight(view.viewProj, forward, view.position, camera.farClipPlane), -1.0f, 1.0f);
-    const Vec3 centre = view.position + forward * depth;
-    const Vec3 across = view.right * (1.05f * depth * tanHalf * aspect), up = view.up * (depth * tanHalf);
-    auto colour = [](const Color& c) { return Color{c.r, c.g, c.b, 1}; };
-    const float heights[3] = {std::max(horizon - 2 * RenderSettings::kHaze, -1.0f), horizon, 1};
-    const Color colours[3] = {colour(rs->skyBottomColor), colour(rs->fogColor), colour(rs->skyTopColor)};
-    for (int band = 0; band < 2; ++band) {
-      const Vec3 low = centre + up * heights[band], high = centre + up * heights[band + 1];
-      const StreamVertex a{low - across, {0.5f, 0.5f}, colours[band]}, b{low + across, {0.5f, 0.5f}, colours[band]},
-          d{high + across, {0.5f, 0.5f}, colours[band + 1]}, e{high - across, {0.5f, 0.5f}, colours[band + 1]};
-      scratch_.insert(scratch_.end(), {a, b, d, a, d, e});
-    }
+  for (int band = 0; band < 2; ++band) {
+    const float low = heights[band], high = heights[band + 1];
+    if (high <= low) continue;
+    const StreamVertex a{{-1, low, z}, {}, colours[band]}, b{{1, low, z}, {}, colours[band]},
+        d{{1, high, z}, {}, colours[band + 1]}, e{{-1, high, z}, {}, colours[band + 1]};
+    scratch_.insert(scratch_.end(), {a, b, d, a, d, e});
   }
+  if (scratch_.empty()) return;
+  Sky().Use();
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  gl_.DrawStream(scratch_);
+  glEnable(GL_CULL_FACE);
+}
+
+void SceneDrawer::DrawShadows(const View& view) {
+  const RenderSettings* rs = view.scene->settings;
+  const Vec3 forward = glm::normalize(glm::cross(view.right, view.up));
+  scratch_.clear();
   constexpr float kLift = 0.04f;  // over the surface, under the pads lying on it
   for (const BlobShadow& s : shadows_) {
     if (!view.Sees(s.caster->gameObject().layer()) || !view.Visible(s.centre, std::max(s.halfSize.x, s.halfSize.y)))
@@ -422,13 +434,47 @@ void SceneDrawer::SetStreamState(GLuint texture, bool additive, float round) {
   else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void SceneDrawer::DrawParticles(const ParticleSystem& system, const View& view) {
-  if (system.particles().empty()) return;
+void SceneDrawer::Batch(const StreamLook& look) {
+  if (pending_ && !(*pending_ == look)) FlushStream();
+  pending_ = look;
+}
+
+void SceneDrawer::FlushStream() {
+  if (pending_ && !scratch_.empty()) {
+    SetStreamState(pending_->texture, pending_->additive, pending_->round);
+    gl_.DrawStream(scratch_);
+  }
+  pending_.reset();
+  scratch_.clear();
+}
+
+void SceneDrawer::DrawParticles(const std::vector<const ParticleSystem*>& systems, const View& view) {
+  scratch_.clear();
+  for (const ParticleSystem* system : systems) {
+    if (!view.Sees(system->gameObject().layer()) || system->particles().empty()) continue;
+    const Material* mat = system->material.get();
+    Batch({gl_.TextureOf(mat ? mat->mainTexture : nullptr), system->additive, mat && mat->mainTexture ? 0.0f : 0.4f});
+    AddParticles(*system, view);
+  }
+  FlushStream();
+}
+
+void SceneDrawer::DrawTrails(const std::vector<const TrailRenderer*>& trails, const View& view) {
+  scratch_.clear();
+  for (const TrailRenderer* trail : trails) {
+    if (!view.Sees(trail->gameObject().layer()) || trail->points().size() < 2 || trail->time <= 0) continue;
+    const Material* mat = trail->material.get();
+    Batch({gl_.TextureOf(mat ? mat->mainTexture : nullptr), false, 0.0f});
+    AddTrail(*trail, view);
+  }
+  FlushStream();
+}
+
+void SceneDrawer::AddParticles(const ParticleSystem& system, const View& view) {
   const Material* mat = system.material.get();
   const Color tint = mat ? mat->color : Color{};
   const bool local = !system.worldSpace();
   const Mat4 toWorld = local ? system.transform().LocalToWorld() : Mat4(1);
-  scratch_.clear();
   for (const ParticleSystem::Particle& p : system.particles()) {
     const float t = glm::clamp(p.age / p.lifetime, 0.0f, 1.0f);
     const float half = p.size * (1 + (system.endSizeFactor - 1) * t) * 0.5f;
@@ -443,17 +489,13 @@ void SceneDrawer::DrawParticles(const ParticleSystem& system, const View& view) 
     else Quad(scratch_, centre, view.right * half, view.up * half, c);
   }
   stats_.particles += static_cast<int>(system.particles().size());
-  SetStreamState(gl_.TextureOf(mat ? mat->mainTexture : nullptr), system.additive, mat && mat->mainTexture ? 0.0f : 0.4f);
-  gl_.DrawStream(scratch_);
 }
 
-void SceneDrawer::DrawTrail(const TrailRenderer& trail, const View& view) {
+void SceneDrawer::AddTrail(const TrailRenderer& trail, const View& view) {
   const auto& points = trail.points();
-  if (points.size() < 2 || trail.time <= 0) return;
   const double now = points.back().born;
   const Material* mat = trail.material.get();
   const Color tint = mat ? mat->color : Color{};
-  scratch_.clear();
   auto edge = [&](size_t i, Vec3& left, Vec3& right, Color& c, float& u) {
     const Vec3 p = points[i].position;
     const Vec3 prev = points[i > 0 ? i - 1 : i].position, next = points[i + 1 < points.size() ? i + 1 : i].position;
@@ -481,8 +523,6 @@ void SceneDrawer::DrawTrail(const TrailRenderer& trail, const View& view) {
     c0 = c1;
     u0 = u1;
   }
-  SetStreamState(gl_.TextureOf(mat ? mat->mainTexture : nullptr), false, 0.0f);
-  gl_.DrawStream(scratch_);
 }
 
 void SceneDrawer::DrawTextMesh(const TextMesh& text) {

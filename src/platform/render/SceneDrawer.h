@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -52,11 +53,27 @@ class SceneDrawer {
   // Opaque meshes go near to far in batches of one mesh and material; see-through ones far to
   // near, one by one.
   void DrawMeshes(const std::vector<const MeshRenderer*>& list, const View& view, bool blended);
-  // In one draw after the opaque meshes, without fog: the sky's gradient behind them (when `sky`),
-  // the depth test sparing the pixels they cover, and the blob shadows the camera sees.
-  void DrawSkyAndShadows(const View& view, float aspect, bool sky);
-  void DrawParticles(const ParticleSystem& system, const View& view);
-  void DrawTrail(const TrailRenderer& trail, const View& view);
+  // The sky's gradient, in a draw of its own after the opaque meshes: opaque, the depth test
+  // sparing the pixels they cover.
+  void DrawSky(const View& view);
+  // In one draw after the opaque meshes, without fog: the blob shadows the camera sees.
+  void DrawShadows(const View& view);
+  // Particle systems (and trails) next to each other in the scene's order that draw alike
+  // (texture, blending, disc) share one draw; their quads keep that order, so the picture is the
+  // same as one draw each.
+  void DrawParticles(const std::vector<const ParticleSystem*>& systems, const View& view);
+  void DrawTrails(const std::vector<const TrailRenderer*>& trails, const View& view);
+  void AddParticles(const ParticleSystem& system, const View& view);
+  void AddTrail(const TrailRenderer& trail, const View& view);
+  struct StreamLook {
+    GLuint texture;
+    bool additive;
+    float round;
+    bool operator==(const StreamLook&) const = default;
+  };
+  // Adds to the pending draw, first drawing what is pending when it looks otherwise.
+  void Batch(const StreamLook& look);
+  void FlushStream();
   void DrawTextMesh(const TextMesh& text);
   // Binds the stream program for `texture` (the plain one for the white texture) and the texture,
   // and sets the blending.
@@ -82,14 +99,17 @@ class SceneDrawer {
   // for each, and a scene seldom draws with all of them.
   const MeshProgram& Mesh(bool textured, bool lightPerPixel);
   GlProgram& Stream(bool textured);
+  GlProgram& Sky();
 
   GlResources& gl_;
   TextRaster& textRaster_;
   std::array<std::unique_ptr<MeshProgram>, 4> meshPrograms_;
   std::array<std::unique_ptr<GlProgram>, 2> streamPrograms_;  // plain, textured
+  std::unique_ptr<GlProgram> skyProgram_;
   ViewState view_;
   RasterCache texts_;
   std::vector<StreamVertex> scratch_;
+  std::optional<StreamLook> pending_;  // the look of what scratch_ holds, while batching
   Stats stats_;
   std::shared_ptr<Scene> scene_;  // this frame's, kept for the cameras drawn over the interface
   struct Visible {

@@ -158,6 +158,20 @@ void main() {
 }
 )";
 
+// The sky behind the world: bands given in the camera's own -1..1 picture coordinates, their
+// colours interpolated down the screen. Nothing else: it is drawn over a large part of every frame.
+inline constexpr const char* kSkyVertex = "#version 330 core\n" WOPPLE_STREAM_INPUTS_GLSL R"(
+void main() {
+  vColor = aColor;
+  gl_Position = vec4(aPosition, 1.0);
+}
+)";
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
 // The interface: positions in screen pixels, origin bottom-left.
 inline constexpr const char* kInterfaceVertex = "#version 330 core\n" WOPPLE_STREAM_INPUTS_GLSL R"(
 uniform vec2 uScreen;
