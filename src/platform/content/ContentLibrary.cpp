@@ -96,13 +96,18 @@ class Reader {
       if (j["scale"].is_number()) out.scale = Vec3(j["scale"].get<float>());
       else ReadVec3(j["scale"], out.scale, path, "scale");
     }
+    // Vectors sized once: some 2,600 objects are held for the whole game, and a vector grown
+    // item by item keeps up to as much room again unused.
     if (j.contains("components")) {
       if (!j["components"].is_array()) Problem(path, "\"components\" must be an array");
-      else
+      else {
+        out.components.reserve(j["components"].size());
         for (const json& c : j["components"]) ReadComponent(c, out, path);
+      }
     }
     if (j.contains("children")) {
       if (!j["children"].is_array()) return Problem(path, "\"children\" must be an array");
+      out.children.reserve(j["children"].size());
       for (const json& c : j["children"]) {
         out.children.emplace_back();
         ReadObject(c, out.children.back(), path);
@@ -171,6 +176,7 @@ class Reader {
     // Each value keeps only its field's setter: the whole declaration (names, choices, record
     // members) stays in the registry instead of being copied into every component of content.
     std::vector<std::pair<decltype(FieldDecl::set), FieldInput>> values;
+    values.reserve(j.size() - 1);  // every key but "type"
     std::vector<const Prototype*> templates;
     fields_.SetWhere(file_ + ": " + where);
     for (auto& [key, value] : j.items()) {
