@@ -227,11 +227,13 @@ AtlasRegion Atlas::White(GLuint near) {
 }
 
 namespace {
-// Frames a picture holds still, spread over pages, before it is gathered: longer than an entry
-// motion's steps, short against a run or a panel at rest.
+// Frames a picture stays spread the same way over pages before it is gathered: a picture
+// that changes every frame (an element passing through sizes) is left as it is.
 constexpr int kGatherAfterFrames = 4;
-// An entry drawn in two still pictures that share little could be moved back and forth.
-constexpr int kMostMoves = 3;
+// An entry drawn in two pictures each spread over pages (a pulsing menu's sizes on one page,
+// its rows on another) could be moved back and forth: it is moved once at most.
+// Entries made again a frame while gathering: a picture's seventy at once make a long frame.
+constexpr size_t kGatherPerFrame = 8;
 }  // namespace
 
 void Atlas::Gather() {
@@ -243,10 +245,10 @@ void Atlas::Gather() {
       ++count;
     }
   const std::pair<size_t, size_t> spread{drawn.size(), count};
+  // (While a few a frame are gathered, those made again count as they did: the same picture.)
   spreadFrames_ = drawn.size() > 1 && spread == spread_ ? spreadFrames_ + 1 : 0;
   spread_ = spread;
   if (spreadFrames_ < kGatherAfterFrames) return;
-  spreadFrames_ = 0;
   // Onto the page that holds most of it, or else the next: the first where the rest fits.
   std::vector<Page*> onto;
   for (const auto& [page, list] : drawn) onto.push_back(page);
@@ -255,7 +257,7 @@ void Atlas::Gather() {
     std::vector<Entry*> rest;
     for (const auto& [page, list] : drawn)
       if (page != target) rest.insert(rest.end(), list.begin(), list.end());
-    if (std::any_of(rest.begin(), rest.end(), [](const Entry* e) { return e->moves >= kMostMoves; })) continue;
+    if (std::any_of(rest.begin(), rest.end(), [](const Entry* e) { return e->moved; })) continue;
     // The tallest first, as they will be made in no set order: a trial on a copy of the skyline.
     std::sort(rest.begin(), rest.end(), [](const Entry* a, const Entry* b) { return a->height > b->height; });
     Page trial = *target;
@@ -264,10 +266,11 @@ void Atlas::Gather() {
           return PlaceOn(trial, e->width + 2 * kBorder, e->height + 2 * kBorder, x, y);
         }))
       continue;
+    if (rest.size() > kGatherPerFrame) rest.resize(kGatherPerFrame);
+    else spreadFrames_ = 0;
     for (Entry* e : rest) {
-      Forget(*e);
       e->gatherOnto = target;
-      ++e->moves;
+      e->moved = true;
       ++gathered_;
     }
     return;

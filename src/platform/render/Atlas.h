@@ -58,6 +58,7 @@ class Atlas {
     auto [it, added] = entries_.try_emplace(key);
     Entry& e = it->second;
     if (!added && owner && e.owner.lock() != owner) Forget(e);
+    if (e.gatherOnto && !ahead_) Forget(e);  // made again where its picture is gathered
     if (!e.page && !e.failed) Fill(e, make(), owner, ownPage);
     e.lastUsed = frame_;
     if (!ahead_) e.lastDrawn = frame_;
@@ -113,8 +114,8 @@ class Atlas {
     std::weak_ptr<const void> owner;
     int64_t lastUsed = 0;
     int64_t lastDrawn = -1;
-    Page* gatherOnto = nullptr;  // where it is to be made again
-    int moves = 0;
+    Page* gatherOnto = nullptr;  // where it is to be made again when next drawn
+    bool moved = false;  // it was marked to be gathered once
     bool failed = false;
   };
   void Fill(Entry& e, const TextPixels& pixels, const std::shared_ptr<const void>& owner, bool ownPage);
@@ -124,7 +125,7 @@ class Atlas {
   // reached; nullptr when none can be had.
   Page* Place(int w, int h, int& x, int& y);
   // Whether this frame's drawn entries, spread over shared pages for a while, can be made again
-  // on one of them; if so they are marked to be.
+  // on one of them; if so they are marked to be (a few a frame).
   void Gather();
   static bool PlaceOn(Page& page, int w, int h, int& x, int& y);
   Page* NewPage(int width, int height, bool shared);

@@ -292,6 +292,9 @@ void InterfaceDrawer::Warm(const World& world, Vec2 screenPixels, double budgetM
   // Once a walk found nothing to make, look again only now and then: texts change, panels
   // are made.
   if (warmIdle_ && frame_ % kWarmLookFrames != 0) return;
+  // Past 1024 pixels the panels' resting pictures fill the first page, and what a run and the
+  // menus draw then spreads over more pages than the budget holds: there drawing makes them.
+  if (std::max(screenPixels.x, screenPixels.y) > 1024) return;
   const auto start = std::chrono::steady_clock::now();
   auto spent = [&] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(); };
   bool left = false;  // something was left for the next frame
