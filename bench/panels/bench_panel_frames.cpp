@@ -1,10 +1,13 @@
 // What the interface costs while panels move, in the game's own scene drawn offscreen: the
-// main menu at rest, the ball panel sliding in, at rest and sliding out (twice), the main menu closed and
-// opened again twice (its rows slide in, its start button pulses), and the quit dialog growing
-// in three times (it scales up from nothing in 0.5 s). For each stretch: frames,
-// median and longest frame, the longest over the median, draw calls and texture uploads a frame.
-// Every frame is timed whole (events, behaviours, drawing) up to glFinish.
-// The peak resident memory of the whole process comes last.
+// main menu at rest, the ball panel sliding in, at rest and sliding out (twice), each dialog
+// and panel over the menu opened twice (settings, pause, continue, mission, results, stats,
+// track code), the main menu closed and opened again twice (its rows slide in, its start
+// button pulses), and the quit dialog growing in three times (it scales up from nothing in
+// 0.5 s). For each stretch: frames, median and longest frame, the longest over the median,
+// draw calls and texture uploads a frame. Every frame is timed whole (events, behaviours,
+// drawing) up to glFinish. Then a pass or fail line per goal: no frame of a motion over twice
+// the median, no upload in a motion after the first opening, the ball panel within 30 draw
+// calls a frame. The peak resident memory of the whole process comes last.
 //   taskset -c 0,1 env LP_NUM_THREADS=2 build/bench/panels/panel_frames_bench [PICTURE_FOLDER|-] [WxH]
 #include <epoxy/gl.h>
 #include <sys/resource.h>
@@ -13,7 +16,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,7 +33,7 @@ namespace wopple {
 namespace {
 
 struct Stretch {
-  const char* name;
+  std::string name;
   std::vector<double> ms;
   uint64_t draws = 0, uploads = 0, mostDraws = 0, mostUploads = 0;
   // The median frame at rest just before the motion, for a stretch that ends on another
@@ -68,8 +70,8 @@ class Bench {
       glFinish();
     }
   }
-  Stretch Run(const char* name, int frames) {
-    Stretch s{name, {}};
+  Stretch Run(std::string name, int frames) {
+    Stretch s{std::move(name), {}};
     for (int i = 0; i < frames; ++i) {
       const gl::Counters before = gl::Counted();
       const auto t0 = std::chrono::steady_clock::now();
@@ -103,7 +105,7 @@ void Print(const Stretch& s) {
   const double n = static_cast<double>(s.ms.size());
   char rest[16] = "-";
   if (s.rest > 0) std::snprintf(rest, sizeof rest, "%.2f", longest / s.rest);
-  std::printf("%-30s %6zu %9.2f %9.2f %7.2f %8s %9.1f %9zu %9.2f %6zu\n", s.name, s.ms.size(), median, longest,
+  std::printf("%-30s %6zu %9.2f %9.2f %7.2f %8s %9.1f %9zu %9.2f %6zu\n", s.name.c_str(), s.ms.size(), median, longest,
               longest / median, rest, static_cast<double>(s.draws) / n, static_cast<size_t>(s.mostDraws),
               static_cast<double>(s.uploads) / n, static_cast<size_t>(s.mostUploads));
 }
@@ -112,6 +114,32 @@ void Print(const Stretch& s) {
 Stretch After(Stretch s, const Stretch& rest) {
   s.rest = Median(rest.ms);
   return s;
+}
+
+bool Has(const std::string& name, const char* part) { return name.find(part) != std::string::npos; }
+
+// A motion: a panel or dialog moving in or out (not the stretches at rest).
+bool Motion(const std::string& name) {
+  return !Has(name, "at rest") && (Has(name, "entry") || Has(name, "slides") || Has(name, "opens") ||
+                                   Has(name, "closes") || Has(name, "grows"));
+}
+
+// A pass or fail line per goal, naming the stretches that miss it.
+void Goals(const std::vector<Stretch>& stretches, const std::string& size) {
+  std::string slow, uploads, draws;
+  for (const Stretch& s : stretches) {
+    if (!Motion(s.name) && !Has(s.name, "ball panel")) continue;
+    const double median = Median(s.ms), longest = *std::max_element(s.ms.begin(), s.ms.end());
+    if (Motion(s.name) && longest > 2 * median) slow += " [" + s.name + "]";
+    if (Motion(s.name) && !Has(s.name, "1st") && s.uploads > 0) uploads += " [" + s.name + "]";
+    if (Has(s.name, "ball panel") && s.mostDraws > 30) draws += " [" + s.name + "]";
+  }
+  auto line = [&](const char* goal, const std::string& misses) {
+    std::printf("%s %s: %s%s\n", size.c_str(), goal, misses.empty() ? "PASS" : "FAIL", misses.c_str());
+  };
+  line("no frame of a motion over twice its median", slow);
+  line("no upload in a motion after the first opening", uploads);
+  line("the ball panel within 30 draw calls a frame", draws);
 }
 
 }  // namespace
@@ -130,38 +158,40 @@ int main(int argc, char** argv) {
   {
     Bench b(dir, width, height);
     std::vector<Stretch> stretches;
-    std::deque<std::string> names;  // the stretches' names that are made here
     b.RunUntilShown("Canvas/MainMenuPanel", 600);  // the splash and the flash
     stretches.push_back(b.Run("main menu entry, 1st", 150));
     stretches.push_back(b.Run("main menu at rest", 120));
     b.Picture(pictures, "main-menu");
     SendScreenMessage(b.world(), GameConstants::ACTIVATE_BALLS_SHOP_PANEL, true);
-    stretches.push_back(b.Run("ball panel slides in", 66));
+    stretches.push_back(b.Run("ball panel slides in, 1st", 66));
     stretches.push_back(b.Run("ball panel at rest", 120));
     const Stretch ballRest = stretches.back();
     b.Picture(pictures, "ball-panel");
     if (auto* panel = b.world().FindObjectOfType<BallsPanelController>()) panel->PlaySlideOutScreenAnimation();
-    stretches.push_back(After(b.Run("ball panel slides out", 66), ballRest));
+    stretches.push_back(After(b.Run("ball panel slides out, 1st", 66), ballRest));
     b.Run("main menu", 180);
     SendScreenMessage(b.world(), GameConstants::ACTIVATE_BALLS_SHOP_PANEL, true);
     stretches.push_back(b.Run("ball panel slides in, 2nd", 66));
     if (auto* panel = b.world().FindObjectOfType<BallsPanelController>()) panel->PlaySlideOutScreenAnimation();
     stretches.push_back(After(b.Run("ball panel slides out, 2nd", 66), ballRest));
     b.Run("main menu", 180);
-    // The settings dialog and the panels of a run, each opened for the first time over the menu.
+    // The dialogs and the panels of a run over the menu, each opened twice (3 s apart, longer
+    // than the drawing caches keep what is out of view).
     for (const auto& [message, name] : {std::pair{GameConstants::ACTIVATE_SETTINGS_DIALOG, "settings"},
                                         std::pair{GameConstants::ACTIVATE_PAUSE_PANEL, "pause panel"},
                                         std::pair{GameConstants::ACTIVATE_GAME_CONTINUE_DIALOG, "continue dialog"},
                                         std::pair{GameConstants::ACTIVATE_MISSION_COMPLETE_DIALOG, "mission dialog"},
-                                        std::pair{GameConstants::ACTIVATE_GAME_OVER_PANEL, "results"}}) {
-      const Stretch rest = b.Run("before", 60);
-      SendScreenMessage(b.world(), message, true);
-      stretches.push_back(b.Run(names.emplace_back(std::string(name) + " opens, 1st").c_str(), 60));
-      const Stretch open = b.Run("open", 60);
-      SendScreenMessage(b.world(), message, false);
-      stretches.push_back(After(b.Run(names.emplace_back(std::string(name) + " closes").c_str(), 60), open));
-      b.Run("after", 120);
-      (void)rest;
+                                        std::pair{GameConstants::ACTIVATE_GAME_OVER_PANEL, "results"},
+                                        std::pair{GameConstants::ACTIVATE_STATS_DIALOG, "stats dialog"},
+                                        std::pair{GameConstants::ACTIVATE_TRACK_CODE_DIALOG, "code dialog"}}) {
+      for (const char* nth : {"1st", "2nd"}) {
+        SendScreenMessage(b.world(), message, true);
+        stretches.push_back(b.Run(std::string(name) + " opens, " + nth, 60));
+        const Stretch open = b.Run("open", 60);
+        SendScreenMessage(b.world(), message, false);
+        stretches.push_back(After(b.Run(std::string(name) + " closes, " + nth, 60), open));
+        b.Run("after", 180);
+      }
     }
     // Each opening comes 3 s after the last closing, longer than the drawing caches keep
     // what is out of view.
@@ -182,6 +212,7 @@ int main(int argc, char** argv) {
     std::printf("%-30s %6s %9s %9s %7s %8s %9s %9s %9s %6s\n", size.c_str(), "frames", "p50 ms", "max ms", "max/p50",
                 "max/rest", "draws/f", "most", "uploads/f", "most");
     for (const Stretch& s : stretches) Print(s);
+    Goals(stretches, size);
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -21,7 +23,9 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlObjects.h"
+#include "platform/render/InterfaceDrawer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/window/Presentation.h"
 #include "testing/Harness.h"
@@ -182,28 +186,40 @@ TEST_F(BallEffects, SpeedLinesComeMoreOftenAndLongerAtTopSpeed) {
   EXPECT_GT(slow.count, 0) << "a few at the start speed too";
 }
 
-// The run's frame, crash included, stays within the draw calls of the frame budget.
+// The run's frame, crash included, stays within the draw calls of the frame budget at both sizes:
+// whatever the interface made ahead of time, what a run shows draws from one atlas page.
 TEST_F(BallEffects, ARunAndItsCrashTakeAtMost13DrawCallsAFrame) {
-  h.reset();
-  auto harness = std::make_unique<Harness>();
-  PresentationOptions o;
-  o.offscreen = true;
-  auto presentation = Presentation::Open(harness->world(), o);
-  ASSERT_TRUE(harness->runtime().LoadScene("Game"));
-  for (int i = 0; i < 60 * 6; ++i) presentation->RunFrame();  // the splash and the menu
-  SendScreenMessage(harness->world(), "ActivateGamePlay", true);
-  SendScreenMessage(harness->world(), "ActivateGameHUDPanel", true);
-  SendScreenMessage(harness->world(), "ActivateMainMenuPanel", false);
-  uint64_t most = 0;
-  int afterCrash = -1;
-  for (int i = 0; i < 60 * 60 && afterCrash < 25; ++i) {  // until just before the continue dialog
-    const uint64_t draws = gl::Counted().drawCalls;
-    presentation->RunFrame();
-    if (i > 30) most = std::max(most, gl::Counted().drawCalls - draws);  // after the run's flash
-    if (afterCrash >= 0 || !GameController::isGameRunning) ++afterCrash;
+  for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    h.reset();
+    auto harness = std::make_unique<Harness>();
+    PresentationOptions o;
+    o.offscreen = true;
+    o.width = width;
+    o.height = height;
+    auto presentation = Presentation::Open(harness->world(), o);
+    ASSERT_TRUE(harness->runtime().LoadScene("Game"));
+    for (int i = 0; i < 60 * 6; ++i) presentation->RunFrame();  // the splash and the menu
+    SendScreenMessage(harness->world(), "ActivateGamePlay", true);
+    SendScreenMessage(harness->world(), "ActivateGameHUDPanel", true);
+    SendScreenMessage(harness->world(), "ActivateMainMenuPanel", false);
+    const InterfaceDrawer& interface = harness->world().GetService<Renderer>()->interface();
+    uint64_t most = 0;
+    size_t mostInterface = 0;
+    int afterCrash = -1;
+    for (int i = 0; i < 60 * 60 && afterCrash < 25; ++i) {  // until just before the continue dialog
+      const uint64_t draws = gl::Counted().drawCalls;
+      presentation->RunFrame();
+      if (i > 30) {  // after the run's flash
+        most = std::max(most, gl::Counted().drawCalls - draws);
+        mostInterface = std::max(mostInterface, interface.draws());
+      }
+      if (afterCrash >= 0 || !GameController::isGameRunning) ++afterCrash;
+    }
+    ASSERT_GE(afterCrash, 25) << "the ball met an obstacle";
+    EXPECT_LE(most, 13u);
+    EXPECT_EQ(mostInterface, 1u) << "the run's interface draws in one call";
   }
-  ASSERT_GE(afterCrash, 25) << "the ball met an obstacle";
-  EXPECT_LE(most, 13u);
 }
 
 }  // namespace

@@ -83,9 +83,11 @@ void Atlas::Empty(Page& page) {
 }
 
 void Atlas::Free(Page* page) {
-  for (auto it = entries_.begin(); it != entries_.end();)
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.gatherOnto == page) it->second.gatherOnto = nullptr;
     if (it->second.page == page) it = entries_.erase(it);
     else ++it;
+  }
   bytes_ -= PageBytes(*page);
   bytesFreed_ += PageBytes(*page);
   gl::DeleteTexture(page->texture);
@@ -169,12 +171,11 @@ size_t Atlas::sharedPages() const {
   return static_cast<size_t>(std::count_if(pages_.begin(), pages_.end(), [](const auto& p) { return p->shared; }));
 }
 
-bool Atlas::Fits(int w, int h, float share) const {
+bool Atlas::Fits(int w, int h) const {
   int x = 0, y = 0;
   for (const auto& page : pages_) {
     if (!page->shared) continue;
     Page trial = *page;  // its skyline is a few segments
-    trial.height = static_cast<int>(static_cast<float>(page->height) * share);
     if (PlaceOn(trial, w + 2 * kBorder, h + 2 * kBorder, x, y)) return true;
   }
   return false;
@@ -191,7 +192,9 @@ void Atlas::Fill(Entry& e, const TextPixels& pixels, const std::shared_ptr<const
   int x = 0, y = 0;
   Page* page = nullptr;
   if (ownPage || w > pageWidth_ || h > pageHeight_) page = NewPage(w, h, false);  // x = y = 0
+  else if (e.gatherOnto && PlaceOn(*e.gatherOnto, w, h, x, y)) page = e.gatherOnto;
   else page = Place(w, h, x, y);
+  e.gatherOnto = nullptr;
   if (!page) {
     e.failed = true;
     return;
@@ -223,7 +226,59 @@ AtlasRegion Atlas::White(GLuint near) {
   return {page->texture, centre, centre, kWhiteSide, kWhiteSide};
 }
 
+namespace {
+// Frames a picture stays spread the same way over pages before it is gathered: a picture
+// that changes every frame (an element passing through sizes) is left as it is.
+constexpr int kGatherAfterFrames = 4;
+// An entry drawn in two pictures each spread over pages (a pulsing menu's sizes on one page,
+// its rows on another) could be moved back and forth: it is moved once at most.
+// Entries made again a frame while gathering: a picture's seventy at once make a long frame.
+constexpr size_t kGatherPerFrame = 8;
+}  // namespace
+
+void Atlas::Gather() {
+  std::unordered_map<Page*, std::vector<Entry*>> drawn;
+  size_t count = 0;
+  for (auto& [key, e] : entries_)
+    if (e.page && e.page->shared && e.lastDrawn == frame_) {
+      drawn[e.page].push_back(&e);
+      ++count;
+    }
+  const std::pair<size_t, size_t> spread{drawn.size(), count};
+  // (While a few a frame are gathered, those made again count as they did: the same picture.)
+  spreadFrames_ = drawn.size() > 1 && spread == spread_ ? spreadFrames_ + 1 : 0;
+  spread_ = spread;
+  if (spreadFrames_ < kGatherAfterFrames) return;
+  // Onto the page that holds most of it, or else the next: the first where the rest fits.
+  std::vector<Page*> onto;
+  for (const auto& [page, list] : drawn) onto.push_back(page);
+  std::sort(onto.begin(), onto.end(), [&](Page* a, Page* b) { return drawn[a].size() > drawn[b].size(); });
+  for (Page* target : onto) {
+    std::vector<Entry*> rest;
+    for (const auto& [page, list] : drawn)
+      if (page != target) rest.insert(rest.end(), list.begin(), list.end());
+    if (std::any_of(rest.begin(), rest.end(), [](const Entry* e) { return e->moved; })) continue;
+    // The tallest first, as they will be made in no set order: a trial on a copy of the skyline.
+    std::sort(rest.begin(), rest.end(), [](const Entry* a, const Entry* b) { return a->height > b->height; });
+    Page trial = *target;
+    int x = 0, y = 0;
+    if (!std::all_of(rest.begin(), rest.end(), [&](const Entry* e) {
+          return PlaceOn(trial, e->width + 2 * kBorder, e->height + 2 * kBorder, x, y);
+        }))
+      continue;
+    if (rest.size() > kGatherPerFrame) rest.resize(kGatherPerFrame);
+    else spreadFrames_ = 0;
+    for (Entry* e : rest) {
+      e->gatherOnto = target;
+      e->moved = true;
+      ++gathered_;
+    }
+    return;
+  }
+}
+
 void Atlas::EndFrame(int keepFrames, int keepPageFrames) {
+  Gather();
   // Out of view and over the budget, or out of view for a while: the least recently drawn first.
   std::vector<Page*> old;
   for (auto& p : pages_)

@@ -33,6 +33,10 @@ struct AtlasRegion {
 // of view while the pages are over the budget. When every page is in view and they are over
 // the budget (stale sizes fill them), the one with least in view is emptied at the end of the
 // frame and what it showed is made again where there is room.
+// A picture that holds still for a while (a run's interface, a panel at rest) but draws from
+// several shared pages is gathered onto one of them, where all it shows fits: the entries on
+// the others are made again there, so what was packed ahead of time (or the order things were
+// first made in) never costs such a picture a draw call a page.
 class Atlas {
  public:
   static constexpr size_t kDefaultMaxBytes = size_t{16} << 20;
@@ -54,8 +58,10 @@ class Atlas {
     auto [it, added] = entries_.try_emplace(key);
     Entry& e = it->second;
     if (!added && owner && e.owner.lock() != owner) Forget(e);
+    if (e.gatherOnto && !ahead_) Forget(e);  // made again where its picture is gathered
     if (!e.page && !e.failed) Fill(e, make(), owner, ownPage);
     e.lastUsed = frame_;
+    if (!ahead_) e.lastDrawn = frame_;
     if (e.page) e.page->lastUsed = frame_;
     return RegionOf(e);
   }
@@ -64,6 +70,9 @@ class Atlas {
     const auto it = entries_.find(key);
     return it != entries_.end() && it->second.page;
   }
+  // While on, what `Get` makes or finds is made ahead of time, not drawn: it does not count as in
+  // view when the end of the frame looks whether what is drawn is spread over pages.
+  void MakingAhead(bool on) { ahead_ = on; }
   // A white area on `near`'s page (or on the first page) for quads with no picture, so they
   // draw in the same batch as their neighbours.
   AtlasRegion White(GLuint near);
@@ -80,10 +89,11 @@ class Atlas {
   // Bytes of the live page textures, and of all the pages freed so far.
   size_t bytes() const { return bytes_; }
   size_t maxBytes() const { return maxBytes_; }
-  // Whether a w x h entry fits on a shared page there is now (no page is made or emptied),
-  // within the lower `share` of the page's rows.
-  bool Fits(int w, int h, float share = 1) const;
+  // Whether a w x h entry fits on a shared page there is now (no page is made or emptied).
+  bool Fits(int w, int h) const;
   uint64_t bytesFreed() const { return bytesFreed_; }
+  // How many entries were made again to gather a still picture onto one page.
+  uint64_t gathered() const { return gathered_; }
 
  private:
   // The skyline: the lowest free row over each run of columns, left to right.
@@ -103,6 +113,9 @@ class Atlas {
     int x = 0, y = 0, width = 0, height = 0;  // the pixels, inside their border
     std::weak_ptr<const void> owner;
     int64_t lastUsed = 0;
+    int64_t lastDrawn = -1;
+    Page* gatherOnto = nullptr;  // where it is to be made again when next drawn
+    bool moved = false;  // it was marked to be gathered once
     bool failed = false;
   };
   void Fill(Entry& e, const TextPixels& pixels, const std::shared_ptr<const void>& owner, bool ownPage);
@@ -111,6 +124,9 @@ class Atlas {
   // Room for a w x h box (border included) on a shared page, emptying one when the budget is
   // reached; nullptr when none can be had.
   Page* Place(int w, int h, int& x, int& y);
+  // Whether this frame's drawn entries, spread over shared pages for a while, can be made again
+  // on one of them; if so they are marked to be (a few a frame).
+  void Gather();
   static bool PlaceOn(Page& page, int w, int h, int& x, int& y);
   Page* NewPage(int width, int height, bool shared);
   void Empty(Page& page);
@@ -126,6 +142,11 @@ class Atlas {
   uint64_t bytesFreed_ = 0;
   int64_t frame_ = 0;
   uint64_t rasterisations_ = 0;
+  uint64_t gathered_ = 0;
+  bool ahead_ = false;
+  // How long what is drawn has been spread the same way over pages, and how.
+  int spreadFrames_ = 0;
+  std::pair<size_t, size_t> spread_{0, 0};
 };
 
 }  // namespace wopple

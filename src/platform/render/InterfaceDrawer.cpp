@@ -22,10 +22,6 @@ namespace {
 
 constexpr int kMaxRasterSide = 4096;
 constexpr int kKeepFrames = 120;
-// The warm-up fills no more than this share of the first page's rows: the rest is for what only
-// drawing makes (new digits of the score, notices), which would otherwise go to a second page
-// and split the run's interface over two textures.
-constexpr float kWarmShare = 0.7f;
 constexpr int kKeepSizesFrames = 60 * 60;  // what elements were drawn at: a few bytes each
 // A page out of view stays half a minute, so a panel that shows again (after a run, a dialog
 // opened anew) finds its sprites and glyphs where they were.
@@ -40,15 +36,28 @@ int PixelSide(float units, float scale) {
   return std::clamp(static_cast<int>(std::ceil(units * scale - 0.01f)), 0, kMaxRasterSide);
 }
 
-// A size rounded up to a half octave (1 or 1.5 times a power of two): what a moving element is
-// rasterised at, so its motion passes through a few sizes and they fit the atlas together.
+// A size rounded up to a half octave (1 or 1.5 times a power of two), and at least 8: what a
+// moving element is rasterised at, so its motion passes through a few sizes and they fit the
+// atlas together (a growth from nothing passes through the smallest sizes in a frame or two,
+// and which of them it meets follows the frame times).
 int Bucket(int n) {
-  if (n <= 8) return n;
+  if (n <= 8) return 8;
   int p = 8;
   while (p * 2 <= n) p *= 2;
   for (int q = 4; q <= 8; q += 2)
     if (p * q / 4 >= n) return std::min(p * q / 4, kMaxRasterSide);
   return std::min(p * 2, kMaxRasterSide);
+}
+
+// The size a moving element draws from: the first of its size's bucket and the next ones, up to
+// twice its size, that `made` says is there already, else its size's bucket. A motion whose frames
+// fall otherwise than last time (the frame times differ) then finds what the last one made.
+template <class Made>
+int MovingSize(float exact, Made&& made) {
+  const int first = Bucket(static_cast<int>(std::ceil(exact - 0.01f)));
+  for (int b = first; static_cast<float>(b) <= 2 * exact && b < kMaxRasterSide; b = Bucket(b + 1))
+    if (made(b)) return b;
+  return first;
 }
 
 std::string LayoutKey(const std::string& text, int pixelSize, TextRaster::Face face, TextRaster::Align align, int wrap) {
@@ -118,6 +127,19 @@ void InterfaceDrawer::Draw(const World& world, Vec2 screenPixels) {
   for (Batch& b : batches_)
     b.count = (&b == &batches_.back() ? vertices_.size() : (&b + 1)->first) - b.first;
   std::erase_if(batches_, [](const Batch& b) { return b.count == 0; });
+  // Quads with no picture drawn before any picture (a shade under a panel) take the white of the
+  // page the next one draws from, so they join its batch.
+  if (!batches_.empty() && batches_.front().texture == 0) {
+    const GLuint next = batches_.size() > 1 ? batches_[1].texture : 0;
+    const AtlasRegion white = atlas_.White(next);
+    for (size_t i = 0; i < batches_.front().count; ++i) vertices_[i].uv = white.uvMin;
+    batches_.front().texture = white.texture;
+    if (next == white.texture) {
+      batches_[1].first = 0;
+      batches_[1].count += batches_.front().count;
+      batches_.erase(batches_.begin());
+    }
+  }
   if (batches_.empty()) return;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -159,15 +181,28 @@ void InterfaceDrawer::DrawImage(const Image& image, const UIElement& e) {
   if (image.sprite) {
     auto [w, h] = SpritePixels(image, e);
     if (w == 0 || h == 0) return;
-    // Moving, it takes its exact size when that is there already, else its size's bucket.
-    if (Moving(&image, SpriteOnScreen(image, e)) && !atlas_.Has(SpriteKey(*image.sprite, w, h))) {
-      w = Bucket(w);
-      h = Bucket(h);
+    // Moving, it takes its exact size when that is there already, else a bucket of its longer
+    // side (the other side in proportion, so the two fall into buckets together).
+    const Vec2 onScreen = SpriteOnScreen(image, e);
+    if (Moving(&image, onScreen) && !atlas_.Has(SpriteKey(*image.sprite, w, h))) {
+      const float longer = std::max(onScreen.x, onScreen.y);
+      auto sidesAt = [&](int b) {
+        const float k = static_cast<float>(b) / longer;
+        return std::pair{std::max(1, PixelSide(onScreen.x, k)), std::max(1, PixelSide(onScreen.y, k))};
+      };
+      const auto sides = sidesAt(MovingSize(longer, [&](int b) {
+        const auto at = sidesAt(b);
+        return atlas_.Has(SpriteKey(*image.sprite, at.first, at.second));
+      }));
+      w = sides.first;
+      h = sides.second;
     }
     region = SpriteRegion(image, w, h);
     if (!region.texture) return;
-  } else {
+  } else if (previous) {
     region = atlas_.White(previous);
+  } else {
+    region = {};  // the white of the page the next picture draws from, once that is known
   }
   std::vector<StreamVertex>& out = Into(region.texture);
   const Vec2 span = region.uvMax - region.uvMin;
@@ -195,11 +230,14 @@ void InterfaceDrawer::DrawText(const Text& text, const UIElement& e) {
   const TextRaster::Face face = TextRaster::FaceOf(text.face());
   // Moving, it takes its exact size when its glyphs are there already, else its size's bucket.
   if (Moving(&text, scale)) {
-    const TextRaster::Layout& exactLayout = LayoutOf(text.text(), pixelSize, face, align, PixelSide(e.local.size().x, scale.x));
-    const bool ready = std::all_of(exactLayout.glyphs.begin(), exactLayout.glyphs.end(),
-                                   [&](const auto& g) { return atlas_.Has(GlyphKey(pixelSize, face, g.codepoint)); });
-    if (!ready) {
-      pixelSize = Bucket(static_cast<int>(std::ceil(exact)));
+    auto ready = [&](int size) {
+      const float at = exact / static_cast<float>(size);
+      const TextRaster::Layout& l = LayoutOf(text.text(), size, face, align, PixelSide(e.local.size().x, scale.x / at));
+      return std::all_of(l.glyphs.begin(), l.glyphs.end(),
+                         [&](const auto& g) { return atlas_.Has(GlyphKey(size, face, g.codepoint)); });
+    };
+    if (!ready(pixelSize)) {
+      pixelSize = MovingSize(exact, ready);
       k = exact / static_cast<float>(pixelSize);
     }
   }
@@ -254,20 +292,20 @@ void InterfaceDrawer::Warm(const World& world, Vec2 screenPixels, double budgetM
   // Once a walk found nothing to make, look again only now and then: texts change, panels
   // are made.
   if (warmIdle_ && frame_ % kWarmLookFrames != 0) return;
-  // Past 1024 pixels the panels' resting pictures leave the first page no room for what drawing
-  // makes, and the atlas went past its budget (a dialog's entry made its pictures again every
-  // frame): there the warm-up waits for a budget that holds them.
+  // Past 1024 pixels the panels' resting pictures fill the first page, and what a run and the
+  // menus draw then spreads over more pages than the budget holds: there drawing makes them.
   if (std::max(screenPixels.x, screenPixels.y) > 1024) return;
   const auto start = std::chrono::steady_clock::now();
   auto spent = [&] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(); };
   bool left = false;  // something was left for the next frame
   int made = 0;  // at least one a frame, however slow the walk to it, so the warm-up ends
-  // It only fills the room left on the first page, short of its top rows: a page more for it
-  // would leave drawing short of its budget, have it empty pages in use and split a panel over
-  // pages (more draw calls).
+  // It only fills the room left on the first page: a page more for it would leave drawing short
+  // of its budget and have it empty pages in use. What drawing makes later (new digits of the
+  // score, notices) may then go to another page; the atlas gathers a picture that stays spread
+  // over pages onto one of them.
   auto warm = [&](const std::string& key, int w, int h, auto&& make) {
     if (atlas_.Has(key) || !warmed_.insert(key).second) return;
-    if (atlas_.sharedPages() > 1 || !atlas_.Fits(w, h, kWarmShare)) {
+    if (atlas_.sharedPages() > 1 || !atlas_.Fits(w, h)) {
       warmed_.erase(key);
       return;
     }
@@ -280,6 +318,7 @@ void InterfaceDrawer::Warm(const World& world, Vec2 screenPixels, double budgetM
     ++made;
     ++warmRasterisations_;
   };
+  atlas_.MakingAhead(true);
   for (const Canvas* canvas : CanvasesInDrawOrder(world))
     ForEachUIElementShownOrNot(*canvas, screenPixels, [&](const UIElement& e) {
       if (left) return;
@@ -306,6 +345,7 @@ void InterfaceDrawer::Warm(const World& world, Vec2 screenPixels, double budgetM
         }
       }
     });
+  atlas_.MakingAhead(false);
   warmIdle_ = !left;
 }
 
