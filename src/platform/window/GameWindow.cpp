@@ -105,6 +105,7 @@ GameWindow::GameWindow(const std::string& title, int width, int height, bool off
 
 GameWindow::~GameWindow() {
   SDL_EnableScreenSaver();
+  if (lastFrame_) glDeleteSync(lastFrame_);
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -182,10 +183,18 @@ void GameWindow::ClearBars() const {
 
 void GameWindow::Present() {
   SDL_GL_SwapWindow(window_);
+  if (!offscreen_) return;
   // Offscreen frames are not paced by a display, and the software driver then keeps queueing
-  // frames' work and memory (the process grew by about 20 MB a second of drawing at 540x960);
-  // waiting for each frame to finish keeps it flat.
-  if (offscreen_) glFinish();
+  // frames' work and memory (the process grew by about 20 MB a second of drawing at 540x960).
+  // One frame stays in flight: the next frame's game and its drawing calls go on while this one
+  // is rasterised, and before it goes on the one before must be whole.
+  GLsync frame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+  if (lastFrame_) {
+    glClientWaitSync(lastFrame_, 0, GL_TIMEOUT_IGNORED);
+    glDeleteSync(lastFrame_);
+  }
+  lastFrame_ = frame;
 }
 
 }  // namespace wopple

@@ -6,6 +6,7 @@
 #include "platform/window/WindowState.h"
 
 struct SDL_Window;
+struct __GLsync;  // GL's sync object
 typedef void* SDL_GLContext;
 
 namespace wopple {
@@ -55,6 +56,7 @@ class GameWindow {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   bool offscreen_ = false;
+  __GLsync* lastFrame_ = nullptr;  // offscreen: the frame drawn before this one
   bool vsync_ = false;
   bool fullscreen_ = false;
   bool awake_ = true;
