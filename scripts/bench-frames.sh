@@ -5,7 +5,8 @@
 #   scripts/bench-frames.sh [--seconds S] [--cores A,B] [--repeat N] [--seed N] [--binary FILE] [--display N]
 # Prints per configuration: frames a second, frame p50/p95/p99 and the longest frame (ms), draw
 # calls and texture uploads per frame, peak memory (VmHWM, MiB), and the run's frame rate as a
-# share of the floor's. With --repeat N each figure is the run with the median frame rate of N.
+# share of the floor's. With --repeat N each figure is the run with the median frame rate of N, the
+# floor and the run take turns, and the share is the median of each run's over the floor's before it.
 # A window needs a display: without DISPLAY, Xvfb is started for the bench on display N (--display)
 # or else on the first free one from :90.
 set -euo pipefail
@@ -17,7 +18,7 @@ repeat=1
 seed=5
 binary=build/src/app/wopple
 display=
-usage() { sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+usage() { sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds="${2:?}"; shift 2 ;;
@@ -69,8 +70,10 @@ play() {
 
 for size in 540x960 1080x1920; do
   for mode in offscreen window; do
-    for scene in floor run; do
-      for i in $(seq "$repeat"); do
+    # The floor and the run take turns, so each run has a floor drawn just before it: the machine's
+    # own speed drifts over minutes, and the ratio is taken pair by pair.
+    for i in $(seq "$repeat"); do
+      for scene in floor run; do
         echo "bench-frames: $mode $size $scene ($i of $repeat)" >&2
         play "$mode" "$size" "$scene" "$work/$size-$mode-$scene-$i.json"
       done
@@ -93,10 +96,12 @@ print("| " + " | ".join(head) + " |")
 print("|" + "---|" * len(head))
 for size in ("540x960", "1080x1920"):
     for mode in ("offscreen", "window"):
-        floor = median_run(size, mode, "floor")
+        def fps(scene, i):
+            return json.loads((work / f"{size}-{mode}-{scene}-{i}.json").read_text())["frames_per_second"]
+        # The median of each run's rate over the floor's drawn just before it.
+        ratio = statistics.median(fps("run", i) / fps("floor", i) if fps("floor", i) else 0 for i in range(1, repeat + 1))
         for scene in ("floor", "run"):
             r = median_run(size, mode, scene)
-            ratio = r["frames_per_second"] / floor["frames_per_second"] if floor["frames_per_second"] else 0
             cells = (f"{mode} {size} {scene}", f'{r["frames_per_second"]:.1f}', f'{r["frame_ms_p50"]:.2f}',
                      f'{r["frame_ms_p95"]:.2f}', f'{r["frame_ms_p99"]:.2f}', f'{r["frame_ms_max"]:.1f}',
                      f'{r["draw_calls_per_frame"]:.1f}', f'{r["texture_uploads_per_frame"]:.3f}',
