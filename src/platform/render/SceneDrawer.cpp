@@ -38,6 +38,7 @@ struct SceneDrawer::View {
   Vec3 position{0};
   Vec3 right{1, 0, 0};
   Vec3 up{0, 1, 0};
+  Vec3 forward{0, 0, 1};
   std::array<Vec4, 6> planes{};
   const Scene* scene = nullptr;
   bool Sees(int layer) const { return camera->DrawsLayer(layer); }
@@ -245,6 +246,7 @@ void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 scre
   const Quat rot = camera.transform().rotation();
   view.right = rot * kRight;
   view.up = rot * kUp;
+  view.forward = rot * kForward;
   view.planes = Planes(view.viewProj);
 
   const RenderSettings* rs = scene.settings;
@@ -257,7 +259,7 @@ void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 scre
       break;
     }
   view_.viewProj = view.viewProj;
-  view_.fogPlane = rs && rs->fog ? FogPlane(rot * kForward, view.position, rs->fogStartDistance, rs->fogEndDistance) : Vec4(0);
+  view_.fogPlane = rs && rs->fog ? FogPlane(view.forward, view.position, rs->fogStartDistance, rs->fogEndDistance) : Vec4(0);
   view_.fogColor = rs ? Rgb(rs->fogColor) : Vec3(0);
   // A window in a panel (drawn over the interface) keeps its own background: the sky is the world's.
   const bool sky = rs && rs->fog && rs->sky && !camera.overInterface;
@@ -294,8 +296,8 @@ void SceneDrawer::DrawCamera(const Camera& camera, const Scene& scene, Vec4 scre
 
   // CPU-built geometry: both faces, fogged like the meshes.
   glDisable(GL_CULL_FACE);
-  DrawParticles(scene.particles, view);
-  DrawTrails(scene.trails, view);
+  DrawAlike<ParticleSystem>(scene.particles, view, &SceneDrawer::LookOf, &SceneDrawer::AddParticles);
+  DrawAlike<TrailRenderer>(scene.trails, view, &SceneDrawer::LookOf, &SceneDrawer::AddTrail);
   for (const TextMesh* t : scene.texts)
     if (view.Sees(t->gameObject().layer())) DrawTextMesh(*t);
   glDepthMask(GL_TRUE);
@@ -371,13 +373,12 @@ void SceneDrawer::DrawMeshes(const std::vector<const MeshRenderer*>& list, const
 void SceneDrawer::DrawSky(const View& view) {
   const RenderSettings* rs = view.scene->settings;
   const Camera& camera = *view.camera;
-  const Vec3 forward = glm::normalize(glm::cross(view.right, view.up));
   // Two bands across the picture: from the foot's colour (the camera clears to it, so there is no
   // edge) a little below the horizon to the horizon's at the horizon's height, and on to the top's.
   // Below them the camera's clear is the sky: the track covers most of that. The bands lie at a
   // depth inside the far plane, so the track's far end, lost in the fog there, is hidden too.
-  const float horizon = std::clamp(HorizonHeight(view.viewProj, forward, view.position, camera.farClipPlane), -1.0f, 1.0f);
-  const Vec4 wall = view.viewProj * Vec4(view.position + forward * (camera.farClipPlane * 0.9f), 1);
+  const float horizon = std::clamp(HorizonHeight(view.viewProj, view.forward, view.position, camera.farClipPlane), -1.0f, 1.0f);
+  const Vec4 wall = view.viewProj * Vec4(view.position + view.forward * (camera.farClipPlane * 0.9f), 1);
   const float z = wall.w > 1e-6f ? std::clamp(wall.z / wall.w, -1.0f, 0.99999f) : 0.99999f;
   auto colour = [](const Color& c) { return Color{c.r, c.g, c.b, 1}; };
   const float heights[3] = {std::max(horizon - 2 * RenderSettings::kHaze, -1.0f), horizon, 1};
@@ -400,14 +401,13 @@ void SceneDrawer::DrawSky(const View& view) {
 
 void SceneDrawer::DrawShadows(const View& view) {
   const RenderSettings* rs = view.scene->settings;
-  const Vec3 forward = glm::normalize(glm::cross(view.right, view.up));
   scratch_.clear();
   constexpr float kLift = 0.04f;  // over the surface, under the pads lying on it
   for (const BlobShadow& s : shadows_) {
     if (!view.Sees(s.caster->gameObject().layer()) || !view.Visible(s.centre, std::max(s.halfSize.x, s.halfSize.y)))
       continue;
     // Drawn without fog (the sky takes none): a shadow fades out into the fog instead.
-    const float fogged = rs ? rs->FogAmount(glm::dot(s.centre - view.position, forward)) : 0.0f;
+    const float fogged = rs ? rs->FogAmount(glm::dot(s.centre - view.position, view.forward)) : 0.0f;
     if (fogged >= 1) continue;
     Quad(scratch_, s.centre + Vec3(0, kLift, 0), {s.halfSize.x, 0, 0}, {0, 0, s.halfSize.y},
          Color{0, 0, 0, s.strength * (1 - fogged)});
@@ -448,26 +448,31 @@ void SceneDrawer::FlushStream() {
   scratch_.clear();
 }
 
-void SceneDrawer::DrawParticles(const std::vector<const ParticleSystem*>& systems, const View& view) {
+template <class T>
+void SceneDrawer::DrawAlike(const std::vector<const T*>& items, const View& view,
+                            std::optional<StreamLook> (SceneDrawer::*lookOf)(const T&),
+                            void (SceneDrawer::*add)(const T&, const View&)) {
   scratch_.clear();
-  for (const ParticleSystem* system : systems) {
-    if (!view.Sees(system->gameObject().layer()) || system->particles().empty()) continue;
-    const Material* mat = system->material.get();
-    Batch({gl_.TextureOf(mat ? mat->mainTexture : nullptr), system->additive, mat && mat->mainTexture ? 0.0f : 0.4f});
-    AddParticles(*system, view);
+  for (const T* item : items) {
+    if (!view.Sees(item->gameObject().layer())) continue;
+    const std::optional<StreamLook> look = (this->*lookOf)(*item);
+    if (!look) continue;
+    Batch(*look);
+    (this->*add)(*item, view);
   }
   FlushStream();
 }
 
-void SceneDrawer::DrawTrails(const std::vector<const TrailRenderer*>& trails, const View& view) {
-  scratch_.clear();
-  for (const TrailRenderer* trail : trails) {
-    if (!view.Sees(trail->gameObject().layer()) || trail->points().size() < 2 || trail->time <= 0) continue;
-    const Material* mat = trail->material.get();
-    Batch({gl_.TextureOf(mat ? mat->mainTexture : nullptr), false, 0.0f});
-    AddTrail(*trail, view);
-  }
-  FlushStream();
+std::optional<SceneDrawer::StreamLook> SceneDrawer::LookOf(const ParticleSystem& system) {
+  if (system.particles().empty()) return std::nullopt;
+  const Material* mat = system.material.get();
+  return StreamLook{gl_.TextureOf(mat ? mat->mainTexture : nullptr), system.additive, mat && mat->mainTexture ? 0.0f : 0.4f};
+}
+
+std::optional<SceneDrawer::StreamLook> SceneDrawer::LookOf(const TrailRenderer& trail) {
+  if (trail.points().size() < 2 || trail.time <= 0) return std::nullopt;
+  const Material* mat = trail.material.get();
+  return StreamLook{gl_.TextureOf(mat ? mat->mainTexture : nullptr), false, 0.0f};
 }
 
 void SceneDrawer::AddParticles(const ParticleSystem& system, const View& view) {

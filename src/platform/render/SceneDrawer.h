@@ -58,19 +58,23 @@ class SceneDrawer {
   void DrawSky(const View& view);
   // In one draw after the opaque meshes, without fog: the blob shadows the camera sees.
   void DrawShadows(const View& view);
-  // Particle systems (and trails) next to each other in the scene's order that draw alike
-  // (texture, blending, disc) share one draw; their quads keep that order, so the picture is the
-  // same as one draw each.
-  void DrawParticles(const std::vector<const ParticleSystem*>& systems, const View& view);
-  void DrawTrails(const std::vector<const TrailRenderer*>& trails, const View& view);
-  void AddParticles(const ParticleSystem& system, const View& view);
-  void AddTrail(const TrailRenderer& trail, const View& view);
   struct StreamLook {
     GLuint texture;
     bool additive;
     float round;
     bool operator==(const StreamLook&) const = default;
   };
+  // Particle systems (and trails) next to each other in the scene's order that draw alike
+  // (texture, blending, disc) share one draw; their quads keep that order, so the picture is the
+  // same as one draw each. `lookOf` gives nothing for an item with nothing to draw.
+  template <class T>
+  void DrawAlike(const std::vector<const T*>& items, const View& view,
+                 std::optional<StreamLook> (SceneDrawer::*lookOf)(const T&),
+                 void (SceneDrawer::*add)(const T&, const View&));
+  std::optional<StreamLook> LookOf(const ParticleSystem& system);
+  std::optional<StreamLook> LookOf(const TrailRenderer& trail);
+  void AddParticles(const ParticleSystem& system, const View& view);
+  void AddTrail(const TrailRenderer& trail, const View& view);
   // Adds to the pending draw, first drawing what is pending when it looks otherwise.
   void Batch(const StreamLook& look);
   void FlushStream();
