@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -205,20 +206,26 @@ TEST_F(BallEffects, ARunAndItsCrashTakeAtMost13DrawCallsAFrame) {
     SendScreenMessage(harness->world(), "ActivateMainMenuPanel", false);
     const InterfaceDrawer& interface = harness->world().GetService<Renderer>()->interface();
     uint64_t most = 0;
-    size_t mostInterface = 0;
-    int afterCrash = -1;
+    std::vector<size_t> interfaceDraws;  // from the first counted frame on
+    int afterCrash = -1, crashAt = -1;
     for (int i = 0; i < 60 * 60 && afterCrash < 25; ++i) {  // until just before the continue dialog
       const uint64_t draws = gl::Counted().drawCalls;
       presentation->RunFrame();
       if (i > 30) {  // after the run's flash
         most = std::max(most, gl::Counted().drawCalls - draws);
-        mostInterface = std::max(mostInterface, interface.draws());
+        interfaceDraws.push_back(interface.draws());
       }
+      if (afterCrash < 0 && !GameController::isGameRunning) crashAt = static_cast<int>(interfaceDraws.size()) - 1;
       if (afterCrash >= 0 || !GameController::isGameRunning) ++afterCrash;
     }
     ASSERT_GE(afterCrash, 25) << "the ball met an obstacle";
+    ASSERT_GT(crashAt, 1);
     EXPECT_LE(most, 13u);
-    EXPECT_EQ(mostInterface, 1u) << "the run's interface draws in one call";
+    // The crash's flash shows from the frame of the hit, the one before the run ends: it covers the
+    // screen in a plain colour, drawn in a call of its own without a texture.
+    const auto hit = interfaceDraws.begin() + (crashAt - 1);
+    EXPECT_EQ(*std::max_element(interfaceDraws.begin(), hit), 1u) << "the run's interface draws in one call";
+    EXPECT_LE(*std::max_element(hit, interfaceDraws.end()), 2u);
   }
 }
 

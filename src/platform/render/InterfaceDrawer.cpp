@@ -28,6 +28,8 @@ constexpr int kKeepSizesFrames = 60 * 60;  // what elements were drawn at: a few
 constexpr int kKeepPageFrames = 30 * 60;
 // How often a warm-up that found nothing to make looks again.
 constexpr int kWarmLookFrames = 90;  // within the layouts' keep time
+// The share of the screen from which a plain colour is drawn flat, in a call of its own.
+constexpr float kFlatShare = 0.25f;
 
 // Pixels per own unit along the element's x and y on screen.
 Vec2 PixelScale(const Mat3& toScreen) { return {glm::length(Vec2(toScreen[0])), glm::length(Vec2(toScreen[1]))}; }
@@ -98,19 +100,35 @@ StreamVertex ScreenVertex(const Mat3& toScreen, Vec2 own, Vec2 uv, const Color& 
   return {Vec3(TransformPoint(toScreen, own), 0), uv, c};
 }
 
+// The screen pixels a plain image's triangles cover (their own area scaled, overlaps counted twice).
+float PlainArea(const std::vector<UIVertex>& mesh, const Mat3& toScreen) {
+  float area = 0;
+  for (size_t i = 0; i + 2 < mesh.size(); i += 3) {
+    const Vec2 a = TransformPoint(toScreen, mesh[i].position), b = TransformPoint(toScreen, mesh[i + 1].position),
+               c = TransformPoint(toScreen, mesh[i + 2].position);
+    area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+  }
+  return area;
+}
+
 }  // namespace
 
 InterfaceDrawer::InterfaceDrawer(GlResources& gl, TextRaster& text)
-    : gl_(gl), textRaster_(text), program_("interface", shaders::kInterfaceVertex, shaders::kInterfaceFragment) {}
+    : gl_(gl),
+      textRaster_(text),
+      program_("interface", shaders::kInterfaceVertex, shaders::kInterfaceFragment),
+      flatProgram_("interface flat", shaders::kInterfaceVertex, shaders::kInterfaceFlatFragment) {}
 
-std::vector<StreamVertex>& InterfaceDrawer::Into(GLuint texture) {
-  if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, vertices_.size(), 0});
+std::vector<StreamVertex>& InterfaceDrawer::Into(GLuint texture, bool flat) {
+  if (batches_.empty() || batches_.back().texture != texture || batches_.back().flat != flat)
+    batches_.push_back({texture, vertices_.size(), 0, flat});
   return vertices_;
 }
 
 void InterfaceDrawer::Draw(const World& world, Vec2 screenPixels) {
   vertices_.clear();
   batches_.clear();
+  screen_ = screenPixels;
   // A page holds two screens' width and a good half screen's height of sprites: a panel's
   // sprites and texts usually share one (a run's whole interface fills some 270 rows at 540x960
   // and 940 at 1080x1920). The driver clears a page's whole texture when it is made, so a page
@@ -129,7 +147,7 @@ void InterfaceDrawer::Draw(const World& world, Vec2 screenPixels) {
   std::erase_if(batches_, [](const Batch& b) { return b.count == 0; });
   // Quads with no picture drawn before any picture (a shade under a panel) take the white of the
   // page the next one draws from, so they join its batch.
-  if (!batches_.empty() && batches_.front().texture == 0) {
+  if (!batches_.empty() && batches_.front().texture == 0 && !batches_.front().flat) {
     const GLuint next = batches_.size() > 1 ? batches_[1].texture : 0;
     const AtlasRegion white = atlas_.White(next);
     for (size_t i = 0; i < batches_.front().count; ++i) vertices_[i].uv = white.uvMin;
@@ -145,13 +163,18 @@ void InterfaceDrawer::Draw(const World& world, Vec2 screenPixels) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  program_.Use();
-  program_.Set("uScreen", screenPixels);
-  program_.Set("uTexture", 0);
   glActiveTexture(GL_TEXTURE0);
   gl_.FillStream(vertices_);
+  GlProgram* used = nullptr;
   for (const Batch& b : batches_) {
-    glBindTexture(GL_TEXTURE_2D, b.texture);
+    GlProgram& program = b.flat ? flatProgram_ : program_;
+    if (&program != used) {
+      used = &program;
+      program.Use();
+      program.Set("uScreen", screenPixels);
+      if (!b.flat) program.Set("uTexture", 0);
+    }
+    if (!b.flat) glBindTexture(GL_TEXTURE_2D, b.texture);
     gl_.DrawStreamPart(b.first, b.count);
   }
 }
@@ -199,6 +222,10 @@ void InterfaceDrawer::DrawImage(const Image& image, const UIElement& e) {
     }
     region = SpriteRegion(image, w, h);
     if (!region.texture) return;
+  } else if (PlainArea(mesh, e.toScreen) >= kFlatShare * screen_.x * screen_.y) {
+    std::vector<StreamVertex>& out = Into(0, true);
+    for (const UIVertex& v : mesh) out.push_back(ScreenVertex(e.toScreen, v.position, Vec2(0), image.color()));
+    return;
   } else if (previous) {
     region = atlas_.White(previous);
   } else {

@@ -25,7 +25,9 @@ struct UIElement;
 // in one call per run of elements that share an atlas page. An element whose size on screen
 // changes from frame to frame (an entry motion) is rasterised at its size rounded up to a
 // half octave and drawn scaled, so the motion makes a few rasters once, not one a frame;
-// at rest it gets its exact size again.
+// at rest it gets its exact size again. A plain colour over a large part of the screen (the
+// splash's background, a fade, a dialog's shade) is drawn in a call of its own without a texture:
+// sampling the white texel costs the software rasteriser more there than the extra call.
 class InterfaceDrawer {
  public:
   InterfaceDrawer(GlResources& gl, TextRaster& text);
@@ -53,6 +55,7 @@ class InterfaceDrawer {
     GLuint texture = 0;
     size_t first = 0;
     size_t count = 0;
+    bool flat = false;  // plain colour, drawn without sampling a texture
   };
   struct Seen {
     Vec2 size{0};
@@ -73,13 +76,15 @@ class InterfaceDrawer {
   AtlasRegion GlyphRegion(uint32_t codepoint, int pixelSize, TextRaster::Face face);
   const TextRaster::Layout& LayoutOf(const std::string& text, int pixelSize, TextRaster::Face face,
                                      TextRaster::Align align, int wrap);
-  // Vertices to draw from `texture`, after what the frame already holds.
-  std::vector<StreamVertex>& Into(GLuint texture);
+  // Vertices to draw from `texture` (or, flat, with no texture), after what the frame already holds.
+  std::vector<StreamVertex>& Into(GLuint texture, bool flat = false);
 
   GlResources& gl_;
   TextRaster& textRaster_;
   GlProgram program_;
+  GlProgram flatProgram_;
   Atlas atlas_;
+  Vec2 screen_{0};
   std::vector<StreamVertex> vertices_;
   std::vector<Batch> batches_;
   std::unordered_map<const void*, Seen> seen_;

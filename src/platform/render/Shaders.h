@@ -190,4 +190,11 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
 
+// Plain colours of the interface: the same vertices, nothing sampled.
+inline constexpr const char* kInterfaceFlatFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
 }  // namespace wopple::shaders
