@@ -142,6 +142,8 @@ std::vector<Entry> Entries() {
       {"Quit", GameConstants::ACTIVATE_QUIT_PANEL, true},
       {"Stats", GameConstants::ACTIVATE_STATS_DIALOG, true},
       {"Code", GameConstants::ACTIVATE_TRACK_CODE_DIALOG, true},
+      // With frames of other lengths its pulse still meets sizes of its own.
+      {"Continue", GameConstants::ACTIVATE_GAME_CONTINUE_DIALOG, false},
   };
   std::vector<Entry> out;
   for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}})

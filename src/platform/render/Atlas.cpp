@@ -41,7 +41,7 @@ Atlas::Atlas(int pageWidth, int pageHeight, size_t maxBytes)
 void Atlas::SetPageSize(int width, int height) {
   pageWidth_ = width;
   pageHeight_ = height;
-  maxBytes_ = std::max(leastBytes_, static_cast<size_t>(width) * height * 4 * 3);
+  maxBytes_ = std::max(leastBytes_, static_cast<size_t>(width) * height * 4 * 4);
 }
 
 Atlas::~Atlas() {

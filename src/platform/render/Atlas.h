@@ -42,8 +42,10 @@ class Atlas {
   static constexpr size_t kDefaultMaxBytes = size_t{16} << 20;
   explicit Atlas(int pageWidth = 2048, int pageHeight = 1024, size_t maxBytes = kDefaultMaxBytes);
   // The size of pages made from now on (a bigger screen wants bigger pages); the budget grows
-  // to three such pages when it is less (a panel of big pictures at 1080x1920, the ball panel,
-  // needs more than two: with two it made some of them again every frame).
+  // to four such pages when it is less (a panel of big pictures at 1080x1920, the ball panel,
+  // needs more than two: with two it made some of them again every frame; with three, the
+  // continue dialog's motion made its sizes again at every opening, the menu and the run
+  // keeping the other pages). A run draws from three at most, so it costs a run nothing.
   void SetPageSize(int width, int height);
   ~Atlas();
   Atlas(const Atlas&) = delete;
