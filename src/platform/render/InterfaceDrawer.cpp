@@ -117,7 +117,7 @@ InterfaceDrawer::InterfaceDrawer(GlResources& gl, TextRaster& text)
     : gl_(gl),
       textRaster_(text),
       program_("interface", shaders::kInterfaceVertex, shaders::kInterfaceFragment),
-      flatProgram_("interface flat", shaders::kInterfaceVertex, shaders::kInterfaceFlatFragment) {}
+      flatProgram_("interface flat", shaders::kInterfaceVertex, shaders::kPlainFragment) {}
 
 std::vector<StreamVertex>& InterfaceDrawer::Into(GLuint texture, bool flat) {
   if (batches_.empty() || batches_.back().texture != texture || batches_.back().flat != flat)
@@ -200,7 +200,8 @@ void InterfaceDrawer::DrawImage(const Image& image, const UIElement& e) {
   const std::vector<UIVertex> mesh = BuildImageMesh(image, e.local);
   if (mesh.empty() || image.color().a <= 0) return;
   const GLuint previous = batches_.empty() ? 0 : batches_.back().texture;
-  AtlasRegion region;
+  AtlasRegion region;  // none: no texture coordinates
+  bool flat = false;
   if (image.sprite) {
     auto [w, h] = SpritePixels(image, e);
     if (w == 0 || h == 0) return;
@@ -223,15 +224,11 @@ void InterfaceDrawer::DrawImage(const Image& image, const UIElement& e) {
     region = SpriteRegion(image, w, h);
     if (!region.texture) return;
   } else if (PlainArea(mesh, e.toScreen) >= kFlatShare * screen_.x * screen_.y) {
-    std::vector<StreamVertex>& out = Into(0, true);
-    for (const UIVertex& v : mesh) out.push_back(ScreenVertex(e.toScreen, v.position, Vec2(0), image.color()));
-    return;
+    flat = true;
   } else if (previous) {
     region = atlas_.White(previous);
-  } else {
-    region = {};  // the white of the page the next picture draws from, once that is known
-  }
-  std::vector<StreamVertex>& out = Into(region.texture);
+  }  // else the white of the page the next picture draws from, once that is known
+  std::vector<StreamVertex>& out = Into(region.texture, flat);
   const Vec2 span = region.uvMax - region.uvMin;
   // Sprite rows are stored top first, the mesh's v runs up.
   for (const UIVertex& v : mesh)

@@ -156,7 +156,7 @@ const SceneDrawer::MeshProgram& SceneDrawer::Mesh(bool textured, bool lightPerPi
 }
 
 GlProgram& SceneDrawer::Sky() {
-  if (!skyProgram_) skyProgram_ = std::make_unique<GlProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment);
+  if (!skyProgram_) skyProgram_ = std::make_unique<GlProgram>("sky", shaders::kSkyVertex, shaders::kPlainFragment);
   return *skyProgram_;
 }
 

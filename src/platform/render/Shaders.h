@@ -158,18 +158,21 @@ void main() {
 }
 )";
 
+// The vertex colour and nothing else, for what covers a large part of a frame in one colour or a
+// gradient (the sky, the interface's plain colours): nothing sampled, nothing fogged.
+inline constexpr const char* kPlainFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
 // The sky behind the world: bands given in the camera's own -1..1 picture coordinates, their
-// colours interpolated down the screen. Nothing else: it is drawn over a large part of every frame.
+// colours interpolated down the screen (drawn with kPlainFragment).
 inline constexpr const char* kSkyVertex = "#version 330 core\n" WOPPLE_STREAM_INPUTS_GLSL R"(
 void main() {
   vColor = aColor;
   gl_Position = vec4(aPosition, 1.0);
 }
-)";
-inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec4 vColor;
-out vec4 fragColor;
-void main() { fragColor = vColor; }
 )";
 
 // The interface: positions in screen pixels, origin bottom-left.
@@ -188,13 +191,6 @@ in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
-)";
-
-// Plain colours of the interface: the same vertices, nothing sampled.
-inline constexpr const char* kInterfaceFlatFragment = R"(#version 330 core
-in vec4 vColor;
-out vec4 fragColor;
-void main() { fragColor = vColor; }
 )";
 
 }  // namespace wopple::shaders
