@@ -95,7 +95,7 @@ struct Entry {
   const char* name;
   const char* message;
   int width, height;
-  bool otherFrames;  // the later openings run frames of other lengths than the first
+  uint64_t newGlyphs = 0;  // what a later opening's new text may make
 };
 
 class EntryAgain : public InterfaceDraws, public ::testing::WithParamInterface<Entry> {
@@ -104,10 +104,9 @@ class EntryAgain : public InterfaceDraws, public ::testing::WithParamInterface<E
 };
 
 // Each panel and dialog moves in (slides, grows from nothing, pulses) over the menu. The second
-// and third time, long after the last (the drawing caches' keep time is two seconds) and, for
-// most, with frames of other lengths, so the motion passes through other sizes, nothing is
-// uploaded. (The menu's pulse comes to its first frame at a size of its own with other frame
-// lengths.)
+// and third time, long after the last (the drawing caches' keep time is two seconds) and with
+// frames of other lengths than the first time's, so the motion passes through other sizes,
+// nothing is uploaded but a new text's new glyphs.
 TEST_P(EntryAgain, UploadsNothingTheSecondTime) {
   const Entry entry = GetParam();
   auto open = [&](bool on) { Send(entry.message, on); };
@@ -116,14 +115,12 @@ TEST_P(EntryAgain, UploadsNothingTheSecondTime) {
     open(true);
     Frames(2.5, 1.0 / 60);
   }
-  const std::vector<double> frames =
-      entry.otherFrames ? std::vector<double>{1.0 / 45, 1.0 / 75} : std::vector<double>{1.0 / 60, 1.0 / 60};
-  for (const double frame : frames) {
+  for (const double frame : {1.0 / 45, 1.0 / 75}) {
     open(false);
     Frames(3, frame);
     open(true);
     const Cost again = Frames(2.5, frame);
-    EXPECT_EQ(again.uploads, 0u) << "frames of " << frame << " s";
+    EXPECT_LE(again.uploads, entry.newGlyphs) << "frames of " << frame << " s";
   }
 }
 
@@ -131,25 +128,24 @@ std::vector<Entry> Entries() {
   struct Panel {
     const char* name;
     const char* message;
-    bool otherFrames;
+    uint64_t newGlyphs = 0;
   };
   const Panel panels[] = {
-      {"MainMenu", GameConstants::ACTIVATE_MAIN_MENU_PANEL, false},
-      {"BallPanel", GameConstants::ACTIVATE_BALLS_SHOP_PANEL, true},
-      {"Settings", GameConstants::ACTIVATE_SETTINGS_DIALOG, true},
-      {"Pause", GameConstants::ACTIVATE_PAUSE_PANEL, true},
-      {"Results", GameConstants::ACTIVATE_GAME_OVER_PANEL, true},
-      {"Quit", GameConstants::ACTIVATE_QUIT_PANEL, true},
-      {"Stats", GameConstants::ACTIVATE_STATS_DIALOG, true},
-      {"Code", GameConstants::ACTIVATE_TRACK_CODE_DIALOG, true},
-      // With frames of other lengths its pulse still meets sizes of its own.
-      {"Continue", GameConstants::ACTIVATE_GAME_CONTINUE_DIALOG, false},
+      {"MainMenu", GameConstants::ACTIVATE_MAIN_MENU_PANEL},
+      {"BallPanel", GameConstants::ACTIVATE_BALLS_SHOP_PANEL},
+      {"Settings", GameConstants::ACTIVATE_SETTINGS_DIALOG},
+      {"Pause", GameConstants::ACTIVATE_PAUSE_PANEL},
+      {"Results", GameConstants::ACTIVATE_GAME_OVER_PANEL},
+      {"Quit", GameConstants::ACTIVATE_QUIT_PANEL},
+      {"Stats", GameConstants::ACTIVATE_STATS_DIALOG},
+      {"Code", GameConstants::ACTIVATE_TRACK_CODE_DIALOG},
+      {"Continue", GameConstants::ACTIVATE_GAME_CONTINUE_DIALOG},
+      // Each opening names the next mission: "Mission - 3" after "Mission - 2" makes its 3.
+      {"Mission", GameConstants::ACTIVATE_MISSION_COMPLETE_DIALOG, 1},
   };
   std::vector<Entry> out;
   for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}})
-    for (const Panel& p : panels)
-      // At 1080x1920 the stats dialog's pictures still pass the atlas's budget and are made again.
-      if (height < 1920 || std::string(p.name) != "Stats") out.push_back({p.name, p.message, width, height, p.otherFrames});
+    for (const Panel& p : panels) out.push_back({p.name, p.message, width, height, p.newGlyphs});
   return out;
 }
 

@@ -209,7 +209,7 @@ TEST_P(StatsScreen, WithNoRunsShowsZerosAndNoBars) {
 // Drawn offscreen at 540 x 960 and 1080 x 1920: the screen covers the menu, and it adds few draw
 // calls to a frame (its images are plain tints and its texts share the glyph atlas).
 TEST_P(StatsScreen, DrawnAtBothSizesInFewDrawCalls) {
-  for (const auto [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+  for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     BootWithStats(width, height, true);
     const auto frameDraws = [&] { return MostDrawCallsAFrame(*presentation); };

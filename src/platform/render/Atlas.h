@@ -60,7 +60,7 @@ class Atlas {
     auto [it, added] = entries_.try_emplace(key);
     Entry& e = it->second;
     if (!added && owner && e.owner.lock() != owner) Forget(e);
-    if (e.gatherOnto && !ahead_) Forget(e);  // made again where its picture is gathered
+    if (e.gatherOnto && !ahead_ && !motion_) Forget(e);  // made again where its picture is gathered
     if (!e.page && !e.failed) Fill(e, make(), owner, ownPage);
     e.lastUsed = frame_;
     if (!ahead_) e.lastDrawn = frame_;
@@ -75,6 +75,10 @@ class Atlas {
   // While on, what `Get` makes or finds is made ahead of time, not drawn: it does not count as in
   // view when the end of the frame looks whether what is drawn is spread over pages.
   void MakingAhead(bool on) { ahead_ = on; }
+  // While on, what `Get` gives is drawn by an element in motion: one marked to be gathered is
+  // given where it is, and made again once it is drawn standing still (mid-motion it would cost
+  // the motion an upload).
+  void DrawingMotion(bool on) { motion_ = on; }
   // A white area on `near`'s page (or on the first page) for quads with no picture, so they
   // draw in the same batch as their neighbours.
   AtlasRegion White(GLuint near);
@@ -146,6 +150,7 @@ class Atlas {
   uint64_t rasterisations_ = 0;
   uint64_t gathered_ = 0;
   bool ahead_ = false;
+  bool motion_ = false;
   // How long what is drawn has been spread the same way over pages, and how.
   int spreadFrames_ = 0;
   std::pair<size_t, size_t> spread_{0, 0};

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <spdlog/fmt/fmt.h>
 #include <spdlog/spdlog.h>
+#include <tuple>
 
 #include "platform/engine/GameObject.h"
 #include "platform/render/ExpireUnused.h"
@@ -28,6 +29,15 @@ constexpr int kKeepSizesFrames = 60 * 60;  // what elements were drawn at: a few
 constexpr int kKeepPageFrames = 30 * 60;
 // How often a warm-up that found nothing to make looks again.
 constexpr int kWarmLookFrames = 90;  // within the layouts' keep time
+// Draws in a row at one size before an element counts as at rest: an entry's overshoot turns
+// back through sizes it keeps for a frame or two.
+constexpr int kSettleDraws = 2;
+// How long a motion counts as an entry (a panel's takes half a second, its rows a little more);
+// past that it is a pulse or a spin, which may go on for good.
+constexpr int kEntryFrames = 90;
+// How far past its resting size a moving element still draws from its resting raster (an
+// entry's overshoot, a pulse); smaller, it always does.
+constexpr float kOverRest = 1.5f;
 // The share of the screen from which a plain colour is drawn flat, in a call of its own.
 constexpr float kFlatShare = 0.25f;
 
@@ -61,6 +71,10 @@ int MovingSize(float exact, Made&& made) {
     if (made(b)) return b;
   return first;
 }
+
+// Whether a moving element this big (its longer side, its glyph size) draws from the raster of
+// what it rested at (zero: it never has).
+bool FromRest(float now, float rest) { return rest > 0 && now <= kOverRest * rest; }
 
 std::string LayoutKey(const std::string& text, int pixelSize, TextRaster::Face face, TextRaster::Align align, int wrap) {
   return fmt::format("{}|{}|{}|{}|{}", pixelSize, static_cast<int>(face), static_cast<int>(align), wrap, text);
@@ -179,21 +193,43 @@ void InterfaceDrawer::Draw(const World& world, Vec2 screenPixels) {
   }
 }
 
-bool InterfaceDrawer::Moving(const void* element, Vec2 size) {
-  auto [it, added] = seen_.try_emplace(element, Seen{size, frame_});
+InterfaceDrawer::Seen& InterfaceDrawer::Track(const void* element, Vec2 size) {
+  auto [it, added] = seen_.try_emplace(element, Seen{size, Vec2(0), frame_, 0});
   Seen& s = it->second;
   // Against the last time it was drawn, however long ago: a pulse that shows again mid-swing
   // is still moving, a panel that shows again as it was is at rest.
-  const bool moving = !added && glm::any(glm::greaterThan(glm::abs(s.size - size), Vec2(1e-3f)));
+  const bool changed = !added && glm::any(glm::greaterThan(glm::abs(s.size - size), Vec2(1e-3f)));
+  if (changed && !s.moving) s.movingSince = frame_;
+  s.still = changed ? 0 : std::min(s.still + 1, kSettleDraws);
   s.size = size;
   s.lastUsed = frame_;
-  s.moving = moving;
-  return moving;
+  // First seen it draws at its size, as a panel shown at rest does; what it rests at is known
+  // once it has held still a few draws (a dialog may first show at the size it grows from).
+  s.moving = !added && s.still < kSettleDraws;
+  if (s.still == kSettleDraws) s.rest = size;
+  return s;
 }
+
+bool InterfaceDrawer::Entering(const Seen& seen) const { return seen.moving && frame_ - seen.movingSince < kEntryFrames; }
 
 bool InterfaceDrawer::MovingNow(const void* element) const {
   const auto it = seen_.find(element);
   return it != seen_.end() && it->second.lastUsed == frame_ && it->second.moving;
+}
+
+std::pair<int, int> InterfaceDrawer::MovingSides(const Sprite& sprite, Vec2 onScreen, const Seen& seen) const {
+  if (seen.still > 0) return seen.drawnAt;  // holding still a moment: as it was drawn
+  const float longer = std::max(onScreen.x, onScreen.y);
+  if (FromRest(longer, std::max(seen.rest.x, seen.rest.y)))
+    return {std::max(1, PixelSide(seen.rest.x, 1)), std::max(1, PixelSide(seen.rest.y, 1))};
+  auto sidesAt = [&](int b) {
+    const float k = static_cast<float>(b) / longer;
+    return std::pair{std::max(1, PixelSide(onScreen.x, k)), std::max(1, PixelSide(onScreen.y, k))};
+  };
+  return sidesAt(MovingSize(longer, [&](int b) {
+    const auto at = sidesAt(b);
+    return atlas_.Has(SpriteKey(sprite, at.first, at.second));
+  }));
 }
 
 void InterfaceDrawer::DrawImage(const Image& image, const UIElement& e) {
@@ -205,23 +241,17 @@ void InterfaceDrawer::DrawImage(const Image& image, const UIElement& e) {
   if (image.sprite) {
     auto [w, h] = SpritePixels(image, e);
     if (w == 0 || h == 0) return;
-    // Moving, it takes its exact size when that is there already, else a bucket of its longer
-    // side (the other side in proportion, so the two fall into buckets together).
+    // Moving, it takes its exact size when that is there already, else the size it rested at
+    // (what an entry ends at, and so what its last opening left), else a bucket of its longer
+    // side (the other side in proportion, so the two fall into buckets together). A motion
+    // whose frames fall otherwise than the last one's then makes nothing.
     const Vec2 onScreen = SpriteOnScreen(image, e);
-    if (Moving(&image, onScreen) && !atlas_.Has(SpriteKey(*image.sprite, w, h))) {
-      const float longer = std::max(onScreen.x, onScreen.y);
-      auto sidesAt = [&](int b) {
-        const float k = static_cast<float>(b) / longer;
-        return std::pair{std::max(1, PixelSide(onScreen.x, k)), std::max(1, PixelSide(onScreen.y, k))};
-      };
-      const auto sides = sidesAt(MovingSize(longer, [&](int b) {
-        const auto at = sidesAt(b);
-        return atlas_.Has(SpriteKey(*image.sprite, at.first, at.second));
-      }));
-      w = sides.first;
-      h = sides.second;
-    }
+    Seen& seen = Track(&image, onScreen);
+    if (seen.moving && !atlas_.Has(SpriteKey(*image.sprite, w, h))) std::tie(w, h) = MovingSides(*image.sprite, onScreen, seen);
+    seen.drawnAt = {w, h};
+    atlas_.DrawingMotion(Entering(seen));
     region = SpriteRegion(image, w, h);
+    atlas_.DrawingMotion(false);
     if (!region.texture) return;
   } else if (PlainArea(mesh, e.toScreen) >= kFlatShare * screen_.x * screen_.y) {
     flat = true;
@@ -252,8 +282,12 @@ void InterfaceDrawer::DrawText(const Text& text, const UIElement& e) {
   const float h = HorizontalPlace(text.alignment);
   const TextRaster::Align align = AlignOf(text);
   const TextRaster::Face face = TextRaster::FaceOf(text.face());
-  // Moving, it takes its exact size when its glyphs are there already, else its size's bucket.
-  if (Moving(&text, scale)) {
+  // Moving, it takes its exact size when its glyphs are there already, else the size it rested
+  // at (making there what a new text lacks, which its rest needs too), else its size's bucket.
+  // Tracked by its glyph size in pixels: its scale alone would hold still, to a thousandth, over
+  // an overshoot's turn.
+  Seen& seen = Track(&text, Vec2(exact));
+  if (seen.moving) {
     auto ready = [&](int size) {
       const float at = exact / static_cast<float>(size);
       const TextRaster::Layout& l = LayoutOf(text.text(), size, face, align, PixelSide(e.local.size().x, scale.x / at));
@@ -261,10 +295,13 @@ void InterfaceDrawer::DrawText(const Text& text, const UIElement& e) {
                          [&](const auto& g) { return atlas_.Has(GlyphKey(size, face, g.codepoint)); });
     };
     if (!ready(pixelSize)) {
-      pixelSize = MovingSize(exact, ready);
+      if (seen.still > 0) pixelSize = seen.drawnAt.first;  // holding still a moment: as it was drawn
+      else if (FromRest(exact, seen.rest.y)) pixelSize = std::max(1, static_cast<int>(std::lround(seen.rest.y)));
+      else pixelSize = MovingSize(exact, ready);
       k = exact / static_cast<float>(pixelSize);
     }
   }
+  seen.drawnAt = {pixelSize, pixelSize};
   const int wrap = PixelSide(e.local.size().x, scale.x / k);
   const TextRaster::Layout& layout = LayoutOf(text.text(), pixelSize, face, align, wrap);
   if (layout.glyphs.empty()) return;
@@ -280,6 +317,7 @@ void InterfaceDrawer::DrawText(const Text& text, const UIElement& e) {
   }
   const float top = origin.y + size.y;
   const Color& c = text.color();
+  atlas_.DrawingMotion(Entering(seen));
   for (const TextRaster::PlacedGlyph& g : layout.glyphs) {
     const AtlasRegion r = GlyphRegion(g.codepoint, pixelSize, face);
     if (!r.texture) continue;
@@ -292,6 +330,7 @@ void InterfaceDrawer::DrawText(const Text& text, const UIElement& e) {
     const StreamVertex f = ScreenVertex(m, {p0.x, p1.y}, {r.uvMin.x, r.uvMin.y}, c);
     out.insert(out.end(), {a, b, d, a, d, f});
   }
+  atlas_.DrawingMotion(false);
 }
 
 AtlasRegion InterfaceDrawer::SpriteRegion(const Image& image, int w, int h) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -15,6 +16,7 @@
 namespace wopple {
 
 class Image;
+struct Sprite;
 class Text;
 class World;
 struct UIElement;
@@ -23,10 +25,12 @@ struct UIElement;
 // tint, fill) and texts (glyph by glyph), in the interface's hierarchy order. Sprites and glyphs
 // live in one atlas, and the whole interface goes to the GPU as one vertex stream a frame, drawn
 // in one call per run of elements that share an atlas page. An element whose size on screen
-// changes from frame to frame (an entry motion) is rasterised at its size rounded up to a
-// half octave and drawn scaled, so the motion makes a few rasters once, not one a frame;
-// at rest it gets its exact size again. A plain colour over a large part of the screen (the
-// splash's background, a fade, a dialog's shade) is drawn in a call of its own without a texture:
+// changes from frame to frame (an entry motion) draws scaled from the raster of the size it
+// last rested at, so a motion made again makes nothing whatever its frame times; before it ever
+// rested (a first opening) it is rasterised at its size rounded up to a half octave, so the
+// motion makes a few rasters once, not one a frame; at rest it gets its exact size again. While
+// an entry moves, the atlas leaves its rasters where they are. A plain colour over a large part
+// of the screen (the splash's background, a fade, a dialog's shade) is drawn in a call of its own without a texture:
 // sampling the white texel costs the software rasteriser more there than the extra call.
 class InterfaceDrawer {
  public:
@@ -59,7 +63,11 @@ class InterfaceDrawer {
   };
   struct Seen {
     Vec2 size{0};
+    Vec2 rest{0};  // its size when it last held still (none until it has)
     int64_t lastUsed = 0;
+    int still = 0;  // draws in a row at an unchanged size
+    int64_t movingSince = 0;  // the frame its last motion began
+    std::pair<int, int> drawnAt{0, 0};  // the raster's sides (a text's glyph size) it was drawn from
     bool moving = false;  // when it was last drawn
   };
   struct CachedLayout {
@@ -68,10 +76,15 @@ class InterfaceDrawer {
   };
   void DrawImage(const Image& image, const UIElement& e);
   void DrawText(const Text& text, const UIElement& e);
-  // Whether the element's size on screen differs from what it was in the last frame.
-  bool Moving(const void* element, Vec2 size);
+  // Notes the element's size on screen this frame: it moves while its size differs from the
+  // last draw's or did so in the last few draws.
+  Seen& Track(const void* element, Vec2 size);
+  // Whether it moves in a motion that began a moment ago: an entry, not a pulse that goes on.
+  bool Entering(const Seen& seen) const;
   // Whether it was drawn in this frame at a size other than the last frame's.
   bool MovingNow(const void* element) const;
+  // The raster sides a moving sprite draws from when its exact size is not made.
+  std::pair<int, int> MovingSides(const Sprite& sprite, Vec2 onScreen, const Seen& seen) const;
   AtlasRegion SpriteRegion(const Image& image, int w, int h);
   AtlasRegion GlyphRegion(uint32_t codepoint, int pixelSize, TextRaster::Face face);
   const TextRaster::Layout& LayoutOf(const std::string& text, int pixelSize, TextRaster::Face face,
