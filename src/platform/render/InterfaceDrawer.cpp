@@ -199,7 +199,9 @@ InterfaceDrawer::Seen& InterfaceDrawer::Track(const void* element, Vec2 size) {
   // Against the last time it was drawn, however long ago: a pulse that shows again mid-swing
   // is still moving, a panel that shows again as it was is at rest.
   const bool changed = !added && glm::any(glm::greaterThan(glm::abs(s.size - size), Vec2(1e-3f)));
-  if (changed && !s.moving) s.movingSince = frame_;
+  // A motion begins when it starts, or when what moves shows again (a dialog's pulse, reopened,
+  // is an entry again).
+  if (changed && (!s.moving || s.lastUsed + 1 < frame_)) s.movingSince = frame_;
   s.still = changed ? 0 : std::min(s.still + 1, kSettleDraws);
   s.size = size;
   s.lastUsed = frame_;
