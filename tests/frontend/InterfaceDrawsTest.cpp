@@ -91,11 +91,15 @@ TEST_F(InterfaceDraws, TheBallPanelsFirstOpeningFindsItsPicturesMade) {
   EXPECT_EQ(Frames(1).uploads, 0u);
 }
 
-struct Entry {
+struct Panel {
   const char* name;
   const char* message;
-  int width, height;
   uint64_t newGlyphs = 0;  // what a later opening's new text may make
+};
+
+struct Entry {
+  Panel panel;
+  int width, height;
 };
 
 class EntryAgain : public InterfaceDraws, public ::testing::WithParamInterface<Entry> {
@@ -108,7 +112,7 @@ class EntryAgain : public InterfaceDraws, public ::testing::WithParamInterface<E
 // frames of other lengths than the first time's, so the motion passes through other sizes,
 // nothing is uploaded but a new text's new glyphs.
 TEST_P(EntryAgain, UploadsNothingTheSecondTime) {
-  const Entry entry = GetParam();
+  const Panel entry = GetParam().panel;
   auto open = [&](bool on) { Send(entry.message, on); };
   const bool menu = std::string(entry.message) == GameConstants::ACTIVATE_MAIN_MENU_PANEL;
   if (!menu) {  // the menu is open already
@@ -125,11 +129,6 @@ TEST_P(EntryAgain, UploadsNothingTheSecondTime) {
 }
 
 std::vector<Entry> Entries() {
-  struct Panel {
-    const char* name;
-    const char* message;
-    uint64_t newGlyphs = 0;
-  };
   const Panel panels[] = {
       {"MainMenu", GameConstants::ACTIVATE_MAIN_MENU_PANEL},
       {"BallPanel", GameConstants::ACTIVATE_BALLS_SHOP_PANEL},
@@ -145,12 +144,12 @@ std::vector<Entry> Entries() {
   };
   std::vector<Entry> out;
   for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}})
-    for (const Panel& p : panels) out.push_back({p.name, p.message, width, height, p.newGlyphs});
+    for (const Panel& p : panels) out.push_back({p, width, height});
   return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, EntryAgain, ::testing::ValuesIn(Entries()), [](const auto& info) {
-  return std::string(info.param.name) + "_" + std::to_string(info.param.height);
+  return std::string(info.param.panel.name) + "_" + std::to_string(info.param.height);
 });
 
 }  // namespace

@@ -212,7 +212,9 @@ InterfaceDrawer::Seen& InterfaceDrawer::Track(const void* element, Vec2 size) {
   return s;
 }
 
-bool InterfaceDrawer::Entering(const Seen& seen) const { return seen.moving && frame_ - seen.movingSince < kEntryFrames; }
+bool InterfaceDrawer::Entering(const Seen& seen) const {
+  return seen.moving && frame_ - seen.movingSince < kEntryFrames;
+}
 
 bool InterfaceDrawer::MovingNow(const void* element) const {
   const auto it = seen_.find(element);
@@ -249,7 +251,8 @@ void InterfaceDrawer::DrawImage(const Image& image, const UIElement& e) {
     // whose frames fall otherwise than the last one's then makes nothing.
     const Vec2 onScreen = SpriteOnScreen(image, e);
     Seen& seen = Track(&image, onScreen);
-    if (seen.moving && !atlas_.Has(SpriteKey(*image.sprite, w, h))) std::tie(w, h) = MovingSides(*image.sprite, onScreen, seen);
+    if (seen.moving && !atlas_.Has(SpriteKey(*image.sprite, w, h)))
+      std::tie(w, h) = MovingSides(*image.sprite, onScreen, seen);
     seen.drawnAt = {w, h};
     atlas_.DrawingMotion(Entering(seen));
     region = SpriteRegion(image, w, h);

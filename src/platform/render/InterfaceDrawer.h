@@ -30,8 +30,9 @@ struct UIElement;
 // rested (a first opening) it is rasterised at its size rounded up to a half octave, so the
 // motion makes a few rasters once, not one a frame; at rest it gets its exact size again. While
 // an entry moves, the atlas leaves its rasters where they are. A plain colour over a large part
-// of the screen (the splash's background, a fade, a dialog's shade) is drawn in a call of its own without a texture:
-// sampling the white texel costs the software rasteriser more there than the extra call.
+// of the screen (the splash's background, a fade, a dialog's shade) is drawn in a call of its
+// own without a texture: sampling the white texel costs the software rasteriser more there than
+// the extra call.
 class InterfaceDrawer {
  public:
   InterfaceDrawer(GlResources& gl, TextRaster& text);
