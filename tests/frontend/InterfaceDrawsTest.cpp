@@ -78,16 +78,14 @@ TEST_F(InterfaceDrawsTall, TheBallPanelAtRestUploadsNothing) {
 // The splash's seconds make the ball panel's sprites and glyphs before it is ever shown, so its
 // first slide in finds them (it made some thirty in its first frame when it made them itself).
 TEST_F(InterfaceDraws, TheBallPanelsFirstOpeningFindsItsPicturesMade) {
-  // The warm-up spends a slice of wall-clock time a frame: a slow build (a sanitizer's) needs
-  // more frames for it, so the count waits for the warm-up to be done, not for a time. What it
-  // packed first, and so what still fitted the first page, follows that slice too: a few
-  // uploads may be left, against some thirty in one frame without it.
+  // The count waits for the warm-up to be done, not for a time. What the first page had no
+  // room left for is made by the slide: two, against some thirty in one frame without it.
   for (int i = 0; i < 60 * 60 && !harness->world().GetService<Renderer>()->interface().warmIdle(); ++i) presentation->RunFrame();
   ASSERT_TRUE(harness->world().GetService<Renderer>()->interface().warmIdle());
   Send(GameConstants::ACTIVATE_BALLS_SHOP_PANEL, true);
   const Cost slideIn = Frames(1.1);
-  EXPECT_LE(slideIn.mostUploads, 5u);
-  EXPECT_LE(slideIn.uploads, 10u);
+  EXPECT_LE(slideIn.mostUploads, 1u);
+  EXPECT_LE(slideIn.uploads, 2u);
   EXPECT_EQ(Frames(1).uploads, 0u);
 }
 

@@ -179,8 +179,9 @@ TEST_P(OverlaysTest, EachOpensAsADialogInTheChosenLookGrowsInShowsItsTextsAndClo
       EXPECT_EQ(BoxSprite(c.root), box);
       // About thirty of its own: glyphs new to the atlas fill the gaps of several pages, so a long
       // path on the share's notice costs the most (24 to 30 in repeated runs at 540x960).
-      if (presentation)
+      if (presentation) {
         EXPECT_LE(draws, menuDraws + 32) << "the overlay over the menu, " << menuDraws << " draw calls alone";
+      }
       const std::vector<std::string> shown = ExpectWhole(*root);
       for (const std::string& text : c.texts)
         EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end()) << "no \"" << text << "\" on it";

@@ -85,6 +85,34 @@ TEST_F(InterfaceScene, TextIsDrawnInItsColourAndRasterisedOnlyWhenItChanges) {
   EXPECT_EQ(drawer.glyphRasterisations(), glyphs + 1) << "only the new digit";
 }
 
+// A dialog's texts are made anew at each opening, often where the last one's lay in memory: the
+// new text is drawn as new, at its own size, not from what the old one rested at (a closed
+// notice's big title made the next notice's line at its size for the first frames).
+TEST_F(InterfaceScene, ATextMadeWhereADestroyedOneLayIsDrawnAtItsOwnSize) {
+  GameObject& old = Element({10, 100}, {180, 90});
+  Text& big = old.AddComponent<Text>();
+  big.SetText("W");
+  big.SetFontSize(60);
+  const InterfaceDrawer& drawer = renderer().interface();
+  view.Frame(5);
+  const void* where = &big;
+  world.Destroy(old);
+  view.Frame();
+  const uint64_t glyphs = drawer.glyphRasterisations();
+
+  // Texts are made (left empty, so never drawn) until one lands where the old one lay.
+  Text* made = nullptr;
+  for (int i = 0; i < 64 && static_cast<const void*>(made) != where; ++i)
+    made = &Element({10, 100}, {180, 90}).AddComponent<Text>();
+  if (static_cast<const void*>(made) != where)
+    GTEST_SKIP() << "no new text was made where the old one lay (an allocator that keeps freed memory aside)";
+  Text& small = *made;
+  small.SetText("Q");
+  small.SetFontSize(20);
+  view.Frame(5);
+  EXPECT_EQ(drawer.glyphRasterisations(), glyphs + 1) << "its one glyph, once, at its own size";
+}
+
 TEST_F(InterfaceScene, SpritesAreRasterisedAtTheSizeTheyAreDrawn) {
   std::string error;
   auto sprite = SpriteFromBytes(

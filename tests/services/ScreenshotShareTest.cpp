@@ -179,7 +179,9 @@ TEST_F(ShareOnScreenTest, TheNoticeSaysWhereThePictureWentAndWhetherItWasCopied)
     EXPECT_EQ(notices.overlay().title->text(), "Shared");
     EXPECT_EQ(notices.overlay().message->text(),
               "Picture saved to " + File().string() + (copies ? " and copied" : ""));
-    if (copies) EXPECT_EQ(HeadlessShareSheet::Of(world)->clipboard(), File().string());
+    if (copies) {
+      EXPECT_EQ(HeadlessShareSheet::Of(world)->clipboard(), File().string());
+    }
     notices.overlay().okButton->onClick();
     EXPECT_FALSE(notices.showing());
   }

@@ -249,17 +249,22 @@ void Atlas::Gather() {
   spreadFrames_ = drawn.size() > 1 && spread == spread_ ? spreadFrames_ + 1 : 0;
   spread_ = spread;
   if (spreadFrames_ < kGatherAfterFrames) return;
-  // Onto the page that holds most of it, or else the next: the first where the rest fits.
+  // Onto the page that holds most of it, or else the next: the first where the rest fits. Ties
+  // go by the pages' order and the drawing's, never by where things lie in memory, so the same
+  // frames always gather the same way.
   std::vector<Page*> onto;
-  for (const auto& [page, list] : drawn) onto.push_back(page);
-  std::sort(onto.begin(), onto.end(), [&](Page* a, Page* b) { return drawn[a].size() > drawn[b].size(); });
+  for (const auto& p : pages_)
+    if (drawn.count(p.get())) onto.push_back(p.get());
+  std::stable_sort(onto.begin(), onto.end(), [&](Page* a, Page* b) { return drawn[a].size() > drawn[b].size(); });
   for (Page* target : onto) {
     std::vector<Entry*> rest;
     for (const auto& [page, list] : drawn)
       if (page != target) rest.insert(rest.end(), list.begin(), list.end());
     if (std::any_of(rest.begin(), rest.end(), [](const Entry* e) { return e->moved; })) continue;
     // The tallest first, as they will be made in no set order: a trial on a copy of the skyline.
-    std::sort(rest.begin(), rest.end(), [](const Entry* a, const Entry* b) { return a->height > b->height; });
+    std::sort(rest.begin(), rest.end(), [](const Entry* a, const Entry* b) {
+      return a->height != b->height ? a->height > b->height : a->drawnAt < b->drawnAt;
+    });
     Page trial = *target;
     int x = 0, y = 0;
     if (!std::all_of(rest.begin(), rest.end(), [&](const Entry* e) {

@@ -1,7 +1,6 @@
 #include "platform/render/InterfaceDrawer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <spdlog/fmt/fmt.h>
 #include <spdlog/spdlog.h>
@@ -193,8 +192,8 @@ void InterfaceDrawer::Draw(const World& world, Vec2 screenPixels) {
   }
 }
 
-InterfaceDrawer::Seen& InterfaceDrawer::Track(const void* element, Vec2 size) {
-  auto [it, added] = seen_.try_emplace(element, Seen{size, Vec2(0), frame_, 0});
+InterfaceDrawer::Seen& InterfaceDrawer::Track(const Graphic& element, Vec2 size) {
+  auto [it, added] = seen_.try_emplace(element.serial(), Seen{size, Vec2(0), frame_, 0});
   Seen& s = it->second;
   // Against the last time it was drawn, however long ago: a pulse that shows again mid-swing
   // is still moving, a panel that shows again as it was is at rest.
@@ -216,8 +215,8 @@ bool InterfaceDrawer::Entering(const Seen& seen) const {
   return seen.moving && frame_ - seen.movingSince < kEntryFrames;
 }
 
-bool InterfaceDrawer::MovingNow(const void* element) const {
-  const auto it = seen_.find(element);
+bool InterfaceDrawer::MovingNow(const Graphic& element) const {
+  const auto it = seen_.find(element.serial());
   return it != seen_.end() && it->second.lastUsed == frame_ && it->second.moving;
 }
 
@@ -250,7 +249,7 @@ void InterfaceDrawer::DrawImage(const Image& image, const UIElement& e) {
     // side (the other side in proportion, so the two fall into buckets together). A motion
     // whose frames fall otherwise than the last one's then makes nothing.
     const Vec2 onScreen = SpriteOnScreen(image, e);
-    Seen& seen = Track(&image, onScreen);
+    Seen& seen = Track(image, onScreen);
     if (seen.moving && !atlas_.Has(SpriteKey(*image.sprite, w, h)))
       std::tie(w, h) = MovingSides(*image.sprite, onScreen, seen);
     seen.drawnAt = {w, h};
@@ -291,7 +290,7 @@ void InterfaceDrawer::DrawText(const Text& text, const UIElement& e) {
   // at (making there what a new text lacks, which its rest needs too), else its size's bucket.
   // Tracked by its glyph size in pixels: its scale alone would hold still, to a thousandth, over
   // an overshoot's turn.
-  Seen& seen = Track(&text, Vec2(exact));
+  Seen& seen = Track(text, Vec2(exact));
   if (seen.moving) {
     auto ready = [&](int size) {
       const float at = exact / static_cast<float>(size);
@@ -356,17 +355,16 @@ AtlasRegion InterfaceDrawer::GlyphRegion(uint32_t codepoint, int pixelSize, Text
   });
 }
 
-void InterfaceDrawer::Warm(const World& world, Vec2 screenPixels, double budgetMs) {
+void InterfaceDrawer::Warm(const World& world, Vec2 screenPixels, WarmBudget budget) {
   // Once a walk found nothing to make, look again only now and then: texts change, panels
   // are made.
   if (warmIdle_ && frame_ % kWarmLookFrames != 0) return;
   // Past 1024 pixels the panels' resting pictures fill the first page, and what a run and the
   // menus draw then spreads over more pages than the budget holds: there drawing makes them.
   if (std::max(screenPixels.x, screenPixels.y) > 1024) return;
-  const auto start = std::chrono::steady_clock::now();
-  auto spent = [&] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(); };
   bool left = false;  // something was left for the next frame
-  int made = 0;  // at least one a frame, however slow the walk to it, so the warm-up ends
+  int made = 0;  // at least one a frame, however big, so the warm-up ends
+  int pixels = 0;
   // It only fills the room left on the first page: a page more for it would leave drawing short
   // of its budget and have it empty pages in use. What drawing makes later (new digits of the
   // score, notices) may then go to another page; the atlas gathers a picture that stays spread
@@ -377,13 +375,14 @@ void InterfaceDrawer::Warm(const World& world, Vec2 screenPixels, double budgetM
       warmed_.erase(key);
       return;
     }
-    if (left || (made > 0 && spent() > budgetMs)) {
+    if (left || (made > 0 && (made >= budget.rasters || pixels + w * h > budget.pixels))) {
       warmed_.erase(key);
       left = true;
       return;
     }
     make();
     ++made;
+    pixels += w * h;
     ++warmRasterisations_;
   };
   atlas_.MakingAhead(true);
@@ -394,13 +393,13 @@ void InterfaceDrawer::Warm(const World& world, Vec2 screenPixels, double budgetM
         // A pulse or a motion on screen passes through sizes it never rests at: drawing makes
         // its size buckets, and sizes made here would only fill the page.
         if (auto* image = dynamic_cast<const Image*>(c.get()); image && image->sprite) {
-          if (MovingNow(image)) continue;
+          if (MovingNow(*image)) continue;
           // Named locals: clang 14 cannot capture a structured binding.
           const auto pixels = SpritePixels(*image, e);
           const int w = pixels.first, h = pixels.second;
           if (w > 0 && h > 0) warm(SpriteKey(*image->sprite, w, h), w, h, [&] { SpriteRegion(*image, w, h); });
         } else if (auto* text = dynamic_cast<const Text*>(c.get()); text && !text->text().empty()) {
-          if (MovingNow(text)) continue;
+          if (MovingNow(*text)) continue;
           const Vec2 scale = PixelScale(e.toScreen);
           const int pixelSize = std::max(1, static_cast<int>(std::lround(ExactGlyphSize(*text, scale))));
           const TextRaster::Face face = TextRaster::FaceOf(text->face());

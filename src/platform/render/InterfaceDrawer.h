@@ -15,6 +15,7 @@
 
 namespace wopple {
 
+class Graphic;
 class Image;
 struct Sprite;
 class Text;
@@ -38,11 +39,18 @@ class InterfaceDrawer {
   InterfaceDrawer(GlResources& gl, TextRaster& text);
   // The viewport is already the game's screen, `screenPixels` its size.
   void Draw(const World& world, Vec2 screenPixels);
-  // Makes, within `budgetMs` of this frame, the sprites and glyphs that the canvases' panels not
+  // What the warm-up may make in one frame: so many rasters and so many pixels of them, and at
+  // least one. Counted, not timed, so what it has made by a frame, and so where every later
+  // picture lands in the atlas, follows the game's frames and never how busy the machine is.
+  struct WarmBudget {
+    int rasters;
+    int pixels;
+  };
+  // Makes, within `budget` for this frame, the sprites and glyphs that the canvases' panels not
   // yet shown will draw at rest, through the same keys drawing uses, so a panel's first opening
   // finds them made (the splash's seconds make most of them). It only fills what room the
   // atlas's first page has left, so it costs no page of its own.
-  void Warm(const World& world, Vec2 screenPixels, double budgetMs);
+  void Warm(const World& world, Vec2 screenPixels, WarmBudget budget);
   void EndFrame();
   const Atlas& atlas() const { return atlas_; }
   // Sprites and glyphs made so far (tests check that an unchanged one is not redone).
@@ -79,11 +87,11 @@ class InterfaceDrawer {
   void DrawText(const Text& text, const UIElement& e);
   // Notes the element's size on screen this frame: it moves while its size differs from the
   // last draw's or did so in the last few draws.
-  Seen& Track(const void* element, Vec2 size);
+  Seen& Track(const Graphic& element, Vec2 size);
   // Whether it moves in a motion that began a moment ago: an entry, not a pulse that goes on.
   bool Entering(const Seen& seen) const;
   // Whether it was drawn in this frame at a size other than the last frame's.
-  bool MovingNow(const void* element) const;
+  bool MovingNow(const Graphic& element) const;
   // The raster sides a moving sprite draws from when its exact size is not made.
   std::pair<int, int> MovingSides(const Sprite& sprite, Vec2 onScreen, const Seen& seen) const;
   AtlasRegion SpriteRegion(const Image& image, int w, int h);
@@ -101,7 +109,7 @@ class InterfaceDrawer {
   Vec2 screen_{0};
   std::vector<StreamVertex> vertices_;
   std::vector<Batch> batches_;
-  std::unordered_map<const void*, Seen> seen_;
+  std::unordered_map<uint64_t, Seen> seen_;  // by the graphic's serial
   std::unordered_map<std::string, CachedLayout> layouts_;
   int64_t frame_ = 0;
   uint64_t spriteRasterisations_ = 0;

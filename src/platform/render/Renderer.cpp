@@ -11,8 +11,10 @@
 namespace wopple {
 
 namespace {
-// What making the pictures of panels not yet shown may add to a frame.
-constexpr double kWarmBudgetMs = 1.5;
+// What making the pictures of panels not yet shown may add to a frame: on the software
+// rasteriser about a millisecond and a half (the first upload of a frame waits for the last
+// frame's drawing; the rest are a few tens of microseconds each).
+constexpr InterfaceDrawer::WarmBudget kWarmBudget{4, 64 * 1024};
 }  // namespace
 
 Renderer::Renderer()
@@ -46,7 +48,7 @@ void Renderer::Draw(World& world) {
   glScissor(x, y, w, h);
   interface_->Draw(world, screenSize());
   scene_->DrawOverInterface(screen_);
-  interface_->Warm(world, screenSize(), kWarmBudgetMs);
+  interface_->Warm(world, screenSize(), kWarmBudget);
   glDisable(GL_SCISSOR_TEST);
   if (const GLenum e = glGetError(); e != GL_NO_ERROR) spdlog::error("GL error 0x{:x} while drawing", e);
 }

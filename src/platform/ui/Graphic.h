@@ -23,6 +23,10 @@ class Graphic : public Component {
   // Rises whenever the look changes (colour here; string and size for texts), so the drawer can
   // redo cached work only on change.
   uint64_t version() const { return version_; }
+  // Which graphic this is, never given to another: a graphic made where a destroyed one lay in
+  // memory has the same address, and the drawer must not take it for the old one (it would draw
+  // a new dialog's first frame at the old one's sizes).
+  uint64_t serial() const { return serial_; }
 
  protected:
   void MarkChanged() { ++version_; }
@@ -33,8 +37,11 @@ class Graphic : public Component {
   }
 
  private:
+  static uint64_t NextSerial();
+
   Color color_;
   uint64_t version_ = 1;
+  const uint64_t serial_ = NextSerial();
 };
 
 }  // namespace wopple
