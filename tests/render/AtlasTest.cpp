@@ -6,6 +6,8 @@
 
 #include <array>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Atlas.h"
@@ -148,6 +150,38 @@ TEST(Atlas, PagesPastTheFirstAreHalfAsTallUnlessTheEntryIsNot) {
   const AtlasRegion tall = atlas.Get("tall", nullptr, [] { return Solid(20, 40, 600); });
   EXPECT_EQ(PageSize(tall.texture), std::make_pair(kPage, kPage));
   EXPECT_TRUE(Shows(tall, 600));
+}
+
+// A picture spread over two pages (a dialog whose parts were made at different times) is gathered
+// onto one of them once it stands still. While it is still entering it is left where it is:
+// marked then, its parts would be made again as each stopped, while the rest of it still moved.
+TEST(Atlas, APictureSpreadOverPagesIsGatheredOnceItStandsStill) {
+  Offscreen view(16, 16);
+  Atlas atlas(kPage, kPage, 8 * kPageBytes);
+  atlas.Get("gone", nullptr, [] { return Solid(40, 40, 1); });  // fills most of the first page
+  auto frame = [&](bool moving) {
+    atlas.DrawingMotion(moving);
+    const AtlasRegion dot = atlas.Get("dot", nullptr, [] { return Solid(6, 6, 3); });   // beside "gone"
+    const AtlasRegion big = atlas.Get("big", nullptr, [] { return Solid(40, 40, 2); });  // on a page more
+    atlas.DrawingMotion(false);
+    atlas.EndFrame();
+    return std::pair{big, dot};
+  };
+  auto [big, dot] = frame(true);
+  ASSERT_NE(big.texture, dot.texture);
+  const uint64_t made = atlas.rasterisations();
+
+  for (int i = 0; i < 12; ++i) std::tie(big, dot) = frame(true);
+  EXPECT_EQ(atlas.gathered(), 0u) << "nothing is marked while the picture enters";
+  EXPECT_EQ(atlas.rasterisations(), made);
+  EXPECT_NE(big.texture, dot.texture);
+
+  for (int i = 0; i < 6; ++i) std::tie(big, dot) = frame(false);
+  EXPECT_EQ(atlas.gathered(), 1u);
+  EXPECT_EQ(atlas.rasterisations(), made + 1) << "the dot, made again once, beside the big one";
+  EXPECT_EQ(dot.texture, big.texture);
+  EXPECT_TRUE(Shows(dot, 3));
+  EXPECT_TRUE(Shows(big, 2));
 }
 
 }  // namespace

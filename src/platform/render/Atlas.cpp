@@ -246,8 +246,12 @@ void Atlas::Gather() {
     }
   const std::pair<size_t, size_t> spread{drawn.size(), count};
   // (While a few a frame are gathered, those made again count as they did: the same picture.)
-  spreadFrames_ = drawn.size() > 1 && spread == spread_ ? spreadFrames_ + 1 : 0;
+  // A picture still entering is not gathered: what it is spread over changes from frame to
+  // frame, and the entries marked would be made again once they stand still, while the rest of
+  // the entry still moves.
+  spreadFrames_ = drawn.size() > 1 && spread == spread_ && !drewMotion_ ? spreadFrames_ + 1 : 0;
   spread_ = spread;
+  drewMotion_ = false;
   if (spreadFrames_ < kGatherAfterFrames) return;
   // Onto the page that holds most of it, or else the next: the first where the rest fits. Ties
   // go by the pages' order and the drawing's, never by where things lie in memory, so the same

@@ -63,7 +63,7 @@ class Atlas {
     if (e.gatherOnto && !ahead_ && !motion_) Forget(e);  // made again where its picture is gathered
     if (!e.page && !e.failed) Fill(e, make(), owner, ownPage);
     e.lastUsed = frame_;
-    if (!ahead_) e.lastDrawn = frame_, e.drawnAt = draws_++;
+    if (!ahead_) e.lastDrawn = frame_, e.drawnAt = draws_++, drewMotion_ |= motion_;
     if (e.page) e.page->lastUsed = frame_;
     return RegionOf(e);
   }
@@ -153,6 +153,7 @@ class Atlas {
   uint64_t gathered_ = 0;
   bool ahead_ = false;
   bool motion_ = false;
+  bool drewMotion_ = false;  // something drawn this frame was in an entry's motion
   // How long what is drawn has been spread the same way over pages, and how.
   int spreadFrames_ = 0;
   std::pair<size_t, size_t> spread_{0, 0};
