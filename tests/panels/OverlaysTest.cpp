@@ -177,8 +177,9 @@ TEST_P(OverlaysTest, EachOpensAsADialogInTheChosenLookGrowsInShowsItsTextsAndClo
       EXPECT_FLOAT_EQ(BoxScale(c.root), 1) << "grown to full size";
       const uint64_t draws = Frames(0.3);  // at rest
       EXPECT_EQ(BoxSprite(c.root), box);
-      // About thirty of its own: glyphs new to the atlas fill the gaps of several pages, so a long
-      // path on the share's notice costs the most (24 to 30 in repeated runs at 540x960).
+      // About thirty of its own at most: glyphs new to the atlas fill the gaps of several pages,
+      // so the share's notice, whose path lies in the test's own temporary folder, costs the most
+      // (7 to 30 over the menu's at 540x960, with that path; the others 3 to 17, every run alike).
       if (presentation) {
         EXPECT_LE(draws, menuDraws + 32) << "the overlay over the menu, " << menuDraws << " draw calls alone";
       }
