@@ -11,9 +11,9 @@
 namespace wopple {
 
 namespace {
-// What making the pictures of panels not yet shown may add to a frame: on the software
-// rasteriser about a millisecond and a half (the first upload of a frame waits for the last
-// frame's drawing; the rest are a few tens of microseconds each).
+// What making the pictures of panels not yet shown may add to a frame: at 540x960 on the
+// software rasteriser about half a millisecond as a rule and 4 at most (a glyph is a few tens of
+// microseconds; a big sprite's upload can wait for the frame's drawing).
 constexpr InterfaceDrawer::WarmBudget kWarmBudget{4, 64 * 1024};
 }  // namespace
 
