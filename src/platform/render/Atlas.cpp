@@ -267,7 +267,7 @@ void Atlas::Gather() {
     if (std::any_of(rest.begin(), rest.end(), [](const Entry* e) { return e->moved; })) continue;
     // The tallest first, as they will be made in no set order: a trial on a copy of the skyline.
     std::sort(rest.begin(), rest.end(), [](const Entry* a, const Entry* b) {
-      return a->height != b->height ? a->height > b->height : a->drawnAt < b->drawnAt;
+      return a->height != b->height ? a->height > b->height : a->drawOrder < b->drawOrder;
     });
     Page trial = *target;
     int x = 0, y = 0;

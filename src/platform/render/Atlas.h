@@ -63,7 +63,11 @@ class Atlas {
     if (e.gatherOnto && !ahead_ && !motion_) Forget(e);  // made again where its picture is gathered
     if (!e.page && !e.failed) Fill(e, make(), owner, ownPage);
     e.lastUsed = frame_;
-    if (!ahead_) e.lastDrawn = frame_, e.drawnAt = draws_++, drewMotion_ |= motion_;
+    if (!ahead_) {
+      e.lastDrawn = frame_;
+      e.drawOrder = draws_++;
+      drewMotion_ |= motion_;
+    }
     if (e.page) e.page->lastUsed = frame_;
     return RegionOf(e);
   }
@@ -120,7 +124,7 @@ class Atlas {
     std::weak_ptr<const void> owner;
     int64_t lastUsed = 0;
     int64_t lastDrawn = -1;
-    uint64_t drawnAt = 0;  // when in the frame's drawing order it was last drawn
+    uint64_t drawOrder = 0;  // where in the drawing order it was last drawn
     Page* gatherOnto = nullptr;  // where it is to be made again when next drawn
     bool moved = false;  // it was marked to be gathered once
     bool failed = false;

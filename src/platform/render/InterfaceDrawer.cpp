@@ -364,7 +364,7 @@ void InterfaceDrawer::Warm(const World& world, Vec2 screenPixels, WarmBudget bud
   if (std::max(screenPixels.x, screenPixels.y) > 1024) return;
   bool left = false;  // something was left for the next frame
   int made = 0;  // at least one a frame, however big, so the warm-up ends
-  int pixels = 0;
+  int madePixels = 0;
   // It only fills the room left on the first page: a page more for it would leave drawing short
   // of its budget and have it empty pages in use. What drawing makes later (new digits of the
   // score, notices) may then go to another page; the atlas gathers a picture that stays spread
@@ -375,14 +375,14 @@ void InterfaceDrawer::Warm(const World& world, Vec2 screenPixels, WarmBudget bud
       warmed_.erase(key);
       return;
     }
-    if (left || (made > 0 && (made >= budget.rasters || pixels + w * h > budget.pixels))) {
+    if (left || (made > 0 && (made >= budget.rasters || madePixels + w * h > budget.pixels))) {
       warmed_.erase(key);
       left = true;
       return;
     }
     make();
     ++made;
-    pixels += w * h;
+    madePixels += w * h;
     ++warmRasterisations_;
   };
   atlas_.MakingAhead(true);
