@@ -6,9 +6,16 @@
 // 0.5 s). For each stretch: frames, median and longest frame, the longest over the median,
 // draw calls and texture uploads a frame. Every frame is timed whole (events, behaviours,
 // drawing) up to glFinish. Then a pass or fail line per goal: no frame of a motion over twice
-// the median, no upload in a motion after the first opening, the ball panel within 30 draw
-// calls a frame. The peak resident memory of the whole process comes last.
-//   taskset -c 0,1 env LP_NUM_THREADS=2 build/bench/panels/panel_frames_bench [PICTURE_FOLDER|-] [WxH]
+// the median (a motion out of a screen, which ends on a cheaper one, against that screen's
+// median at rest), no upload in a motion after the first opening, the ball panel within 30
+// draw calls a frame. The peak resident memory of the whole process comes last. With a third
+// argument, every frame goes to that file as a line of tab-separated values: the stretch, the
+// frame, its milliseconds, the part of them before glFinish (our own work and the driver's
+// binning), draw calls and uploads.
+//   taskset -c 0,1 env LP_NUM_THREADS=2 build/bench/panels/panel_frames_bench [PICTURE_FOLDER|-] [WxH] [FRAMES.tsv]
+// Mesa's software rasteriser runs LP_NUM_THREADS threads beside the game's own: with as many of
+// them as pinned cores, the kernel now and then runs one of them late, and frames at rest too
+// take twice their median. One thread fewer than the cores shows what the game itself does.
 #include <epoxy/gl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -35,6 +42,7 @@ namespace {
 struct Stretch {
   std::string name;
   std::vector<double> ms;
+  std::vector<double> cpuMs;  // the part of each frame before glFinish
   uint64_t draws = 0, uploads = 0, mostDraws = 0, mostUploads = 0;
   // The median frame at rest just before the motion, for a stretch that ends on another
   // screen (its own median mixes the two).
@@ -61,6 +69,7 @@ class Bench {
     game_->LoadScene("Game");
   }
   World& world() { return game_->world(); }
+  void LogFrames(std::FILE* file) { frames_ = file; }
 
   // Frames until `path` shows (at most `frames`).
   void RunUntilShown(const char* path, int frames) {
@@ -71,19 +80,26 @@ class Bench {
     }
   }
   Stretch Run(std::string name, int frames) {
-    Stretch s{std::move(name), {}};
+    Stretch s;
+    s.name = std::move(name);
+    using Ms = std::chrono::duration<double, std::milli>;
     for (int i = 0; i < frames; ++i) {
       const gl::Counters before = gl::Counted();
       const auto t0 = std::chrono::steady_clock::now();
       presentation_->RunFrame();
+      const auto submitted = std::chrono::steady_clock::now();
       glFinish();
-      s.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      s.ms.push_back(Ms(std::chrono::steady_clock::now() - t0).count());
+      s.cpuMs.push_back(Ms(submitted - t0).count());
       const uint64_t draws = gl::Counted().drawCalls - before.drawCalls;
       s.draws += draws;
       s.mostDraws = std::max(s.mostDraws, draws);
       const uint64_t uploads = gl::Counted().textureUploads - before.textureUploads;
       s.uploads += uploads;
       s.mostUploads = std::max(s.mostUploads, uploads);
+      if (frames_)
+        std::fprintf(frames_, "%s\t%d\t%.3f\t%.3f\t%llu\t%llu\n", s.name.c_str(), i, s.ms.back(), s.cpuMs.back(),
+                     static_cast<unsigned long long>(draws), static_cast<unsigned long long>(uploads));
     }
     return s;
   }
@@ -98,6 +114,7 @@ class Bench {
   std::filesystem::path dir_;
   std::unique_ptr<GameRuntime> game_;
   std::unique_ptr<Presentation> presentation_;
+  std::FILE* frames_ = nullptr;
 };
 
 void Print(const Stretch& s) {
@@ -129,7 +146,9 @@ void Goals(const std::vector<Stretch>& stretches, const std::string& size) {
   std::string slow, uploads, draws;
   for (const Stretch& s : stretches) {
     if (!Motion(s.name) && !Has(s.name, "ball panel")) continue;
-    const double median = Median(s.ms), longest = *std::max_element(s.ms.begin(), s.ms.end());
+    // A motion out of a screen goes from that screen's frames to the cheaper ones of what
+    // shows after it; its own median would stand for neither.
+    const double median = s.rest > 0 ? s.rest : Median(s.ms), longest = *std::max_element(s.ms.begin(), s.ms.end());
     if (Motion(s.name) && longest > 2 * median) slow += " [" + s.name + "]";
     if (Motion(s.name) && !Has(s.name, "1st") && s.uploads > 0) uploads += " [" + s.name + "]";
     if (Has(s.name, "ball panel") && s.mostDraws > 30) draws += " [" + s.name + "]";
@@ -149,14 +168,20 @@ int main(int argc, char** argv) {
   using namespace wopple;
   const char* pictures = argc > 1 && std::string(argv[1]) != "-" ? argv[1] : nullptr;
   int width = 540, height = 960;
-  if (argc > 2 && std::sscanf(argv[2], "%dx%d", &width, &height) != 2) {
-    std::fprintf(stderr, "usage: %s [PICTURE_FOLDER|-] [WxH]\n", argv[0]);
+  if (argc > 4 || (argc > 2 && std::sscanf(argv[2], "%dx%d", &width, &height) != 2)) {
+    std::fprintf(stderr, "usage: %s [PICTURE_FOLDER|-] [WxH] [FRAMES.tsv]\n", argv[0]);
+    return 2;
+  }
+  std::FILE* frames = nullptr;
+  if (argc > 3 && !(frames = std::fopen(argv[3], "w"))) {
+    std::fprintf(stderr, "panel_frames_bench: cannot write %s\n", argv[3]);
     return 2;
   }
   const auto dir = std::filesystem::temp_directory_path() / ("wopple-panel-frames-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   {
     Bench b(dir, width, height);
+    b.LogFrames(frames);
     std::vector<Stretch> stretches;
     b.RunUntilShown("Canvas/MainMenuPanel", 600);  // the splash and the flash
     stretches.push_back(b.Run("main menu entry, 1st", 150));
@@ -218,4 +243,5 @@ int main(int argc, char** argv) {
   getrusage(RUSAGE_SELF, &usage);
   std::printf("peak resident memory %.1f MiB\n", static_cast<double>(usage.ru_maxrss) / 1024);
   std::filesystem::remove_all(dir);
+  if (frames) std::fclose(frames);
 }

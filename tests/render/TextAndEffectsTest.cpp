@@ -1,5 +1,9 @@
 // Texts, sprites and effects on offscreen pictures, and the caches that keep them cheap.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
 
 #include "platform/render/Camera.h"
 #include "platform/render/GlObjects.h"
@@ -7,6 +11,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneDrawer.h"
+#include "platform/render/SpritePixels.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -64,7 +69,7 @@ TEST_F(InterfaceScene, TextIsDrawnInItsColourAndRasterisedOnlyWhenItChanges) {
 
   RgbImage picture = view.Frame(5);
   const uint64_t glyphs = drawer.glyphRasterisations();
-  EXPECT_EQ(glyphs, 7u) << "five frames of the same text rasterise each of its glyphs once";
+  EXPECT_EQ(glyphs, 15u) << "five frames of the same text rasterise each of its glyphs once, and a digit all ten";
   EXPECT_GT(CountNear(picture, 10, 20, 190, 80, {1, 1, 1, 1}), 50) << "white glyphs inside the text's rectangle";
   EXPECT_EQ(CountNear(picture, 10, 100, 190, 190, {1, 1, 1, 1}), 0) << "and nothing outside it";
 
@@ -80,9 +85,20 @@ TEST_F(InterfaceScene, TextIsDrawnInItsColourAndRasterisedOnlyWhenItChanges) {
   EXPECT_EQ(drawer.glyphRasterisations(), glyphs);
   EXPECT_EQ(gl::Counted().textureUploads, uploads) << "a text made of glyphs already there uploads nothing";
 
-  text.SetText("Score 43");
+  // A number counting on meets digits it has not shown yet: they were made with its first one.
+  text.SetText("Score 1987");
   view.Frame(3);
-  EXPECT_EQ(drawer.glyphRasterisations(), glyphs + 1) << "only the new digit";
+  EXPECT_EQ(drawer.glyphRasterisations(), glyphs);
+  EXPECT_EQ(gl::Counted().textureUploads, uploads) << "new digits of a number upload nothing";
+
+  // Another size of digits makes its own ten, once.
+  text.SetFontSize(20);
+  view.Frame(3);
+  const uint64_t smaller = drawer.glyphRasterisations();
+  EXPECT_EQ(smaller, glyphs + 15) << "its letters and the ten digits at the new size";
+  text.SetText("Score 3065");
+  view.Frame(3);
+  EXPECT_EQ(drawer.glyphRasterisations(), smaller);
 }
 
 // A dialog's texts are made anew at each opening, often where the last one's lay in memory: the
@@ -141,6 +157,45 @@ TEST_F(InterfaceScene, SpritesAreRasterisedAtTheSizeTheyAreDrawn) {
   // A disabled graphic (a toggle's check mark while off) is not drawn.
   image.SetEnabled(false);
   EXPECT_TRUE(PixelIs(view.Frame(), 110, 200 - 110, kSky));
+}
+
+// A start whose pictures all come from the disk never opens the SVG libraries, unless something
+// is drawn at a size the disk does not keep: a dialog's first frame in a window is drawn at a
+// size that follows that frame's time. Such a first sight draws from a size bucket the disk keeps.
+TEST_F(InterfaceScene, APictureFirstSeenAtASizeNothingKeepsDrawsFromABucketTheDiskKeeps) {
+  // A drawing of this run's own, so what the disk keeps of it is what this test put there.
+  const std::string svg =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><!-- )" +
+      std::to_string(::getpid()) + "-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) +
+      R"( --><rect width="10" height="10" fill="#00ff00"/></svg>)";
+  std::string error;
+  auto earlier = SpriteFromBytes(svg, Sprite::Format::Svg, "square.svg", error);
+  ASSERT_TRUE(earlier) << error;
+  GameObject& rested = Element({20, 20}, {64, 64});
+  Image& image = rested.AddComponent<Image>();
+  image.sprite = earlier;
+  view.Frame(3);
+  ASSERT_TRUE(SpritePixelsKept(*earlier, 64, 64)) << "a size bucket kept from an earlier opening";
+  world.Destroy(rested);
+  view.Frame();
+
+  // The same drawing loaded again, as a new start loads it, first seen at a size not kept.
+  auto again = SpriteFromBytes(svg, Sprite::Format::Svg, "square.svg", error);
+  ASSERT_TRUE(again) << error;
+  Image& shown = Element({20, 20}, {60, 60}).AddComponent<Image>();
+  shown.sprite = again;
+  const RgbImage picture = view.Frame();
+  EXPECT_FALSE(SpritePixelsKept(*again, 60, 60)) << "its first frame draws from the 64 x 64 the disk keeps";
+  EXPECT_TRUE(PixelIs(picture, 50, 200 - 50, {0, 1, 0, 1}));
+  EXPECT_TRUE(PixelIs(picture, 85, 200 - 85, kSky)) << "at its own size on screen";
+  view.Frame(3);
+  EXPECT_TRUE(SpritePixelsKept(*again, 60, 60)) << "at rest it gets its own size";
+
+  // With no bucket kept from its size up to twice it, it is made at its size at once.
+  Image& other = Element({100, 100}, {20, 20}).AddComponent<Image>();
+  other.sprite = again;
+  view.Frame();
+  EXPECT_TRUE(SpritePixelsKept(*again, 20, 20));
 }
 
 TEST(Effects, ParticlesTrailsAndWorldTextShowWhereTheyAre) {

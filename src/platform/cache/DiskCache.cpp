@@ -65,6 +65,12 @@ fs::path DiskCache::FileOf(const std::string& key) const {
   return folder_ / (name + kSuffix);
 }
 
+bool DiskCache::Holds(const std::string& key) const {
+  if (folder_.empty()) return false;
+  std::error_code error;
+  return fs::is_regular_file(FileOf(key), error);
+}
+
 std::optional<std::vector<uint8_t>> DiskCache::Read(const std::string& key) {
   if (folder_.empty()) return std::nullopt;
   const std::lock_guard lock(mutex_);

@@ -22,6 +22,8 @@ class DiskCache {
 
   // The bytes stored under `key`; nothing when there are none or the file is not a good entry.
   std::optional<std::vector<uint8_t>> Read(const std::string& key);
+  // Whether a file is kept under `key` (it is not read: a broken one is found when it is).
+  bool Holds(const std::string& key) const;
   // Stores `bytes` under `key`; false (logged) when the file could not be written.
   bool Write(const std::string& key, const std::vector<uint8_t>& bytes);
 

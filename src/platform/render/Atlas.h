@@ -79,6 +79,7 @@ class Atlas {
   // While on, what `Get` makes or finds is made ahead of time, not drawn: it does not count as in
   // view when the end of the frame looks whether what is drawn is spread over pages.
   void MakingAhead(bool on) { ahead_ = on; }
+  bool makingAhead() const { return ahead_; }
   // While on, what `Get` gives is drawn by an element in motion: one marked to be gathered is
   // given where it is, and made again once it is drawn standing still (mid-motion it would cost
   // the motion an upload).

@@ -83,6 +83,8 @@ std::string SpriteKey(const Sprite& sprite, int w, int h) {
   return fmt::format("s|{}|{}x{}", static_cast<const void*>(&sprite), w, h);
 }
 
+bool IsDigit(uint32_t codepoint) { return codepoint >= '0' && codepoint <= '9'; }
+
 std::string GlyphKey(int size, TextRaster::Face face, uint32_t codepoint) {
   return fmt::format("g|{}|{}|{}", size, static_cast<int>(face), codepoint);
 }
@@ -207,12 +209,18 @@ InterfaceDrawer::Seen& InterfaceDrawer::Track(const Graphic& element, Vec2 size)
   // First seen it draws at its size, as a panel shown at rest does; what it rests at is known
   // once it has held still a few draws (a dialog may first show at the size it grows from).
   s.moving = !added && s.still < kSettleDraws;
+  s.firstSight = added;
   if (s.still == kSettleDraws) s.rest = size;
   return s;
 }
 
 bool InterfaceDrawer::Entering(const Seen& seen) const {
   return seen.moving && frame_ - seen.movingSince < kEntryFrames;
+}
+
+bool InterfaceDrawer::DrawnNow(const Graphic& element) const {
+  const auto it = seen_.find(element.serial());
+  return it != seen_.end() && it->second.lastUsed == frame_;
 }
 
 bool InterfaceDrawer::MovingNow(const Graphic& element) const {
@@ -235,6 +243,25 @@ std::pair<int, int> InterfaceDrawer::MovingSides(const Sprite& sprite, Vec2 onSc
   }));
 }
 
+bool InterfaceDrawer::Available(const Sprite& sprite, int w, int h) const {
+  return atlas_.Has(SpriteKey(sprite, w, h)) || SpritePixelsKept(sprite, w, h);
+}
+
+std::pair<int, int> InterfaceDrawer::FirstSightSides(const Sprite& sprite, Vec2 onScreen,
+                                                     std::pair<int, int> exact) const {
+  const float longer = std::max(onScreen.x, onScreen.y);
+  auto sidesAt = [&](int b) {
+    const float k = static_cast<float>(b) / longer;
+    return std::pair{std::max(1, PixelSide(onScreen.x, k)), std::max(1, PixelSide(onScreen.y, k))};
+  };
+  auto available = [&](int b) {
+    const auto at = sidesAt(b);
+    return Available(sprite, at.first, at.second);
+  };
+  const int b = MovingSize(longer, available);
+  return available(b) ? sidesAt(b) : exact;
+}
+
 void InterfaceDrawer::DrawImage(const Image& image, const UIElement& e) {
   const std::vector<UIVertex> mesh = BuildImageMesh(image, e.local);
   if (mesh.empty() || image.color().a <= 0) return;
@@ -252,6 +279,8 @@ void InterfaceDrawer::DrawImage(const Image& image, const UIElement& e) {
     Seen& seen = Track(image, onScreen);
     if (seen.moving && !atlas_.Has(SpriteKey(*image.sprite, w, h)))
       std::tie(w, h) = MovingSides(*image.sprite, onScreen, seen);
+    else if (seen.firstSight && !Available(*image.sprite, w, h))
+      std::tie(w, h) = FirstSightSides(*image.sprite, onScreen, {w, h});
     seen.drawnAt = {w, h};
     atlas_.DrawingMotion(Entering(seen));
     region = SpriteRegion(image, w, h);
@@ -349,10 +378,25 @@ AtlasRegion InterfaceDrawer::SpriteRegion(const Image& image, int w, int h) {
 }
 
 AtlasRegion InterfaceDrawer::GlyphRegion(uint32_t codepoint, int pixelSize, TextRaster::Face face) {
-  return atlas_.Get(GlyphKey(pixelSize, face, codepoint), nullptr, [&] {
-    ++glyphRasterisations_;
-    return textRaster_.Glyph(codepoint, pixelSize, face);
-  });
+  auto make = [&](uint32_t c) {
+    return [this, c, pixelSize, face] {
+      ++glyphRasterisations_;
+      return textRaster_.Glyph(c, pixelSize, face);
+    };
+  };
+  const std::string key = GlyphKey(pixelSize, face, codepoint);
+  const bool newDigit = IsDigit(codepoint) && !atlas_.Has(key);
+  const AtlasRegion region = atlas_.Get(key, nullptr, make(codepoint));
+  // A number's digits change while it is shown (the score, a count, the mission's number): the
+  // first digit at a size brings the other nine, so a later number makes and uploads nothing.
+  if (newDigit) {
+    const bool ahead = atlas_.makingAhead();
+    atlas_.MakingAhead(true);
+    for (uint32_t c = '0'; c <= '9'; ++c)
+      if (c != codepoint) atlas_.Get(GlyphKey(pixelSize, face, c), nullptr, make(c));
+    atlas_.MakingAhead(ahead);
+  }
+  return region;
 }
 
 void InterfaceDrawer::Warm(const World& world, Vec2 screenPixels, WarmBudget budget) {
@@ -391,9 +435,11 @@ void InterfaceDrawer::Warm(const World& world, Vec2 screenPixels, WarmBudget bud
       if (left) return;
       for (const auto& c : e.object->components()) {
         // A pulse or a motion on screen passes through sizes it never rests at: drawing makes
-        // its size buckets, and sizes made here would only fill the page.
+        // its size buckets, and sizes made here would only fill the page. A picture on screen
+        // draws what it needs: one first seen mid-motion drew from a size kept on disk, and its
+        // own size now would make what nothing rests at.
         if (auto* image = dynamic_cast<const Image*>(c.get()); image && image->sprite) {
-          if (MovingNow(*image)) continue;
+          if (DrawnNow(*image)) continue;
           // Named locals: clang 14 cannot capture a structured binding.
           const auto pixels = SpritePixels(*image, e);
           const int w = pixels.first, h = pixels.second;
@@ -405,9 +451,9 @@ void InterfaceDrawer::Warm(const World& world, Vec2 screenPixels, WarmBudget bud
           const TextRaster::Face face = TextRaster::FaceOf(text->face());
           const TextRaster::Layout& layout =
               LayoutOf(text->text(), pixelSize, face, AlignOf(*text), PixelSide(e.local.size().x, scale.x));
-          // A glyph is at most about its size square.
+          // A glyph is at most about its size square; a digit brings the other nine.
           for (const TextRaster::PlacedGlyph& g : layout.glyphs)
-            warm(GlyphKey(pixelSize, face, g.codepoint), pixelSize * 2, pixelSize * 2,
+            warm(GlyphKey(pixelSize, face, g.codepoint), pixelSize * 2, pixelSize * 2 * (IsDigit(g.codepoint) ? 10 : 1),
                  [&] { GlyphRegion(g.codepoint, pixelSize, face); });
         }
       }

@@ -78,6 +78,7 @@ class InterfaceDrawer {
     int64_t movingSince = 0;  // the frame its last motion began
     std::pair<int, int> drawnAt{0, 0};  // the raster's sides (a text's glyph size) it was drawn from
     bool moving = false;  // when it was last drawn
+    bool firstSight = true;  // that draw was its first (or its first after a long while)
   };
   struct CachedLayout {
     TextRaster::Layout layout;
@@ -92,8 +93,17 @@ class InterfaceDrawer {
   bool Entering(const Seen& seen) const;
   // Whether it was drawn in this frame at a size other than the last frame's.
   bool MovingNow(const Graphic& element) const;
+  // Whether it was drawn in this frame.
+  bool DrawnNow(const Graphic& element) const;
   // The raster sides a moving sprite draws from when its exact size is not made.
   std::pair<int, int> MovingSides(const Sprite& sprite, Vec2 onScreen, const Seen& seen) const;
+  // Whether the sprite's pixels at w x h can be had without rasterising: made, or kept on disk.
+  bool Available(const Sprite& sprite, int w, int h) const;
+  // The sides a sprite draws from the first time it is seen, when its exact size is not
+  // available: a size bucket that is, else its exact size. A dialog's first frame in a window is
+  // drawn at a size that follows that frame's time; made there, a start whose every other picture
+  // came from the disk opened the SVG libraries (some 10 MiB) for it.
+  std::pair<int, int> FirstSightSides(const Sprite& sprite, Vec2 onScreen, std::pair<int, int> exact) const;
   AtlasRegion SpriteRegion(const Image& image, int w, int h);
   AtlasRegion GlyphRegion(uint32_t codepoint, int pixelSize, TextRaster::Face face);
   const TextRaster::Layout& LayoutOf(const std::string& text, int pixelSize, TextRaster::Face face,

@@ -38,6 +38,10 @@ std::vector<uint8_t> CachedSpritePixels(DiskCache& cache, const Sprite& sprite, 
   return pixels;
 }
 
+bool SpritePixelsKept(const Sprite& sprite, int width, int height) {
+  return width > 0 && height > 0 && SpritePixelCache().Holds(SpritePixelsKey(sprite, width, height));
+}
+
 std::vector<uint8_t> CachedSpritePixels(const Sprite& sprite, int width, int height, std::string& error) {
   return CachedSpritePixels(SpritePixelCache(), sprite, width, height, error);
 }

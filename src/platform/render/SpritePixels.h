@@ -17,6 +17,9 @@ std::vector<uint8_t> CachedSpritePixels(const Sprite& sprite, int width, int hei
 std::vector<uint8_t> CachedSpritePixels(DiskCache& cache, const Sprite& sprite, int width, int height,
                                         std::string& error);
 
+// Whether the game's cache keeps the pixels of this sprite at this size (nothing is read).
+bool SpritePixelsKept(const Sprite& sprite, int width, int height);
+
 // The key the pixels are kept under.
 std::string SpritePixelsKey(const Sprite& sprite, int width, int height);
 
