@@ -247,8 +247,8 @@ bool InterfaceDrawer::Available(const Sprite& sprite, int w, int h) const {
   return atlas_.Has(SpriteKey(sprite, w, h)) || SpritePixelsKept(sprite, w, h);
 }
 
-std::pair<int, int> InterfaceDrawer::FirstSightSides(const Sprite& sprite, Vec2 onScreen,
-                                                     std::pair<int, int> exact) const {
+std::pair<int, int> InterfaceDrawer::KeptSides(const Sprite& sprite, Vec2 onScreen,
+                                               std::pair<int, int> exact) const {
   const float longer = std::max(onScreen.x, onScreen.y);
   auto sidesAt = [&](int b) {
     const float k = static_cast<float>(b) / longer;
@@ -279,8 +279,8 @@ void InterfaceDrawer::DrawImage(const Image& image, const UIElement& e) {
     Seen& seen = Track(image, onScreen);
     if (seen.moving && !atlas_.Has(SpriteKey(*image.sprite, w, h)))
       std::tie(w, h) = MovingSides(*image.sprite, onScreen, seen);
-    else if (seen.firstSight && !Available(*image.sprite, w, h))
-      std::tie(w, h) = FirstSightSides(*image.sprite, onScreen, {w, h});
+    else if ((seen.firstSight || !SpriteRasteriserOpened()) && !Available(*image.sprite, w, h))
+      std::tie(w, h) = KeptSides(*image.sprite, onScreen, {w, h});
     seen.drawnAt = {w, h};
     atlas_.DrawingMotion(Entering(seen));
     region = SpriteRegion(image, w, h);

@@ -99,11 +99,13 @@ class InterfaceDrawer {
   std::pair<int, int> MovingSides(const Sprite& sprite, Vec2 onScreen, const Seen& seen) const;
   // Whether the sprite's pixels at w x h can be had without rasterising: made, or kept on disk.
   bool Available(const Sprite& sprite, int w, int h) const;
-  // The sides a sprite draws from the first time it is seen, when its exact size is not
-  // available: a size bucket that is, else its exact size. A dialog's first frame in a window is
-  // drawn at a size that follows that frame's time; made there, a start whose every other picture
-  // came from the disk opened the SVG libraries (some 10 MiB) for it.
-  std::pair<int, int> FirstSightSides(const Sprite& sprite, Vec2 onScreen, std::pair<int, int> exact) const;
+  // The sides a sprite draws from when its exact size is not available: a size bucket that is,
+  // else its exact size. Taken the first time a picture is seen (a dialog's first frame in a
+  // window is drawn at a size that follows that frame's time), and at rest while the SVG
+  // libraries are still closed (a pulse that stops when the game's time does, as the continue
+  // dialog's heart, rests wherever it stood): made there, a start whose every other picture came
+  // from the disk opened the libraries (some 10 MiB) for it.
+  std::pair<int, int> KeptSides(const Sprite& sprite, Vec2 onScreen, std::pair<int, int> exact) const;
   AtlasRegion SpriteRegion(const Image& image, int w, int h);
   AtlasRegion GlyphRegion(uint32_t codepoint, int pixelSize, TextRaster::Face face);
   const TextRaster::Layout& LayoutOf(const std::string& text, int pixelSize, TextRaster::Face face,

@@ -262,4 +262,6 @@ std::vector<uint8_t> RasterizeSprite(const Sprite& sprite, int width, int height
   return out;
 }
 
+bool SpriteRasteriserOpened() { return SvgLibraryTried(); }
+
 }  // namespace wopple

@@ -37,6 +37,9 @@ bool CheckSprite(const Sprite& sprite, std::string& error);
 // Pixels of the sprite stretched to width x height: RGBA, 8 bits each, straight (not
 // premultiplied) alpha, rows from the top. Empty with `error` on failure or a size of 0.
 std::vector<uint8_t> RasterizeSprite(const Sprite& sprite, int width, int height, std::string& error);
+// Whether RasterizeSprite has opened the SVG libraries in this process (a start whose sprites
+// all came from the disk has not).
+bool SpriteRasteriserOpened();
 // What RasterizeSprite's pixels depend on besides the sprite and the size: the versions of
 // librsvg and cairo (SvgLibraryVersion) and of the conversion to straight RGBA (pixels kept on
 // disk from another version are made again). It does not open the libraries.

@@ -1,5 +1,7 @@
 #include "platform/ui/SvgLibrary.h"
 
+#include <atomic>
+
 #include <dlfcn.h>
 #include <sys/stat.h>
 
@@ -52,10 +54,19 @@ std::string SvgLibraryVersion() {
   return version;
 }
 
+namespace {
+std::atomic<bool> tried{false};
+}  // namespace
+
+bool SvgLibraryTried() { return tried.load(); }
+
 const SvgLibrary* Svg(std::string& error) {
   static std::once_flag once;
   static Opened opened;
-  std::call_once(once, [] { opened = Open(); });
+  std::call_once(once, [] {
+    opened = Open();
+    tried = true;
+  });
   if (!opened.error.empty()) {
     error = opened.error;
     return nullptr;

@@ -30,6 +30,10 @@ struct SvgLibrary {
 // the C library (a library updated under an installed game changes them).
 std::string SvgLibraryVersion();
 
+// Whether the libraries have been opened (or tried) in this process: a start whose sprites all
+// came from the disk has not.
+bool SvgLibraryTried();
+
 // The libraries, opened on the first call; nullptr with the reason in `error` when they cannot
 // be opened (the game then draws no sprites and says why).
 const SvgLibrary* Svg(std::string& error);
