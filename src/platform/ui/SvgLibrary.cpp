@@ -1,10 +1,9 @@
 #include "platform/ui/SvgLibrary.h"
 
-#include <atomic>
-
 #include <dlfcn.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
