@@ -42,7 +42,6 @@ namespace {
 struct Stretch {
   std::string name;
   std::vector<double> ms;
-  std::vector<double> cpuMs;  // the part of each frame before glFinish
   uint64_t draws = 0, uploads = 0, mostDraws = 0, mostUploads = 0;
   // The median frame at rest just before the motion, for a stretch that ends on another
   // screen (its own median mixes the two).
@@ -90,7 +89,6 @@ class Bench {
       const auto submitted = std::chrono::steady_clock::now();
       glFinish();
       s.ms.push_back(Ms(std::chrono::steady_clock::now() - t0).count());
-      s.cpuMs.push_back(Ms(submitted - t0).count());
       const uint64_t draws = gl::Counted().drawCalls - before.drawCalls;
       s.draws += draws;
       s.mostDraws = std::max(s.mostDraws, draws);
@@ -98,7 +96,7 @@ class Bench {
       s.uploads += uploads;
       s.mostUploads = std::max(s.mostUploads, uploads);
       if (frames_)
-        std::fprintf(frames_, "%s\t%d\t%.3f\t%.3f\t%llu\t%llu\n", s.name.c_str(), i, s.ms.back(), s.cpuMs.back(),
+        std::fprintf(frames_, "%s\t%d\t%.3f\t%.3f\t%llu\t%llu\n", s.name.c_str(), i, s.ms.back(), Ms(submitted - t0).count(),
                      static_cast<unsigned long long>(draws), static_cast<unsigned long long>(uploads));
     }
     return s;

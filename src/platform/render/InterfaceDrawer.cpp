@@ -71,6 +71,13 @@ int MovingSize(float exact, Made&& made) {
   return first;
 }
 
+// The sides of a picture `onScreen` big rasterised with its longer side `bucket` pixels (the
+// other side in proportion, so the two fall into buckets together).
+std::pair<int, int> BucketSides(Vec2 onScreen, int bucket) {
+  const float k = static_cast<float>(bucket) / std::max(onScreen.x, onScreen.y);
+  return {std::max(1, PixelSide(onScreen.x, k)), std::max(1, PixelSide(onScreen.y, k))};
+}
+
 // Whether a moving element this big (its longer side, its glyph size) draws from the raster of
 // what it rested at (zero: it never has).
 bool FromRest(float now, float rest) { return rest > 0 && now <= kOverRest * rest; }
@@ -233,27 +240,27 @@ std::pair<int, int> InterfaceDrawer::MovingSides(const Sprite& sprite, Vec2 onSc
   const float longer = std::max(onScreen.x, onScreen.y);
   if (FromRest(longer, std::max(seen.rest.x, seen.rest.y)))
     return {std::max(1, PixelSide(seen.rest.x, 1)), std::max(1, PixelSide(seen.rest.y, 1))};
-  auto sidesAt = [&](int b) {
-    const float k = static_cast<float>(b) / longer;
-    return std::pair{std::max(1, PixelSide(onScreen.x, k)), std::max(1, PixelSide(onScreen.y, k))};
-  };
+  auto sidesAt = [&](int b) { return BucketSides(onScreen, b); };
   return sidesAt(MovingSize(longer, [&](int b) {
     const auto at = sidesAt(b);
     return atlas_.Has(SpriteKey(sprite, at.first, at.second));
   }));
 }
 
-bool InterfaceDrawer::Available(const Sprite& sprite, int w, int h) const {
-  return atlas_.Has(SpriteKey(sprite, w, h)) || SpritePixelsKept(sprite, w, h);
+bool InterfaceDrawer::Available(const Sprite& sprite, int w, int h) {
+  const std::string key = SpriteKey(sprite, w, h);
+  if (atlas_.Has(key)) return true;
+  // The disk gains a size only when this game makes it, and then the atlas has it: a size once
+  // found missing is not looked for again (a picture resting at such a size asks every frame).
+  if (notKept_.contains(key)) return false;
+  if (SpritePixelsKept(sprite, w, h)) return true;
+  notKept_.insert(key);
+  return false;
 }
 
-std::pair<int, int> InterfaceDrawer::KeptSides(const Sprite& sprite, Vec2 onScreen,
-                                               std::pair<int, int> exact) const {
+std::pair<int, int> InterfaceDrawer::KeptSides(const Sprite& sprite, Vec2 onScreen, std::pair<int, int> exact) {
   const float longer = std::max(onScreen.x, onScreen.y);
-  auto sidesAt = [&](int b) {
-    const float k = static_cast<float>(b) / longer;
-    return std::pair{std::max(1, PixelSide(onScreen.x, k)), std::max(1, PixelSide(onScreen.y, k))};
-  };
+  auto sidesAt = [&](int b) { return BucketSides(onScreen, b); };
   auto available = [&](int b) {
     const auto at = sidesAt(b);
     return Available(sprite, at.first, at.second);

@@ -98,14 +98,14 @@ class InterfaceDrawer {
   // The raster sides a moving sprite draws from when its exact size is not made.
   std::pair<int, int> MovingSides(const Sprite& sprite, Vec2 onScreen, const Seen& seen) const;
   // Whether the sprite's pixels at w x h can be had without rasterising: made, or kept on disk.
-  bool Available(const Sprite& sprite, int w, int h) const;
+  bool Available(const Sprite& sprite, int w, int h);
   // The sides a sprite draws from when its exact size is not available: a size bucket that is,
   // else its exact size. Taken the first time a picture is seen (a dialog's first frame in a
   // window is drawn at a size that follows that frame's time), and at rest while the SVG
   // libraries are still closed (a pulse that stops when the game's time does, as the continue
   // dialog's heart, rests wherever it stood): made there, a start whose every other picture came
   // from the disk opened the libraries (some 10 MiB) for it.
-  std::pair<int, int> KeptSides(const Sprite& sprite, Vec2 onScreen, std::pair<int, int> exact) const;
+  std::pair<int, int> KeptSides(const Sprite& sprite, Vec2 onScreen, std::pair<int, int> exact);
   AtlasRegion SpriteRegion(const Image& image, int w, int h);
   AtlasRegion GlyphRegion(uint32_t codepoint, int pixelSize, TextRaster::Face face);
   const TextRaster::Layout& LayoutOf(const std::string& text, int pixelSize, TextRaster::Face face,
@@ -127,6 +127,7 @@ class InterfaceDrawer {
   uint64_t spriteRasterisations_ = 0;
   uint64_t glyphRasterisations_ = 0;
   uint64_t warmRasterisations_ = 0;
+  std::unordered_set<std::string> notKept_;  // sprite sizes the disk was found not to keep
   std::unordered_set<std::string> warmed_;  // what the warm-up made once (it never makes it again)
   bool warmIdle_ = false;
 };
