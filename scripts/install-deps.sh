@@ -10,7 +10,7 @@ packages=(
   libbullet-dev
   librsvg2-dev libcairo2-dev libfontconfig-dev
   libstb-dev libpng-dev
-  zlib1g-dev
+  zlib1g-dev libzstd-dev
   libsqlite3-dev sqlite3
   libmd-dev
   nlohmann-json3-dev

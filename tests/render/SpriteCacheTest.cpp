@@ -122,6 +122,8 @@ TEST(SpriteCache, ABrokenTruncatedOrForeignEntryIsLoggedIgnoredAndMadeAgain) {
       {"a flipped byte", [](std::string good, const std::string&) { good[good.size() / 2] ^= 0x10; return good; }},
       {"foreign", [](const std::string& good, const std::string&) { return std::string(good.size(), 'x'); }},
       {"another entry's", [](const std::string&, const std::string& otherEntry) { return otherEntry; }},
+      // The header's last four bytes say how the bytes are packed.
+      {"packed in an unknown way", [](std::string good, const std::string&) { good[52] = 7; return good; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -156,6 +158,37 @@ TEST(SpriteCache, EntriesOfTheWrongSizeAreMadeAgain) {
   EXPECT_EQ(cache.Read(key)->size(), 32u * 16 * 4);
 }
 
+// Bytes that do not pack: their file is their size and its header.
+std::vector<uint8_t> Noise(size_t n, uint32_t seed) {
+  std::vector<uint8_t> bytes(n);
+  for (uint8_t& b : bytes) {
+    seed = seed * 1664525u + 1013904223u;
+    b = static_cast<uint8_t>(seed >> 24);
+  }
+  return bytes;
+}
+
+// Pixels are stored packed; bytes that packing cannot shrink are stored as they are, which is
+// also how files of earlier versions hold them, so those still read.
+TEST(SpriteCache, EntriesArePackedAndUnpackedBytesStillRead) {
+  testing::TempDir dir;
+  DiskCache cache(dir / "sprites", 1 << 24);
+  const auto sprite = Drawing();
+  std::string error;
+  const std::vector<uint8_t> pixels = CachedSpritePixels(cache, *sprite, 512, 256, error);
+  ASSERT_EQ(pixels.size(), 512u * 256 * 4) << error;
+  EXPECT_LT(fs::file_size(cache.FileOf(SpritePixelsKey(*sprite, 512, 256))), pixels.size() / 20);
+  const std::vector<uint8_t> flat(1 << 20, 200), noise = Noise(4096, 1);
+  ASSERT_TRUE(cache.Write("flat", flat));
+  ASSERT_TRUE(cache.Write("noise", noise));
+  EXPECT_LT(fs::file_size(cache.FileOf("flat")), 1000u);
+  EXPECT_EQ(fs::file_size(cache.FileOf("noise")), noise.size() + 56);
+  DiskCache again(dir / "sprites", 1 << 24);
+  EXPECT_EQ(CachedSpritePixels(again, *sprite, 512, 256, error), pixels);
+  EXPECT_EQ(again.Read("flat"), flat);
+  EXPECT_EQ(again.Read("noise"), noise);
+}
+
 TEST(SpriteCache, TheFolderStaysWithinItsBudgetDroppingWhatWasUsedLeast) {
   testing::TempDir dir;
   const size_t entry = 4096;
@@ -165,12 +198,12 @@ TEST(SpriteCache, TheFolderStaysWithinItsBudgetDroppingWhatWasUsedLeast) {
     fs::last_write_time(cache.FileOf(key), fs::file_time_type::clock::now() - std::chrono::minutes(minutes));
   };
   for (int i = 0; i < 4; ++i) {
-    ASSERT_TRUE(cache.Write("entry " + std::to_string(i), std::vector<uint8_t>(entry, static_cast<uint8_t>(i))));
+    ASSERT_TRUE(cache.Write("entry " + std::to_string(i), Noise(entry, static_cast<uint32_t>(i))));
     age("entry " + std::to_string(i), 100 - i);  // entry 0 the oldest
   }
   // Reading entry 0 makes it the most recently used.
   ASSERT_TRUE(cache.Read("entry 0"));
-  ASSERT_TRUE(cache.Write("entry 4", std::vector<uint8_t>(entry, 4)));
+  ASSERT_TRUE(cache.Write("entry 4", Noise(entry, 4)));
   uint64_t total = 0;
   for (const auto& e : fs::directory_iterator(dir / "sprites")) total += e.file_size();
   EXPECT_LE(total, budget);

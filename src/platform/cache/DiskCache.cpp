@@ -3,6 +3,7 @@
 #include <sha2.h>
 #include <unistd.h>
 #include <zlib.h>
+#include <zstd.h>
 
 #include <algorithm>
 #include <array>
@@ -29,11 +30,37 @@ using Digest = std::array<uint8_t, SHA256_DIGEST_LENGTH>;
 struct Header {
   char mark[8];
   uint8_t key[SHA256_DIGEST_LENGTH];
-  uint64_t length;
-  uint32_t crc;
-  uint32_t unused;
+  uint64_t length;  // of the bytes stored, packed or not
+  uint32_t crc;  // of the bytes stored
+  uint32_t packing;  // how they are stored: kRaw (files of earlier versions) or kZstd
 };
 static_assert(sizeof(Header) == 56);
+
+constexpr uint32_t kRaw = 0;
+constexpr uint32_t kZstd = 1;
+// Sprite pixels are mostly flat colour and clear: zstd's quickest level packs them some 50 to
+// 1000 times (a 1080x1920 panel's raw pixels passed the folder's budget, so every start made
+// them again), and unpacks them quicker than the raw file could be read.
+constexpr int kZstdLevel = 1;
+
+std::vector<uint8_t> Packed(const std::vector<uint8_t>& bytes) {
+  std::vector<uint8_t> packed(ZSTD_compressBound(bytes.size()));
+  const size_t n = ZSTD_compress(packed.data(), packed.size(), bytes.data(), bytes.size(), kZstdLevel);
+  if (ZSTD_isError(n)) return {};
+  packed.resize(n);
+  return packed;
+}
+
+// The bytes a zstd frame holds; nothing when it is not a whole frame that says its size.
+std::optional<std::vector<uint8_t>> Unpacked(const std::vector<uint8_t>& packed) {
+  const unsigned long long size = ZSTD_getFrameContentSize(packed.data(), packed.size());
+  if (size == ZSTD_CONTENTSIZE_ERROR || size == ZSTD_CONTENTSIZE_UNKNOWN || size > (uint64_t{1} << 32))
+    return std::nullopt;
+  std::vector<uint8_t> bytes(size);
+  const size_t n = ZSTD_decompress(bytes.data(), bytes.size(), packed.data(), packed.size());
+  if (ZSTD_isError(n) || n != size) return std::nullopt;
+  return bytes;
+}
 
 Digest DigestOf(const std::string& key) {
   SHA2_CTX context;
@@ -87,11 +114,16 @@ std::optional<std::vector<uint8_t>> DiskCache::Read(const std::string& key) {
   else if (std::memcmp(h.mark, kMark, sizeof kMark) != 0) fault = "not one of our cache files";
   else if (std::memcmp(h.key, digest.data(), digest.size()) != 0) fault = "made for another entry";
   else if (h.length != size - sizeof(Header)) fault = "truncated or grown (its length does not match)";
+  else if (h.packing != kRaw && h.packing != kZstd) fault = "packed in a way this game does not know";
   else {
     bytes.resize(h.length);
     if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
       fault = "unreadable";
     else if (CrcOf(bytes) != h.crc) fault = "broken (its checksum does not match)";
+    else if (h.packing == kZstd) {
+      if (std::optional<std::vector<uint8_t>> unpacked = Unpacked(bytes)) bytes = std::move(*unpacked);
+      else fault = "broken (it does not unpack)";
+    }
   }
   in.close();
   if (fault) {
@@ -113,17 +145,21 @@ bool DiskCache::Write(const std::string& key, const std::vector<uint8_t>& bytes)
   const fs::path file = FileOf(key);
   // A name of this process's own, so two copies of the game writing the same entry never mix.
   const fs::path temporary = folder_ / fmt::format(".{}.{}.{}.tmp", file.stem().string(), getpid(), temporaries_++);
+  const std::vector<uint8_t> packed = Packed(bytes);
+  const bool pack = !packed.empty() && packed.size() < bytes.size();
+  const std::vector<uint8_t>& stored = pack ? packed : bytes;
   Header h{};
   std::memcpy(h.mark, kMark, sizeof kMark);
   const Digest digest = DigestOf(key);
   std::memcpy(h.key, digest.data(), digest.size());
-  h.length = bytes.size();
-  h.crc = CrcOf(bytes);
+  h.length = stored.size();
+  h.crc = CrcOf(stored);
+  h.packing = pack ? kZstd : kRaw;
   bool ok = false;
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     ok = out && out.write(reinterpret_cast<const char*>(&h), sizeof h) &&
-         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+         out.write(reinterpret_cast<const char*>(stored.data()), static_cast<std::streamsize>(stored.size()));
     out.close();
     ok = ok && !out.fail();
   }

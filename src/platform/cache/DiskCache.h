@@ -10,7 +10,9 @@ namespace wopple {
 
 // Bytes that are costly to make, kept in files between starts: one file per entry, named by the
 // SHA-256 of its key (any bytes: what made the entry and the version of what made it). A file
-// holds a header (a mark, the key's digest, the length and a CRC-32 of the bytes), so a broken,
+// holds a header (a mark, the key's digest, the length and a CRC-32 of what is stored, and how
+// it is packed) and the bytes packed with zstd (or as they are, where packing saves nothing, and
+// in files of earlier versions, which stay good), so a broken,
 // truncated or foreign file is found when read, logged, removed and made again by the caller.
 // Writes go to a temporary file renamed into place, so a reader (another copy of the game) never
 // sees half an entry. The folder is kept under `maxBytes`: past it, the entries read or written

@@ -9,7 +9,7 @@
 namespace wopple {
 
 namespace {
-constexpr uint64_t kMaxCacheBytes = uint64_t{64} << 20;  // a 1080x1920 run's sprites are some 12 MiB
+constexpr uint64_t kMaxCacheBytes = uint64_t{64} << 20;  // packed, every panel of the game at 1080x1920 takes some 1 MiB
 }  // namespace
 
 DiskCache& SpritePixelCache() {
