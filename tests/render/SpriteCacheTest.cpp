@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include <dlfcn.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <fstream>
@@ -105,6 +106,18 @@ TEST(SpriteCache, PixelsFromTheCacheNeverOpenTheSvgLibrary) {
   EXPECT_TRUE(SvgLibraryOpen());
 }
 
+// A good entry's file with other stored bytes, packed with zstd, under a checksum that matches.
+std::string Repacked(const std::string& good, const std::string& stored) {
+  std::string file = good.substr(0, 40);  // the mark and the key's digest
+  const uint64_t length = stored.size();
+  const uint32_t crc = static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(stored.data()), static_cast<uInt>(stored.size())));
+  const uint32_t packing = 1;
+  file.append(reinterpret_cast<const char*>(&length), 8);
+  file.append(reinterpret_cast<const char*>(&crc), 4);
+  file.append(reinterpret_cast<const char*>(&packing), 4);
+  return file + stored;
+}
+
 TEST(SpriteCache, ABrokenTruncatedOrForeignEntryIsLoggedIgnoredAndMadeAgain) {
   const auto sprite = Drawing();
   std::string error;
@@ -124,6 +137,11 @@ TEST(SpriteCache, ABrokenTruncatedOrForeignEntryIsLoggedIgnoredAndMadeAgain) {
       {"another entry's", [](const std::string&, const std::string& otherEntry) { return otherEntry; }},
       // The header's last four bytes say how the bytes are packed.
       {"packed in an unknown way", [](std::string good, const std::string&) { good[52] = 7; return good; }},
+      {"a frame that does not unpack", [](const std::string& good, const std::string&) { return Repacked(good, "\x28\xb5\x2f\xfd\x20\x10zz"); }},
+      // Whole, with a good checksum, but claiming 8 GiB: nothing is made room for.
+      {"a frame claiming more than any entry", [](const std::string& good, const std::string&) {
+         return Repacked(good, std::string("\x28\xb5\x2f\xfd\xe0\0\0\0\0\2\0\0\0\1\0\0", 16));
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -51,10 +51,14 @@ std::vector<uint8_t> Packed(const std::vector<uint8_t>& bytes) {
   return packed;
 }
 
+// More than any entry holds (the largest sprite, 4096 pixels square, is 64 MiB): a broken frame
+// that claims more is not made room for.
+constexpr unsigned long long kMostUnpacked = 1ull << 28;
+
 // The bytes a zstd frame holds; nothing when it is not a whole frame that says its size.
 std::optional<std::vector<uint8_t>> Unpacked(const std::vector<uint8_t>& packed) {
   const unsigned long long size = ZSTD_getFrameContentSize(packed.data(), packed.size());
-  if (size == ZSTD_CONTENTSIZE_ERROR || size == ZSTD_CONTENTSIZE_UNKNOWN || size > (uint64_t{1} << 32))
+  if (size == ZSTD_CONTENTSIZE_ERROR || size == ZSTD_CONTENTSIZE_UNKNOWN || size > kMostUnpacked)
     return std::nullopt;
   std::vector<uint8_t> bytes(size);
   const size_t n = ZSTD_decompress(bytes.data(), bytes.size(), packed.data(), packed.size());
