@@ -184,5 +184,46 @@ TEST(Atlas, APictureSpreadOverPagesIsGatheredOnceItStandsStill) {
   EXPECT_TRUE(Shows(big, 2));
 }
 
+// A number's other digits are made beside the digit it shows, and follow it when gathering
+// takes it to another page: left behind, their page would go once nothing drew from it.
+TEST(Atlas, AnEntryMadeBesideAnotherFollowsItToItsPage) {
+  Offscreen view(16, 16);
+  Atlas atlas(kPage, kPage, 8 * kPageBytes);
+  atlas.Get("gone", nullptr, [] { return Solid(40, 40, 1); });
+  auto frame = [&] {
+    const AtlasRegion dot = atlas.Get("dot", nullptr, [] { return Solid(6, 6, 3); });
+    const AtlasRegion big = atlas.Get("big", nullptr, [] { return Solid(40, 40, 2); });
+    atlas.EndFrame();
+    return std::pair{big, dot};
+  };
+  auto [big, dot] = frame();
+  ASSERT_NE(big.texture, dot.texture);
+  int made = 0;
+  auto sibling = [&] {
+    ++made;
+    return Solid(6, 6, 4);
+  };
+  atlas.MakingAhead(true);
+  atlas.MakeBeside("dot", "sibling", sibling);
+  atlas.MakeBeside("dot", "sibling", sibling);
+  atlas.MakingAhead(false);
+  EXPECT_EQ(made, 1) << "made once while it lies beside the dot";
+  for (int i = 0; i < 6 && dot.texture != big.texture; ++i) std::tie(big, dot) = frame();
+  ASSERT_EQ(dot.texture, big.texture) << "the dot is gathered beside the big one";
+  atlas.MakingAhead(true);
+  atlas.MakeBeside("dot", "sibling", sibling);
+  atlas.MakeBeside("dot", "sibling", sibling);
+  const AtlasRegion moved = atlas.Get("sibling", nullptr, sibling);
+  atlas.MakingAhead(false);
+  EXPECT_EQ(made, 2) << "made again once, on the dot's new page";
+  EXPECT_EQ(moved.texture, dot.texture);
+  EXPECT_TRUE(Shows(moved, 4));
+  EXPECT_TRUE(Shows(dot, 3));
+  EXPECT_TRUE(Shows(big, 2));
+  atlas.MakeBeside("nothing", "other", sibling);
+  EXPECT_EQ(made, 2) << "nothing is made beside an entry there is not";
+  EXPECT_FALSE(atlas.Has("other"));
+}
+
 }  // namespace
 }  // namespace wopple

@@ -71,6 +71,23 @@ class Atlas {
     if (e.page) e.page->lastUsed = frame_;
     return RegionOf(e);
   }
+  // Makes `key` ahead of time on the page `beside` lies on (where there is room): made when it
+  // is missing, made again there when it lies on another page. A number's other digits follow
+  // the digit it shows wherever gathering takes that: left on a page nothing drew from any more,
+  // they went when it did, and the next number made them in the middle of a panel's entry.
+  template <class Make>
+  void MakeBeside(const std::string& beside, const std::string& key, Make&& make) {
+    const auto leader = entries_.find(beside);
+    if (leader == entries_.end() || !leader->second.page) return;
+    Page* page = leader->second.page;
+    Entry& e = entries_[key];  // may rehash: `leader` is not used past here
+    if (e.page == page || e.failed) return;
+    if (e.page) Forget(e);
+    e.gatherOnto = page;
+    Fill(e, make(), nullptr, false);
+    e.lastUsed = frame_;
+    if (e.page) e.page->lastUsed = frame_;
+  }
   // Whether `key` has pixels on a page now (nothing is made).
   bool Has(const std::string& key) const {
     const auto it = entries_.find(key);

@@ -392,15 +392,16 @@ AtlasRegion InterfaceDrawer::GlyphRegion(uint32_t codepoint, int pixelSize, Text
     };
   };
   const std::string key = GlyphKey(pixelSize, face, codepoint);
-  const bool newDigit = IsDigit(codepoint) && !atlas_.Has(key);
+  const uint64_t made = glyphRasterisations_;
   const AtlasRegion region = atlas_.Get(key, nullptr, make(codepoint));
-  // A number's digits change while it is shown (the score, a count, the mission's number): the
-  // first digit at a size brings the other nine, so a later number makes and uploads nothing.
-  if (newDigit) {
+  // A number's digits change while it is shown (the score, a count, the mission's number): a
+  // digit made at a size (its first, or made again where gathering took it) brings the other
+  // nine onto its page, so a later number makes and uploads nothing.
+  if (IsDigit(codepoint) && glyphRasterisations_ != made) {
     const bool ahead = atlas_.makingAhead();
     atlas_.MakingAhead(true);
     for (uint32_t c = '0'; c <= '9'; ++c)
-      if (c != codepoint) atlas_.Get(GlyphKey(pixelSize, face, c), nullptr, make(c));
+      if (c != codepoint) atlas_.MakeBeside(key, GlyphKey(pixelSize, face, c), make(c));
     atlas_.MakingAhead(ahead);
   }
   return region;
