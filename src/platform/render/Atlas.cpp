@@ -14,14 +14,18 @@ constexpr int kWhiteSide = 4;  // the white block in each shared page's top-left
 // The pixels with a border of `kBorder` copied from their own edge, so a sample at the
 // rectangle's rim filters against the same colour, as a clamped texture of its own would.
 std::vector<uint8_t> WithBorder(const TextPixels& p) {
+  // Row by row: a 650x768 sprite took 1.7 ms pixel by pixel.
   const int w = p.width + 2 * kBorder, h = p.height + 2 * kBorder;
-  std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4);
+  const size_t row = static_cast<size_t>(p.width) * 4, outRow = static_cast<size_t>(w) * 4;
+  std::vector<uint8_t> out(outRow * h);
   for (int y = 0; y < h; ++y) {
-    const int sy = std::clamp(y - kBorder, 0, p.height - 1);
-    for (int x = 0; x < w; ++x) {
-      const int sx = std::clamp(x - kBorder, 0, p.width - 1);
-      std::copy_n(&p.rgba[(static_cast<size_t>(sy) * p.width + sx) * 4], 4, &out[(static_cast<size_t>(y) * w + x) * 4]);
+    const uint8_t* from = &p.rgba[static_cast<size_t>(std::clamp(y - kBorder, 0, p.height - 1)) * row];
+    uint8_t* to = &out[static_cast<size_t>(y) * outRow];
+    for (int b = 0; b < kBorder; ++b) {
+      std::copy_n(from, 4, to + b * 4);
+      std::copy_n(from + row - 4, 4, to + outRow - (b + 1) * 4);
     }
+    std::copy_n(from, row, to + kBorder * 4);
   }
   return out;
 }
@@ -48,7 +52,7 @@ Atlas::~Atlas() {
   while (!pages_.empty()) Free(pages_.back().get());
 }
 
-Atlas::Page* Atlas::NewPage(int width, int height, bool shared) {
+Atlas::Page* Atlas::NewPage(int width, int height, bool shared, const uint8_t* rgba) {
   auto page = std::make_unique<Page>();
   page->width = width;
   page->height = height;
@@ -57,7 +61,9 @@ Atlas::Page* Atlas::NewPage(int width, int height, bool shared) {
   page->texture = gl::NewTexture();
   glBindTexture(GL_TEXTURE_2D, page->texture);
   // Not cleared: every entry carries its own border, so nothing between entries is ever read.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  if (rgba) gl::CountUpload();
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -189,22 +195,29 @@ void Atlas::Fill(Entry& e, const TextPixels& pixels, const std::shared_ptr<const
     return;
   }
   const int w = pixels.width + 2 * kBorder, h = pixels.height + 2 * kBorder;
-  int x = 0, y = 0;
+  int x = 0, y = 0, border = kBorder;
   Page* page = nullptr;
-  if (ownPage || w > pageWidth_ || h > pageHeight_) page = NewPage(w, h, false);  // x = y = 0
-  else if (e.gatherOnto && PlaceOn(*e.gatherOnto, w, h, x, y)) page = e.gatherOnto;
-  else page = Place(w, h, x, y);
-  e.gatherOnto = nullptr;
-  if (!page) {
-    e.failed = true;
-    return;
+  if (ownPage || w > pageWidth_ || h > pageHeight_) {
+    // A page of its own holds the pixels alone, made with them: clamped to its edge, the
+    // texture reads past it what a border would hold, and a big picture is not copied twice.
+    page = NewPage(pixels.width, pixels.height, false, pixels.rgba.data());
+    border = 0;
+  } else {
+    if (e.gatherOnto && PlaceOn(*e.gatherOnto, w, h, x, y)) page = e.gatherOnto;
+    else page = Place(w, h, x, y);
+    if (!page) {
+      e.gatherOnto = nullptr;
+      e.failed = true;
+      return;
+    }
+    const std::vector<uint8_t> bordered = WithBorder(pixels);
+    UploadPart(page->texture, x, y, w, h, bordered.data());
   }
-  const std::vector<uint8_t> bordered = WithBorder(pixels);
-  UploadPart(page->texture, x, y, w, h, bordered.data());
+  e.gatherOnto = nullptr;
   e.page = page;
   ++page->entries;
-  e.x = x + kBorder;
-  e.y = y + kBorder;
+  e.x = x + border;
+  e.y = y + border;
   e.width = pixels.width;
   e.height = pixels.height;
 }

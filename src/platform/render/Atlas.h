@@ -157,7 +157,8 @@ class Atlas {
   // on one of them; if so they are marked to be (a few a frame).
   void Gather();
   static bool PlaceOn(Page& page, int w, int h, int& x, int& y);
-  Page* NewPage(int width, int height, bool shared);
+  // Made with `rgba` when given (a page of its own), else uninitialised.
+  Page* NewPage(int width, int height, bool shared, const uint8_t* rgba = nullptr);
   void Empty(Page& page);
   void Free(Page* page);
   size_t PageBytes(const Page& p) const { return static_cast<size_t>(p.width) * p.height * 4; }
