@@ -57,7 +57,10 @@ void MainMenuPanelController::Init() {
     if (auto* follow = camera->GetComponent<CameraFollow>()) follow->ResetCamera();
   if (GameObject* warp = world().FindWithTag("WarpParticle"))
     if (auto* particles = warp->GetComponent<WarpParticleFollow>()) particles->ResetParticleSystem();
-  DataStorage::StoreBallPurchased(0, 1);  // the first ball is owned on every installation
+  // The first ball is owned on every installation. Stored only when the store does not say so
+  // already: the menu opens after every run, and each write is a transaction and a sync of the
+  // store's log at the end of the frame (1.1 ms of the menu's first frame).
+  if (DataStorage::RetrieveBallPurchased(0) != 1) DataStorage::StoreBallPurchased(0, 1);
   if (auto* missions = MissionManager::Instance())
     missions->CurrentMissionNumber(DataStorage::RetrieveCurrentMissionNumber());
 }

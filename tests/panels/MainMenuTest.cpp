@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "GameScene.h"
+#include "app/StoreService.h"
 
 using namespace wopple;
 using namespace wopple::testing;
@@ -28,6 +31,35 @@ TEST_F(MainMenuTest, AFreshInstallationShowsNothingEarnedAndOwnsTheFirstBall) {
   EXPECT_EQ(DataStorage::RetrieveBallPurchased(0), 1);
   EXPECT_EQ(Missions().CurrentMissionNumber(), 1);
   EXPECT_FALSE(Game().IsLightMode());
+}
+
+// The menu opens after every run: ball 0's entries are written only when the store does not
+// already say it is owned (each write is a transaction and a sync at the end of the frame), and
+// put back when they were edited by hand.
+TEST_F(MainMenuTest, ReopeningWritesTheFirstBallOnlyWhenTheStoreDoesNotOwnIt) {
+  Boot();
+  ToMainMenu();
+  PrefStore& store = world().GetService<StoreService>()->store();
+  const std::string check = store.GetString("BallPurchased0_encryption_check");
+  ASSERT_EQ(check.size(), 32u);
+  // Every commit appends to the store's write-ahead log.
+  const std::filesystem::path log = store.File().string() + "-wal";
+  const auto logSize = std::filesystem::file_size(log);
+  for (int i = 0; i < 6; ++i) {
+    Send(GameConstants::ACTIVATE_MAIN_MENU_PANEL, false);
+    harness->Step();
+    Send(GameConstants::ACTIVATE_MAIN_MENU_PANEL, true);
+    harness->Step();
+  }
+  EXPECT_EQ(std::filesystem::file_size(log), logSize) << "nothing committed";
+  EXPECT_EQ(store.GetString("BallPurchased0_encryption_check"), check);
+  store.SetString("BallPurchased0_encryption_check", std::string(32, '0'));  // edited by hand
+  ASSERT_EQ(DataStorage::RetrieveBallPurchased(0), 0);
+  Send(GameConstants::ACTIVATE_MAIN_MENU_PANEL, false);
+  harness->Step();
+  Send(GameConstants::ACTIVATE_MAIN_MENU_PANEL, true);
+  harness->Step();
+  EXPECT_EQ(DataStorage::RetrieveBallPurchased(0), 1);
 }
 
 TEST_F(MainMenuTest, OpeningLoadsTheStoredBalanceLookAndMissionIntoMemory) {
