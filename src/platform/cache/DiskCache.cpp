@@ -90,11 +90,15 @@ uint32_t CrcOf(const std::vector<uint8_t>& bytes) {
 
 DiskCache::DiskCache(fs::path folder, uint64_t maxBytes) : folder_(std::move(folder)), maxBytes_(maxBytes) {}
 
-fs::path DiskCache::FileOf(const std::string& key) const {
+namespace {
+fs::path FileIn(const fs::path& folder, const Digest& digest) {
   std::string name;
-  for (uint8_t b : DigestOf(key)) name += fmt::format("{:02x}", b);
-  return folder_ / (name + kSuffix);
+  for (uint8_t b : digest) name += fmt::format("{:02x}", b);
+  return folder / (name + kSuffix);
 }
+}  // namespace
+
+fs::path DiskCache::FileOf(const std::string& key) const { return FileIn(folder_, DigestOf(key)); }
 
 bool DiskCache::Holds(const std::string& key) const {
   if (folder_.empty()) return false;
@@ -105,12 +109,12 @@ bool DiskCache::Holds(const std::string& key) const {
 std::optional<std::vector<uint8_t>> DiskCache::Read(const std::string& key) {
   if (folder_.empty()) return std::nullopt;
   const std::lock_guard lock(mutex_);
-  const fs::path file = FileOf(key);
+  const Digest digest = DigestOf(key);  // of the whole key, a drawing's bytes with it: once a read
+  const fs::path file = FileIn(folder_, digest);
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;  // not made yet: the usual miss, not worth a line
   std::error_code error;
   const uint64_t size = fs::file_size(file, error);
-  const Digest digest = DigestOf(key);
   Header h{};
   const char* fault = nullptr;
   std::vector<uint8_t> bytes;
@@ -146,7 +150,8 @@ bool DiskCache::Write(const std::string& key, const std::vector<uint8_t>& bytes)
   const std::lock_guard lock(mutex_);
   std::error_code error;
   fs::create_directories(folder_, error);
-  const fs::path file = FileOf(key);
+  const Digest digest = DigestOf(key);
+  const fs::path file = FileIn(folder_, digest);
   // A name of this process's own, so two copies of the game writing the same entry never mix.
   const fs::path temporary = folder_ / fmt::format(".{}.{}.{}.tmp", file.stem().string(), getpid(), temporaries_++);
   const std::vector<uint8_t> packed = Packed(bytes);
@@ -154,7 +159,6 @@ bool DiskCache::Write(const std::string& key, const std::vector<uint8_t>& bytes)
   const std::vector<uint8_t>& stored = pack ? packed : bytes;
   Header h{};
   std::memcpy(h.mark, kMark, sizeof kMark);
-  const Digest digest = DigestOf(key);
   std::memcpy(h.key, digest.data(), digest.size());
   h.length = stored.size();
   h.crc = CrcOf(stored);

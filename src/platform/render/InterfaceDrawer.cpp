@@ -250,8 +250,8 @@ std::pair<int, int> InterfaceDrawer::MovingSides(const Sprite& sprite, Vec2 onSc
 bool InterfaceDrawer::Available(const Sprite& sprite, int w, int h) {
   const std::string key = SpriteKey(sprite, w, h);
   if (atlas_.Has(key)) return true;
-  // The disk gains a size only when this game makes it, and then the atlas has it: a size once
-  // found missing is not looked for again (a picture resting at such a size asks every frame).
+  // The disk gains a size only when this game makes it (which takes it off this list): a size
+  // once found missing is not looked for again (a picture resting at such a size asks every frame).
   if (notKept_.contains(key)) return false;
   if (SpritePixelsKept(sprite, w, h)) return true;
   notKept_.insert(key);
@@ -375,8 +375,10 @@ void InterfaceDrawer::DrawText(const Text& text, const UIElement& e) {
 
 AtlasRegion InterfaceDrawer::SpriteRegion(const Image& image, int w, int h) {
   const Sprite& sprite = *image.sprite;
-  return atlas_.Get(SpriteKey(sprite, w, h), image.sprite, [&] {
+  const std::string key = SpriteKey(sprite, w, h);
+  return atlas_.Get(key, image.sprite, [&] {
     ++spriteRasterisations_;
+    notKept_.erase(key);  // kept on disk once made
     std::string error;
     TextPixels p{w, h, CachedSpritePixels(sprite, w, h, error)};
     if (p.rgba.empty()) spdlog::error("{}: cannot draw its sprite: {}", image.gameObject().name(), error);
