@@ -3,8 +3,16 @@
 # resident memory is sampled every few seconds; each minute prints the median and the largest
 # sample of that minute (a panel's entry motion holds its textures for a moment, the median
 # sees past that), the open file descriptors and the open font files, and the runs played.
-# At the end it prints the growth of each minute's median over the first minute's and exits 1
-# when the largest is above SOAK_LIMIT_PERCENT (default 5).
+#
+# The verdict is on the minutes after the game has settled: its first minutes meet each panel,
+# picture and sound for the first time (the splash, the first continue dialog and results, the
+# atlas pages they fill, the SVG libraries when a picture is not on disk yet), a one-time step
+# of some 15 % over the first minute that is not growth. Past SOAK_SETTLE_MINUTES (default 5) a
+# straight line is fitted to the minutes' medians; the growth is the line's rise over those
+# minutes as a share of their mean, and the script exits 1 when it is above SOAK_LIMIT_PERCENT
+# (default 5). A leak rises minute after minute and shows there; the medians stepping up and
+# down by a few MB as pages are made and freed do not. The growth over the first minute is
+# printed too.
 #
 #   bench/soak.sh MINUTES [game options...]        e.g. DISPLAY=:1 bench/soak.sh 30
 #
@@ -12,6 +20,8 @@
 #   WOPPLE              the game (default build/src/app/wopple)
 #   SOAK_SAMPLE         seconds between samples (default 5)
 #   SOAK_LIMIT_PERCENT  the growth allowed (default 5)
+#   SOAK_SETTLE_MINUTES the first minutes left out of the verdict (default 5; fewer when the
+#                       soak is short, so at least three minutes are judged)
 #   SOAK_STEER_SECONDS  how long the autopilot steers each run (default 20: many runs)
 #   SOAK_LOG            where the game's log goes (default: a temporary file, removed)
 set -euo pipefail
@@ -30,6 +40,13 @@ fi
 game=${WOPPLE:-build/src/app/wopple}
 every=${SOAK_SAMPLE:-5}
 limit=${SOAK_LIMIT_PERCENT:-5}
+settle=${SOAK_SETTLE_MINUTES:-5}
+if ! [[ $settle =~ ^[0-9]+$ ]]; then
+  echo "soak: SOAK_SETTLE_MINUTES must be a whole number of minutes, not '$settle'" >&2
+  exit 2
+fi
+# At least three minutes judged; a soak of three minutes or less judges them all.
+if ((minutes - settle < 3)); then settle=$((minutes > 3 ? minutes - 3 : 0)); fi
 steer=${SOAK_STEER_SECONDS:-20}
 
 data=$(mktemp -d)
@@ -72,10 +89,15 @@ for ((minute = 1; minute <= minutes; minute++)); do
   printf "%6d %6d %10d %10d %5d %6d\n" "$minute" "$runs" "$median" "$most" "$fds" "$fonts"
   medians+=("$median")
 done
-printf "%s\n" "${medians[@]}" | awk -v limit="$limit" '
+printf "%s\n" "${medians[@]}" | awk -v limit="$limit" -v settle="$settle" '
   NR == 1 {first = $1}
-  {growth = ($1 - first) * 100 / first; if (NR == 1 || growth > worst) {worst = growth; at = NR}; last = growth}
+  {last = $1}
+  NR > settle {n++; x = NR; sx += x; sy += $1; sxx += x * x; sxy += x * $1; if (n == 1) from = NR}
   END {
-    printf "memory (median of each minute): first minute %d kB; last minute %+.2f %%; largest %+.2f %% (minute %d); limit %s %%\n", first, last, worst, at, limit
-    exit worst > limit
-  }' || { echo "soak: memory grew more than $limit % over the first minute's" >&2; exit 1; }
+    mean = sy / n
+    slope = n > 1 ? (n * sxy - sx * sy) / (n * sxx - sx * sx) : 0
+    rise = slope * (n - 1) * 100 / mean
+    printf "memory (median of each minute): first minute %d kB, last %d kB (%+.2f %% over the first)\n", first, last, (last - first) * 100 / first
+    printf "settled, minutes %d to %d: mean %d kB; fitted line rises %+.2f %% over them; limit %s %%\n", from, NR, mean, rise, limit
+    exit rise > limit
+  }' || { echo "soak: memory grew more than $limit % over the settled minutes" >&2; exit 1; }
