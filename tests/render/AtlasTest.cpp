@@ -225,5 +225,55 @@ TEST(Atlas, AnEntryMadeBesideAnotherFollowsItToItsPage) {
   EXPECT_FALSE(atlas.Has("other"));
 }
 
+// A page of its own with a side a power of two would be drawn with a shader variant of its own
+// (the software rasteriser compiles one for each way the sides are powers of two), compiled in
+// the frame the first time it is met: such a side takes one more row or column, a copy of the
+// last, and the region still covers the pixels alone.
+TEST(Atlas, APageOfItsOwnHasNoSideAPowerOfTwoAndRepeatsItsEdge) {
+  Offscreen view(16, 16);
+  struct Case {
+    int w, h;       // the entry
+    bool ownPage;   // asked for, or too big for the 64x64 page
+    int pageW, pageH;
+  };
+  const Case cases[] = {
+      {40, 40, true, 40, 40},     // no power of two: the pixels as they are
+      {64, 20, true, 65, 20},     // one side
+      {100, 32, false, 100, 33},  // too big for the page, the other side
+      {128, 64, false, 129, 65},  // both
+      {1, 2, true, 3, 3},         // 2 is a power of two, and so is 1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    Atlas atlas(kPage, kPage, 64 * kPageBytes);
+    // Each pixel tells where it is: red its column, green its row.
+    TextPixels pixels{c.w, c.h, std::vector<uint8_t>(static_cast<size_t>(c.w) * c.h * 4)};
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x) {
+        uint8_t* p = &pixels.rgba[(static_cast<size_t>(y) * c.w + x) * 4];
+        p[0] = static_cast<uint8_t>(x);
+        p[1] = static_cast<uint8_t>(y);
+        p[2] = 77;
+        p[3] = 255;
+      }
+    const AtlasRegion r = atlas.Get("own", nullptr, [&] { return pixels; }, c.ownPage);
+    ASSERT_TRUE(r.texture);
+    EXPECT_EQ(PageSize(r.texture), std::pair(c.pageW, c.pageH));
+    EXPECT_EQ(atlas.bytes(), static_cast<size_t>(c.pageW) * c.pageH * 4);
+    EXPECT_EQ(r.uvMin, Vec2(0));
+    EXPECT_FLOAT_EQ(r.uvMax.x * static_cast<float>(c.pageW), static_cast<float>(c.w));
+    EXPECT_FLOAT_EQ(r.uvMax.y * static_cast<float>(c.pageH), static_cast<float>(c.h));
+    const std::vector<uint8_t> page = PagePixels(r.texture, c.pageW, c.pageH);
+    int wrong = 0;
+    for (int y = 0; y < c.pageH; ++y)
+      for (int x = 0; x < c.pageW; ++x) {
+        const uint8_t* p = &page[(static_cast<size_t>(y) * c.pageW + x) * 4];
+        const int fromX = std::min(x, c.w - 1), fromY = std::min(y, c.h - 1);
+        if (p[0] != static_cast<uint8_t>(fromX) || p[1] != static_cast<uint8_t>(fromY) || p[2] != 77 || p[3] != 255) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0) << "pixels that are neither the entry's nor a copy of its last row or column";
+  }
+}
+
 }  // namespace
 }  // namespace wopple

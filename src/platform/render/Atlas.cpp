@@ -1,6 +1,7 @@
 #include "platform/render/Atlas.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/render/GlObjects.h"
 
@@ -11,23 +12,31 @@ namespace {
 constexpr int kBorder = 1;
 constexpr int kWhiteSide = 4;  // the white block in each shared page's top-left corner
 
-// The pixels with a border of `kBorder` copied from their own edge, so a sample at the
-// rectangle's rim filters against the same colour, as a clamped texture of its own would.
-std::vector<uint8_t> WithBorder(const TextPixels& p) {
-  // Row by row: a 650x768 sprite took 1.7 ms pixel by pixel.
-  const int w = p.width + 2 * kBorder, h = p.height + 2 * kBorder;
+// The pixels on a `w` x `h` block at (`left`, `top`), the block's pixels around them copies of
+// the nearest edge pixel: a sample at the rim then filters against the same colour, as a
+// clamped texture of its own would. Row by row: a 650x768 sprite took 1.7 ms pixel by pixel.
+std::vector<uint8_t> Padded(const TextPixels& p, int left, int top, int w, int h) {
   const size_t row = static_cast<size_t>(p.width) * 4, outRow = static_cast<size_t>(w) * 4;
+  const int right = w - left - p.width;
   std::vector<uint8_t> out(outRow * h);
   for (int y = 0; y < h; ++y) {
-    const uint8_t* from = &p.rgba[static_cast<size_t>(std::clamp(y - kBorder, 0, p.height - 1)) * row];
+    const uint8_t* from = &p.rgba[static_cast<size_t>(std::clamp(y - top, 0, p.height - 1)) * row];
     uint8_t* to = &out[static_cast<size_t>(y) * outRow];
-    for (int b = 0; b < kBorder; ++b) {
-      std::copy_n(from, 4, to + b * 4);
-      std::copy_n(from + row - 4, 4, to + outRow - (b + 1) * 4);
-    }
-    std::copy_n(from, row, to + kBorder * 4);
+    for (int b = 0; b < left; ++b) std::copy_n(from, 4, to + b * 4);
+    std::copy_n(from, row, to + static_cast<size_t>(left) * 4);
+    for (int b = 0; b < right; ++b) std::copy_n(from + row - 4, 4, to + outRow - (b + 1) * 4);
   }
   return out;
+}
+
+// Mesa's software rasteriser compiles a shader variant for each way a texture's sides are
+// powers of two or not. A page of its own at a power-of-two side (a motion's size bucket often
+// is one) needed, the first time that way ever met, a variant compiled in the frame: 30 to 40 ms
+// in a first opening. Its sides are kept off powers of two, so every page of its own is drawn
+// with the one variant (and the shared pages, 2048 wide, with the other).
+int OffPowerOfTwo(int side) {
+  while (std::has_single_bit(static_cast<unsigned>(side))) ++side;
+  return side;
 }
 
 void UploadPart(GLuint texture, int x, int y, int w, int h, const uint8_t* rgba) {
@@ -199,8 +208,13 @@ void Atlas::Fill(Entry& e, const TextPixels& pixels, const std::shared_ptr<const
   Page* page = nullptr;
   if (ownPage || w > pageWidth_ || h > pageHeight_) {
     // A page of its own holds the pixels alone, made with them: clamped to its edge, the
-    // texture reads past it what a border would hold, and a big picture is not copied twice.
-    page = NewPage(pixels.width, pixels.height, false, pixels.rgba.data());
+    // texture reads past it what a border would hold, and a big picture is not copied twice
+    // (unless a side is a power of two, which takes one more row or column).
+    const int pageW = OffPowerOfTwo(pixels.width), pageH = OffPowerOfTwo(pixels.height);
+    if (pageW == pixels.width && pageH == pixels.height)
+      page = NewPage(pageW, pageH, false, pixels.rgba.data());
+    else
+      page = NewPage(pageW, pageH, false, Padded(pixels, 0, 0, pageW, pageH).data());
     border = 0;
   } else {
     if (e.gatherOnto && PlaceOn(*e.gatherOnto, w, h, x, y)) page = e.gatherOnto;
@@ -210,7 +224,7 @@ void Atlas::Fill(Entry& e, const TextPixels& pixels, const std::shared_ptr<const
       e.failed = true;
       return;
     }
-    const std::vector<uint8_t> bordered = WithBorder(pixels);
+    const std::vector<uint8_t> bordered = Padded(pixels, kBorder, kBorder, w, h);
     UploadPart(page->texture, x, y, w, h, bordered.data());
   }
   e.gatherOnto = nullptr;
