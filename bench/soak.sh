@@ -92,7 +92,7 @@ done
 printf "%s\n" "${medians[@]}" | awk -v limit="$limit" -v settle="$settle" '
   NR == 1 {first = $1}
   {last = $1}
-  NR > settle {n++; x = NR; sx += x; sy += $1; sxx += x * x; sxy += x * $1; if (n == 1) from = NR}
+  NR > settle {n++; sx += NR; sy += $1; sxx += NR * NR; sxy += NR * $1; if (n == 1) from = NR}
   END {
     mean = sy / n
     slope = n > 1 ? (n * sxy - sx * sy) / (n * sxx - sx * sx) : 0

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "platform/render/GlObjects.h"
 
@@ -206,6 +207,7 @@ void Atlas::Fill(Entry& e, const TextPixels& pixels, const std::shared_ptr<const
   const int w = pixels.width + 2 * kBorder, h = pixels.height + 2 * kBorder;
   int x = 0, y = 0, border = kBorder;
   Page* page = nullptr;
+  Page* const gatherOnto = std::exchange(e.gatherOnto, nullptr);  // made now, wherever it lands
   if (ownPage || w > pageWidth_ || h > pageHeight_) {
     // A page of its own holds the pixels alone, made with them: clamped to its edge, the
     // texture reads past it what a border would hold, and a big picture is not copied twice
@@ -217,17 +219,15 @@ void Atlas::Fill(Entry& e, const TextPixels& pixels, const std::shared_ptr<const
       page = NewPage(pageW, pageH, false, Padded(pixels, 0, 0, pageW, pageH).data());
     border = 0;
   } else {
-    if (e.gatherOnto && PlaceOn(*e.gatherOnto, w, h, x, y)) page = e.gatherOnto;
+    if (gatherOnto && PlaceOn(*gatherOnto, w, h, x, y)) page = gatherOnto;
     else page = Place(w, h, x, y);
     if (!page) {
-      e.gatherOnto = nullptr;
       e.failed = true;
       return;
     }
     const std::vector<uint8_t> bordered = Padded(pixels, kBorder, kBorder, w, h);
     UploadPart(page->texture, x, y, w, h, bordered.data());
   }
-  e.gatherOnto = nullptr;
   e.page = page;
   ++page->entries;
   e.x = x + border;

@@ -26,7 +26,10 @@ struct AtlasRegion {
 // glyph is never made or uploaded again. Entries go onto shared pages,
 // (a skyline packer written here: some forty lines, and Debian has no small packing library to
 // link), each with a one-pixel border copied from its edge so filtering
-// never reads a neighbour; an entry too big for a page gets a page of its own. While the pages
+// never reads a neighbour; an entry too big for a page (or asked to stand alone) gets a page of
+// its own, made with its pixels and clamped at its edge instead of a border, its sides kept off
+// powers of two (Mesa's software rasteriser compiles a shader variant for each way they are or
+// are not, and compiles one met for the first time in the frame). While the pages
 // stay within `maxBytes` they keep everything; once a new page would pass it, the page drawn
 // from least recently (never one drawn from in this frame) is emptied and reused. A page not
 // drawn from for a while is freed (one shared page always stays), and so is one out
